@@ -1,0 +1,28 @@
+import { defineConfig } from 'vitest/config';
+import react from '@vitejs/plugin-react';
+import { fileURLToPath } from 'node:url';
+
+const root = fileURLToPath(new URL('./web', import.meta.url));
+const outDir = fileURLToPath(new URL('./dist', import.meta.url));
+
+export default defineConfig({
+  root,
+  base: '/',
+  plugins: [react()],
+  // The development build of the host loads the page from here.
+  server: { port: 1420, strictPort: true },
+  build: {
+    outDir,
+    emptyOutDir: true,
+    // The host packs every file of dist/ into the executable; nothing is inlined as a data URL.
+    assetsInlineLimit: 0,
+    chunkSizeWarningLimit: 4096,
+    modulePreload: { polyfill: false },
+  },
+  test: {
+    root: fileURLToPath(new URL('.', import.meta.url)),
+    include: ['web/**/*.test.{ts,tsx}'],
+    environment: 'jsdom',
+    setupFiles: ['web/test-setup.ts'],
+  },
+});
