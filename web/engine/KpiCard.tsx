@@ -1,0 +1,46 @@
+import { motion } from 'framer-motion';
+
+export interface KpiCardProps {
+  label: string;
+  value: string | number;
+  unit?: string;
+  /** CSS colour of the value, usually a theme variable; the primary text colour when absent. */
+  color?: string;
+  sublabel?: string;
+}
+
+const easeOut = [0, 0, 0.58, 1] as const;
+
+/** Result tile of the calculator views: caption, value with unit, one-line note. */
+export function KpiCard({ label, value, unit, color, sublabel }: KpiCardProps) {
+  // The number 484 and the text "484" are the same value: the element is keyed by its text,
+  // so a new element (and with it the entry animation) appears only when the text changes.
+  const valueText = String(value);
+  return (
+    <motion.div
+      className="flex flex-col justify-between p-[0.875rem] rounded-2xl bg-[var(--bg-card)] border border-[var(--border-card)] shadow-sm hover:shadow-md transition-shadow duration-200 ease-[cubic-bezier(0.4,0,0.2,1)] select-none min-w-0"
+      whileHover={{ y: -2 }}
+      transition={{ duration: 0.15, ease: easeOut }}
+    >
+      <div className="text-[11px] font-semibold text-[var(--text-secondary)] tracking-[0.05em] truncate mb-1">
+        {label.toLocaleUpperCase('tr-TR')}
+      </div>
+      <div className="flex items-baseline gap-1.5 overflow-hidden">
+        <motion.span
+          key={valueText}
+          className="text-xl font-bold tracking-tight truncate"
+          style={{ color: color || 'var(--text-primary)' }}
+          initial={{ opacity: 0.3, y: 4 }}
+          animate={{ opacity: 1, y: 0 }}
+          transition={{ duration: 0.25, ease: easeOut }}
+        >
+          {valueText}
+        </motion.span>
+        {unit ? <span className="text-xs font-medium text-[var(--text-secondary)]">{unit}</span> : null}
+      </div>
+      {sublabel ? (
+        <div className="text-[10px] text-[var(--text-secondary)] mt-1 truncate">{sublabel}</div>
+      ) : null}
+    </motion.div>
+  );
+}
