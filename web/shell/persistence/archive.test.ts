@@ -1,0 +1,275 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { downloadBlob } from '../download';
+import {
+  addArchiveRecord,
+  archiveStorageKey,
+  deleteArchiveRecord,
+  exportArchiveBackup,
+  importArchiveBackup,
+  loadArchive,
+  type NewArchiveRecord,
+} from './archive';
+
+vi.mock('../download', () => ({ downloadBlob: vi.fn() }));
+const downloadMock = vi.mocked(downloadBlob);
+
+const stored = () => localStorage.getItem(archiveStorageKey);
+const store = (text: string) => localStorage.setItem(archiveStorageKey, text);
+
+function spcRecord(title = 'Flanş Ø50'): NewArchiveRecord {
+  return {
+    type: 'SPC',
+    title,
+    badge: 'Cpk 1.10',
+    summary: 'N=25 ölçüm | Ort=30.005 mm | PPM=484',
+    data: {
+      partName: title,
+      nominal: '30.000',
+      usl: '30.021',
+      lsl: '29.980',
+      measurementsText: '30.001\n30.005',
+      result: { sampleSize: 25, cpk: 1.1 } as never,
+    },
+  };
+}
+
+const backupRecord = (id: string, title = id) => ({
+  id,
+  date: '01.02.2026 10:00',
+  type: 'COST',
+  title,
+  badge: '670.15 ₺ / adet',
+  summary: 'Parti: 50 adet',
+  data: { partName: title, density: 7.85, result: { batchSize: 50 } },
+});
+
+async function downloadedFile(call = 0) {
+  const [blob, name] = downloadMock.mock.calls[call];
+  return { name, type: blob.type, text: await blob.text() };
+}
+
+beforeEach(() => {
+  localStorage.clear();
+  downloadMock.mockClear();
+  vi.spyOn(console, 'error').mockImplementation(() => {});
+  vi.spyOn(console, 'warn').mockImplementation(() => {});
+});
+
+afterEach(() => {
+  vi.useRealTimers();
+  vi.restoreAllMocks();
+});
+
+describe('addArchiveRecord', () => {
+  it('creates the key with one compact record, members in stored order, id and local date', () => {
+    vi.useFakeTimers({ now: new Date(2026, 2, 5, 4, 7, 30), toFake: ['Date'] });
+    const saved = addArchiveRecord(spcRecord());
+    const text = stored()!;
+    expect(text.startsWith('[{"type":"SPC","title":"Flanş Ø50","badge"')).toBe(true);
+    expect(text).not.toMatch(/\\u|\n| {2}/);
+    const [record] = JSON.parse(text);
+    expect(Object.keys(record)).toEqual(['type', 'title', 'badge', 'summary', 'data', 'id', 'date']);
+    expect(record.id).toMatch(new RegExp(`^ARC-${Date.now()}-[1-9]\\d\\d$`));
+    expect(record.date).toBe('05.03.2026 04:07');
+    expect(saved).toEqual(record);
+  });
+
+  it('puts the newest first, writes null for non-finite numbers and replaces a given id and date', () => {
+    const first = addArchiveRecord(spcRecord('A'));
+    const withNaN = spcRecord('B');
+    Object.assign(withNaN.data.result, { cpk: Number.NaN, ppmTotal: Infinity });
+    const second = addArchiveRecord({ id: 'X', date: 'dün', ...withNaN } as NewArchiveRecord);
+    const list = JSON.parse(stored()!);
+    expect(list.map((r: { title: string }) => r.title)).toEqual(['B', 'A']);
+    expect(list[0].data.result).toEqual({ sampleSize: 25, cpk: null, ppmTotal: null });
+    expect(Object.keys(list[0]).slice(-2)).toEqual(['id', 'date']);
+    expect(second.id).not.toBe('X');
+    expect(second.id).not.toBe(first.id);
+  });
+
+  it('draws the random part again when the id is already stored', () => {
+    vi.useFakeTimers({ now: 1_700_000_000_000, toFake: ['Date'] });
+    vi.spyOn(Math, 'random').mockReturnValue(0);
+    store(JSON.stringify([backupRecord('ARC-1700000000000-100')]));
+    const saved = addArchiveRecord(spcRecord());
+    expect(saved.id).toMatch(/^ARC-1700000000000-\d{3}$/);
+    expect(saved.id).not.toBe('ARC-1700000000000-100');
+  });
+
+  it('raises a failed write and leaves the stored text as it was', () => {
+    store('[]');
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    });
+    expect(() => addArchiveRecord(spcRecord())).toThrow('The quota has been exceeded.');
+    expect(stored()).toBe('[]');
+  });
+});
+
+describe('loadArchive', () => {
+  it.each([
+    ['absent', null],
+    ['empty text', ''],
+    ['not an array', '{"id":"A"}'],
+    ['JSON null', 'null'],
+  ])('reads %s as an empty list', (_case, text) => {
+    if (text !== null) store(text);
+    expect(loadArchive()).toEqual([]);
+    expect(console.error).not.toHaveBeenCalled();
+  });
+
+  it('reports text that is not JSON on the console and reads it as empty', () => {
+    store('{bozuk');
+    expect(loadArchive()).toEqual([]);
+    expect(console.error).toHaveBeenCalledWith('Arşiv okuma hatası:', expect.any(SyntaxError));
+  });
+
+  it('skips stored elements that are not objects without dropping them from storage', () => {
+    store(JSON.stringify([null, backupRecord('A'), 5, ['x'], backupRecord('B')]));
+    expect(loadArchive().map((r) => r.id)).toEqual(['A', 'B']);
+    deleteArchiveRecord('A');
+    expect(JSON.parse(stored()!)).toEqual([null, 5, ['x'], backupRecord('B')]);
+  });
+});
+
+describe('deleteArchiveRecord', () => {
+  it('removes every record with the id and returns the rest', () => {
+    store(JSON.stringify([backupRecord('A'), backupRecord('B'), backupRecord('A', 'ikinci')]));
+    expect(deleteArchiveRecord('A').map((r) => r.id)).toEqual(['B']);
+    expect(JSON.parse(stored()!)).toEqual([backupRecord('B')]);
+  });
+
+  it('writes the list back unchanged for an unknown id', () => {
+    const text = JSON.stringify([backupRecord('A')]);
+    store(text);
+    expect(deleteArchiveRecord('Z')).toHaveLength(1);
+    expect(stored()).toBe(text);
+  });
+});
+
+describe('an unreadable stored archive', () => {
+  const unreadable = ['{bozuk', '{"eski":"biçim"}'];
+
+  it.each([
+    ['save', () => addArchiveRecord(spcRecord())],
+    ['delete', () => deleteArchiveRecord('A')],
+    ['import', () => importArchiveBackup(JSON.stringify([backupRecord('A')]))],
+  ])('is downloaded unchanged before a %s writes over it', async (_action, write) => {
+    for (const text of unreadable) {
+      downloadMock.mockClear();
+      store(text);
+      expect(loadArchive()).toEqual([]);
+      expect(downloadMock).not.toHaveBeenCalled();
+      write();
+      expect(downloadMock).toHaveBeenCalledTimes(1);
+      const file = await downloadedFile();
+      expect(file.text).toBe(text);
+      expect(file.name).toMatch(/^hlv_arsiv_yedek_\d{4}-\d\d-\d\d\.json$/);
+      expect(stored()).not.toBe(text);
+      expect(Array.isArray(JSON.parse(stored()!))).toBe(true);
+    }
+  });
+
+  it('stays in place, not downloaded, when an import is refused', () => {
+    store('{bozuk');
+    expect(() => importArchiveBackup('{}')).toThrow();
+    expect(downloadMock).not.toHaveBeenCalled();
+    expect(stored()).toBe('{bozuk');
+  });
+});
+
+describe('exportArchiveBackup', () => {
+  it('downloads an empty archive as an empty array', async () => {
+    exportArchiveBackup();
+    expect(await downloadedFile()).toMatchObject({ text: '[]', type: 'application/json' });
+  });
+
+  it('names the file by the UTC date: 01:30 three hours ahead of UTC is still the previous day', async () => {
+    const zone = process.env.TZ;
+    process.env.TZ = 'Europe/Istanbul';
+    try {
+      vi.useFakeTimers({ now: new Date('2026-03-04T22:30:00Z'), toFake: ['Date'] });
+      expect(new Date().getHours()).toBe(1);
+      exportArchiveBackup();
+      expect((await downloadedFile()).name).toBe('hlv_arsiv_yedek_2026-03-04.json');
+    } finally {
+      process.env.TZ = zone;
+    }
+  });
+
+  it('holds the stored list indented by two blanks, non-object elements included', async () => {
+    store(JSON.stringify([backupRecord('A'), 7]));
+    exportArchiveBackup();
+    const { text } = await downloadedFile();
+    expect(text).toBe(JSON.stringify([backupRecord('A'), 7], null, 2));
+    expect(text).toContain('\n  {\n    "id": "A",');
+  });
+});
+
+describe('importArchiveBackup', () => {
+  it('puts the file records first, the file winning on an equal id, and counts every element', () => {
+    store(JSON.stringify([backupRecord('S1'), backupRecord('S2', 'eski')]));
+    const file = [backupRecord('F1'), backupRecord('S2', 'yeni'), backupRecord('F1', 'kopya')];
+    expect(importArchiveBackup(JSON.stringify(file))).toBe(3);
+    expect(loadArchive().map((r) => `${r.id}:${r.title}`)).toEqual(['F1:F1', 'S2:yeni', 'S1:S1']);
+  });
+
+  it('accepts records without data, with null data, null result and null density', () => {
+    const bare: Partial<ReturnType<typeof backupRecord>> = backupRecord('A');
+    delete bare.data;
+    const file = [bare, { ...bare, id: 'B', data: null }, { ...backupRecord('C'), data: { density: null, result: null } }];
+    expect(importArchiveBackup(JSON.stringify(file))).toBe(3);
+    expect(loadArchive()).toHaveLength(3);
+  });
+
+  it('changes nothing for an empty file', () => {
+    expect(importArchiveBackup('[]')).toBe(0);
+    expect(stored()).toBeNull();
+  });
+
+  const refusedFiles: [string, unknown][] = [
+    ['an object', { id: 'A' }],
+    ['a number element', [backupRecord('A'), 42]],
+    ['a null element', [null]],
+    ['an array element', [[backupRecord('A')]]],
+    ['a record without title', [{ ...backupRecord('A'), title: undefined }]],
+    ['a record with a numeric id', [{ ...backupRecord('A'), id: 7 }]],
+    ['data that is a text', [{ ...backupRecord('A'), data: 'x' }]],
+    ['a data member that is not a text', [{ ...backupRecord('A'), data: { partName: 5 } }]],
+    ['a result that is a number', [{ ...backupRecord('A'), data: { result: 3 } }]],
+    ['a result that is a list', [{ ...backupRecord('A'), data: { result: [] } }]],
+    ['a density that is a text', [{ ...backupRecord('A'), data: { density: '7.85' } }]],
+  ];
+
+  it.each(refusedFiles)('refuses %s as a whole and leaves storage byte-identical', (_case, file) => {
+    const before = JSON.stringify([backupRecord('S1')]);
+    store(before);
+    expect(() => importArchiveBackup(JSON.stringify(file))).toThrow(
+      'Arşiv yükleme başarısız: Geçersiz arşiv formatı.',
+    );
+    expect(stored()).toBe(before);
+  });
+
+  it('refuses text that is not JSON with the parser message', () => {
+    let parserMessage = '';
+    try {
+      JSON.parse('not json');
+    } catch (error) {
+      parserMessage = (error as Error).message;
+    }
+    expect(() => importArchiveBackup('not json')).toThrow(`Arşiv yükleme başarısız: ${parserMessage}`);
+    expect(stored()).toBeNull();
+  });
+
+  it('reports a failed write with its message and keeps the stored archive', () => {
+    const before = JSON.stringify([backupRecord('S1')]);
+    store(before);
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new DOMException('Kota aşıldı', 'QuotaExceededError');
+    });
+    expect(() => importArchiveBackup(JSON.stringify([backupRecord('F1')]))).toThrow(
+      'Arşiv yükleme başarısız: Kota aşıldı',
+    );
+    expect(stored()).toBe(before);
+  });
+});

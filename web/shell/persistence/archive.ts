@@ -1,0 +1,11 @@
+// The archive helpers: the only way other parts of the page reach the stored archive.
+export { archiveStorageKey, loadArchive } from './archiveStorage';
+export { addArchiveRecord, deleteArchiveRecord } from './archiveRecords';
+export { exportArchiveBackup, importArchiveBackup } from './archiveBackup';
+export type {
+  ArchiveRecord,
+  ArchiveRecordType,
+  CostArchiveData,
+  NewArchiveRecord,
+  SpcArchiveData,
+} from './archiveTypes';

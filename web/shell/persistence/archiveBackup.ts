@@ -1,0 +1,71 @@
+// The backup file: export of the whole stored list, and import merged before the stored records.
+import { downloadBlob } from '../download';
+import { archiveBackupFileName } from './archiveBackupFileName';
+import { isPlainObject, readStoredArchive, writeStoredArchive } from './archiveStorage';
+
+export const invalidArchiveFormatMessage = 'Geçersiz arşiv formatı.';
+
+/** Downloads the stored list, non-object elements included, indented by two blanks. */
+export function exportArchiveBackup(): void {
+  const { elements } = readStoredArchive();
+  const text = JSON.stringify(elements, null, 2);
+  downloadBlob(new Blob([text], { type: 'application/json' }), archiveBackupFileName(new Date()));
+}
+
+const recordTextMembers = ['id', 'date', 'type', 'title', 'badge', 'summary'] as const;
+
+function isBackupData(data: unknown): boolean {
+  if (data === undefined || data === null) return true;
+  if (!isPlainObject(data)) return false;
+  return Object.entries(data).every(([member, value]) => {
+    // A non-finite density was written as null, so null reads as "no value" here.
+    if (member === 'density') return value === null || typeof value === 'number';
+    if (member === 'result') return value === null || isPlainObject(value);
+    return typeof value === 'string';
+  });
+}
+
+function isBackupRecord(element: unknown): boolean {
+  return (
+    isPlainObject(element) &&
+    recordTextMembers.every((member) => typeof element[member] === 'string') &&
+    isBackupData(element.data)
+  );
+}
+
+/** The first element of each id stays; elements without a text id are never merged away. */
+function keepFirstOfEachId(elements: unknown[]): unknown[] {
+  const seen = new Set<string>();
+  return elements.filter((element) => {
+    if (!isPlainObject(element) || typeof element.id !== 'string') return true;
+    if (seen.has(element.id)) return false;
+    seen.add(element.id);
+    return true;
+  });
+}
+
+function messageOf(error: unknown): string {
+  const message = (error as { message?: unknown } | null)?.message;
+  return typeof message === 'string' ? message : String(error);
+}
+
+/**
+ * Merges a backup file's records before the stored ones (the file wins on an equal id) and
+ * returns how many elements the file holds. Refuses the file as a whole, storing nothing,
+ * when it is not a list of well-formed records.
+ */
+export function importArchiveBackup(text: string): number {
+  try {
+    const parsed: unknown = JSON.parse(text);
+    if (!Array.isArray(parsed) || !parsed.every(isBackupRecord)) {
+      throw new Error(invalidArchiveFormatMessage);
+    }
+    // An empty file adds nothing; not writing keeps storage exactly as it was.
+    if (parsed.length === 0) return 0;
+    const stored = readStoredArchive();
+    writeStoredArchive(keepFirstOfEachId([...parsed, ...stored.elements]), stored);
+    return parsed.length;
+  } catch (error) {
+    throw new Error(`Arşiv yükleme başarısız: ${messageOf(error)}`);
+  }
+}
