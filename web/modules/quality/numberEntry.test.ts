@@ -1,0 +1,56 @@
+import { describe, expect, it } from 'vitest';
+import { readDecimalCommaNumber, readLeadingNumber, readWholeNumber } from './numberEntry';
+
+describe('readLeadingNumber', () => {
+  it.each([
+    ['30.000', 30],
+    ['29.98 mm', 29.98],
+    ['  \t30.021', 30.021],
+    ['-0', -0],
+    ['.5', 0.5],
+    ['30.', 30],
+    ['1e-3x', 0.001],
+    ['1e', 1],
+    ['+2.5', 2.5],
+    ['1e308', 1e308],
+  ])('reads %j as %s', (text, expected) => {
+    expect(readLeadingNumber(text)).toBe(expected);
+  });
+
+  it.each(['', '   ', 'abc', 'mm 30', '1e400', '-1e400', 'Infinity', 'NaN', '.', '-', 'x10'])(
+    'gives no number for %j',
+    (text) => {
+      expect(readLeadingNumber(text)).toBeNull();
+    },
+  );
+});
+
+describe('readWholeNumber', () => {
+  it.each([
+    ['30.005', 30.005],
+    ['-0.5', -0.5],
+    ['3e1', 30],
+  ])('accepts %j', (text, expected) => {
+    expect(readWholeNumber(text)).toBe(expected);
+  });
+
+  it.each(['30.005 mm', 'abc', '', '1e400', '30,005', '1.2.3'])('refuses %j', (text) => {
+    expect(readWholeNumber(text)).toBeNull();
+  });
+});
+
+describe('readDecimalCommaNumber', () => {
+  it.each([
+    ['30,005', 30.005],
+    ['30.005', 30.005],
+    ['30,005abc', 30.005],
+    ['30,005,1', 30.005],
+  ])('reads %j as %s', (text, expected) => {
+    expect(readDecimalCommaNumber(text)).toBe(expected);
+  });
+
+  it('gives no number for words or an infinite value', () => {
+    expect(readDecimalCommaNumber('abc')).toBeNull();
+    expect(readDecimalCommaNumber('1e400')).toBeNull();
+  });
+});

@@ -1,0 +1,23 @@
+import { readWholeNumber } from '../numberEntry';
+
+// One value written with a decimal comma ("30,005"), as a Turkish keyboard or spreadsheet gives it.
+const decimalCommaValue = /^[+-]?\d+,\d+$/;
+
+/**
+ * The measurement box: one value per line; a comma also separates values ("30.005,30.008"),
+ * except in a piece that is one number with a decimal comma ("30,005" is 30.005, not 30 and 5).
+ * Each piece must be a finite number as a whole; anything else ("30.005 mm", "abc") is dropped.
+ */
+export function parseMeasurementText(text: string): number[] {
+  const values: number[] = [];
+  for (const line of text.split(/[\r\n]+/)) {
+    const trimmed = line.trim();
+    if (trimmed === '') continue;
+    const pieces = decimalCommaValue.test(trimmed) ? [trimmed.replace(',', '.')] : trimmed.split(',');
+    for (const piece of pieces) {
+      const value = readWholeNumber(piece.trim());
+      if (value !== null) values.push(value);
+    }
+  }
+  return values;
+}
