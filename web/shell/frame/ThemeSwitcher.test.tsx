@@ -1,0 +1,77 @@
+import { render, screen, waitFor, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { useAppStore } from '../store';
+import { AppRoot } from './AppRoot';
+import { resetFrameState } from './frameTestSupport';
+
+const popOver = () => screen.queryByRole('group', { name: 'Tema seçimi' });
+const optionLabels = () =>
+  within(popOver()!)
+    .getAllByRole('button')
+    .map((button) => button.textContent);
+
+beforeEach(resetFrameState);
+afterEach(() => vi.restoreAllMocks());
+
+describe('theme switcher', () => {
+  it('opens under the pointer with "Açık" first and the current theme highlighted', async () => {
+    const user = userEvent.setup();
+    render(<AppRoot />);
+    expect(popOver()).toBeNull();
+    await user.hover(screen.getByRole('button', { name: 'Tema' }));
+    expect(optionLabels()).toEqual(['Açık', 'Lacivert', 'Siyah']);
+    expect(screen.getByRole('button', { name: 'Lacivert' })).toHaveAttribute('aria-pressed', 'true');
+    expect(screen.getByRole('button', { name: 'Açık' })).toHaveAttribute('aria-pressed', 'false');
+    await user.unhover(screen.getByRole('button', { name: 'Tema' }));
+    await waitFor(() => expect(popOver()).toBeNull());
+  });
+
+  it('toggles with clicks while the pointer rests on it', async () => {
+    const user = userEvent.setup();
+    render(<AppRoot />);
+    const button = screen.getByRole('button', { name: 'Tema' });
+    await user.hover(button);
+    await user.click(button);
+    await waitFor(() => expect(popOver()).toBeNull());
+    await user.click(button);
+    expect(popOver()).not.toBeNull();
+  });
+
+  it('applies, stores and closes on a choice, and highlights it next time', async () => {
+    const user = userEvent.setup();
+    render(<AppRoot />);
+    const button = screen.getByRole('button', { name: 'Tema' });
+    await user.hover(button);
+    await user.click(screen.getByRole('button', { name: 'Siyah' }));
+    expect(document.documentElement.className).toBe('theme-black');
+    expect(localStorage.getItem('hlv_theme')).toBe('theme-black');
+    await waitFor(() => expect(popOver()).toBeNull());
+    await user.unhover(button);
+    await user.hover(button);
+    expect(screen.getByRole('button', { name: 'Siyah' })).toHaveAttribute('aria-pressed', 'true');
+  });
+
+  it('keeps the theme and the pop-over when the choice cannot be stored, and says so', async () => {
+    const user = userEvent.setup();
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new DOMException('full', 'QuotaExceededError');
+    });
+    render(<AppRoot />);
+    await user.hover(screen.getByRole('button', { name: 'Tema' }));
+    await user.click(screen.getByRole('button', { name: 'Açık' }));
+    expect(useAppStore.getState().theme).toBe('theme-navy');
+    expect(document.documentElement.className).toBe('theme-navy');
+    expect(popOver()).not.toBeNull();
+    expect(await screen.findByText('Tema kaydedilemedi; depolama alanına yazılamıyor.')).toBeInTheDocument();
+  });
+});
+
+describe('theme at start-up', () => {
+  it('puts the stored theme on the html element after the first render, writing nothing', () => {
+    useAppStore.setState({ theme: 'theme-light' });
+    render(<AppRoot />);
+    expect(document.documentElement.className).toBe('theme-light');
+    expect(localStorage.length).toBe(0);
+  });
+});

@@ -1,0 +1,45 @@
+import { act, render, screen } from '@testing-library/react';
+import { beforeEach, describe, expect, it } from 'vitest';
+import { useAppStore } from '../store';
+import type { ThemeId } from '../theme/themeId';
+import { toast } from '../toast';
+import { resetFrameState } from './frameTestSupport';
+import { ToastHost } from './ToastHost';
+
+beforeEach(resetFrameState);
+
+async function raiseToast(theme: ThemeId, message: string) {
+  useAppStore.setState({ theme });
+  render(<ToastHost />);
+  act(() => toast.success(message));
+  return screen.findByText(message);
+}
+
+describe('toast host', () => {
+  it.each([
+    ['theme-light', 'light'],
+    ['theme-navy', 'dark'],
+    ['theme-black', 'dark'],
+  ] as const)('uses the %s scheme %s', async (theme, scheme) => {
+    const shown = await raiseToast(theme, `Kaydedildi (${theme}).`);
+    const toaster = shown.closest('[data-sonner-toaster]');
+    expect(toaster).toHaveAttribute('data-theme', scheme);
+    expect(toaster).toHaveAttribute('data-y-position', 'top');
+    expect(toaster).toHaveAttribute('data-x-position', 'right');
+  });
+
+  it('shows each kind in rich colours with a close button', async () => {
+    render(<ToastHost />);
+    act(() => {
+      toast.success('Başarılı.');
+      toast.info('Bilgi.');
+      toast.error('Hata.');
+    });
+    for (const [message, kind] of [['Başarılı.', 'success'], ['Bilgi.', 'info'], ['Hata.', 'error']]) {
+      const item = (await screen.findByText(message)).closest('[data-sonner-toast]')!;
+      expect(item).toHaveAttribute('data-type', kind);
+      expect(item).toHaveAttribute('data-rich-colors', 'true');
+      expect(item.querySelector('button[data-close-button]')).not.toBeNull();
+    }
+  });
+});

@@ -1,0 +1,35 @@
+// The one file that knows every view: plug a module's view in by replacing its placeholder line.
+import type { ReactElement } from 'react';
+import type { ModuleKey } from '../store';
+import { feedbackLabel, homeLabel, moduleRegistry } from './moduleRegistry';
+import { PlaceholderView } from './PlaceholderView';
+
+type ViewRenderer = () => ReactElement;
+
+function placeholder(label: string): ViewRenderer {
+  return () => <PlaceholderView label={label} />;
+}
+
+function modulePlaceholder(key: ModuleKey): ViewRenderer {
+  return placeholder(moduleRegistry.find((entry) => entry.key === key)?.label ?? key);
+}
+
+const viewByTab: Record<ModuleKey, ViewRenderer> = {
+  HOME: placeholder(homeLabel),
+  SPC: modulePlaceholder('SPC'),
+  LIMITS: modulePlaceholder('LIMITS'),
+  SURFACE: modulePlaceholder('SURFACE'),
+  MACHINING: modulePlaceholder('MACHINING'),
+  GCODE: modulePlaceholder('GCODE'),
+  THREAD: modulePlaceholder('THREAD'),
+  COST: modulePlaceholder('COST'),
+  REPORTS: modulePlaceholder('REPORTS'),
+  ARCHIVE: modulePlaceholder('ARCHIVE'),
+  FEEDBACK: placeholder(feedbackLabel),
+};
+
+/** The view for a tab; any value that is not a module key (even "constructor") shows the home view. */
+export function renderActiveView(activeTab: string): ReactElement {
+  const render = Object.hasOwn(viewByTab, activeTab) ? viewByTab[activeTab as ModuleKey] : viewByTab.HOME;
+  return render();
+}

@@ -1,0 +1,38 @@
+import { create } from 'zustand';
+import { loadReportMetadata } from '../persistence/reportMetadataStorage';
+import { loadTheme, writeTheme } from '../persistence/themeStorage';
+import { applyThemeClass } from '../theme/applyThemeClass';
+import type { AppStore } from './appStoreState';
+import { createSetMachiningParameters } from './setMachiningParameters';
+import { createSetReportMetadata } from './setReportMetadata';
+
+/** The one global store; components take the whole state (no selectors at this size). */
+export const useAppStore = create<AppStore>()((set, get) => ({
+  activeTab: 'HOME',
+  theme: loadTheme(),
+  sidebarExpanded: true,
+  spcLimitsPayload: null,
+  spcRestorePayload: null,
+  costRestorePayload: null,
+  machiningFeedPayload: null,
+  machiningDiameterPayload: null,
+  machiningVcPayload: null,
+  gcodeCycleTimeMinutes: null,
+  reportMetadata: loadReportMetadata(),
+
+  setActiveTab: (activeTab) => set({ activeTab }),
+  setTheme: (theme) => {
+    // Write first: if storage refuses, the error leaves the class and the state untouched.
+    writeTheme(theme);
+    applyThemeClass(theme);
+    set({ theme });
+  },
+  toggleSidebar: () => set({ sidebarExpanded: !get().sidebarExpanded }),
+  setSpcLimitsPayload: (spcLimitsPayload) => set({ spcLimitsPayload }),
+  setSpcRestorePayload: (spcRestorePayload) => set({ spcRestorePayload }),
+  setCostRestorePayload: (costRestorePayload) => set({ costRestorePayload }),
+  setMachiningFeedPayload: (machiningFeedPayload) => set({ machiningFeedPayload }),
+  setMachiningParameters: createSetMachiningParameters(set),
+  setGcodeCycleTimeMinutes: (gcodeCycleTimeMinutes) => set({ gcodeCycleTimeMinutes }),
+  setReportMetadata: createSetReportMetadata(set, get),
+}));

@@ -1,0 +1,42 @@
+import type { ThemeId } from '../theme/themeId';
+import type {
+  CostRestorePayload,
+  MachiningParameters,
+  SpcLimitsPayload,
+  SpcRestorePayload,
+} from './handOverPayloads';
+import type { ModuleKey } from './moduleKey';
+import type { ReportMetadata } from './reportMetadata';
+
+export interface AppStore {
+  activeTab: ModuleKey;
+  theme: ThemeId;
+  sidebarExpanded: boolean;
+  spcLimitsPayload: SpcLimitsPayload | null;
+  spcRestorePayload: SpcRestorePayload | null;
+  costRestorePayload: CostRestorePayload | null;
+  /** feed, mm/rev */
+  machiningFeedPayload: number | null;
+  /** diameter, mm */
+  machiningDiameterPayload: number | null;
+  /** cutting speed, m/min */
+  machiningVcPayload: number | null;
+  /** minutes per part */
+  gcodeCycleTimeMinutes: number | null;
+  reportMetadata: ReportMetadata;
+
+  setActiveTab: (tab: ModuleKey) => void;
+  /** Throws, changing nothing, when the theme cannot be stored. */
+  setTheme: (theme: ThemeId) => void;
+  toggleSidebar: () => void;
+  setSpcLimitsPayload: (payload: SpcLimitsPayload | null) => void;
+  setSpcRestorePayload: (payload: SpcRestorePayload | null) => void;
+  setCostRestorePayload: (payload: CostRestorePayload | null) => void;
+  setMachiningFeedPayload: (feed: number | null) => void;
+  setMachiningParameters: (parameters: MachiningParameters) => void;
+  setGcodeCycleTimeMinutes: (minutes: number | null) => void;
+  setReportMetadata: (changes: Partial<ReportMetadata>) => void;
+}
+
+export type AppStoreSet = (partial: Partial<AppStore>) => void;
+export type AppStoreGet = () => AppStore;
