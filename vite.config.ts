@@ -9,6 +9,9 @@ export default defineConfig({
   root,
   base: '/',
   plugins: [react()],
+  // The PDF writer imports the original canvas renderer on demand; the page uses html2canvas-pro,
+  // so that import resolves to it instead of adding a sixth file to dist/.
+  resolve: { alias: { html2canvas: 'html2canvas-pro' } },
   // The development build of the host loads the page from here.
   server: { port: 1420, strictPort: true },
   build: {
