@@ -35,7 +35,8 @@ export interface AppStore {
   setMachiningFeedPayload: (feed: number | null) => void;
   setMachiningParameters: (parameters: MachiningParameters) => void;
   setGcodeCycleTimeMinutes: (minutes: number | null) => void;
-  setReportMetadata: (changes: Partial<ReportMetadata>) => void;
+  /** Never throws; false when the metadata could not be stored (it still holds for this page). */
+  setReportMetadata: (changes: Partial<ReportMetadata>) => boolean;
 }
 
 export type AppStoreSet = (partial: Partial<AppStore>) => void;
