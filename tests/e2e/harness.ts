@@ -75,9 +75,8 @@ export interface BrowserSession {
   close: () => Promise<void>;
 }
 
-/** A chromium with a fresh profile whose application origin serves dist/. */
-export async function launchBrowser(): Promise<BrowserSession> {
-  const snapshot = await snapshotDist();
+/** A chromium with a fresh profile and no network: every request is aborted unless a route answers it. */
+export async function launchChromium(): Promise<BrowserSession> {
   const userDataDir = await mkdtemp(join(tmpdir(), 'meridex-e2e-'));
   const context = await chromium.launchPersistentContext(userDataDir, {
     executablePath: '/usr/bin/chromium',
@@ -87,12 +86,7 @@ export async function launchBrowser(): Promise<BrowserSession> {
     deviceScaleFactor: 1,
     locale: 'tr-TR',
   });
-  await context.route('**/*', async (route) => {
-    const url = new URL(route.request().url());
-    if (url.origin !== appOrigin) return route.abort();
-    const { body, contentType } = answer(snapshot, url);
-    return route.fulfill({ status: 200, body, contentType });
-  });
+  await context.route('**/*', (route) => route.abort());
   return {
     context,
     close: async () => {
@@ -100,6 +94,18 @@ export async function launchBrowser(): Promise<BrowserSession> {
       await rm(userDataDir, { recursive: true, force: true });
     },
   };
+}
+
+/** Like launchChromium, with the application origin serving the built page. */
+export async function launchBrowser(): Promise<BrowserSession> {
+  const snapshot = await snapshotDist();
+  const browser = await launchChromium();
+  // Routes added later take precedence; other origins fall through to the abort above.
+  await browser.context.route(`${appOrigin}/**`, (route) => {
+    const { body, contentType } = answer(snapshot, new URL(route.request().url()));
+    return route.fulfill({ status: 200, body, contentType });
+  });
+  return browser;
 }
 
 export interface AppSession extends BrowserSession {

@@ -7,7 +7,7 @@ import { renderToStaticMarkup } from 'react-dom/server';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import * as icons from '../../web/shell/icons';
 import type { IconProps } from '../../web/shell/icons';
-import { launchBrowser, type BrowserSession } from './harness';
+import { launchChromium, type BrowserSession } from './harness';
 
 const iconOrder = [
   'HomeIcon', 'BarChartIcon', 'RulerIcon', 'LayersIcon', 'CogIcon', 'TerminalIcon', 'LightningIcon',
@@ -43,7 +43,7 @@ function sheetHtml(): string {
 describe('icon set', () => {
   let browser: BrowserSession;
   beforeAll(async () => {
-    browser = await launchBrowser();
+    browser = await launchChromium();
   });
   afterAll(async () => {
     await browser?.close();

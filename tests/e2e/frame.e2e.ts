@@ -1,0 +1,140 @@
+// The frame in a real browser: first start, sidebar collapse and the module switch transition.
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { openApp, storageKeys, type AppSession } from './harness';
+
+let app: AppSession;
+beforeEach(async () => {
+  app = await openApp();
+});
+afterEach(async () => {
+  await app?.close();
+});
+
+const navWidth = () => app.page.getByRole('navigation', { name: 'Modüller' }).evaluate((nav) => nav.getBoundingClientRect().width);
+
+describe('first start with empty storage', () => {
+  it('shows navy, the header, the expanded sidebar and the home view', async () => {
+    const { page } = app;
+    expect(await page.title()).toBe('Zorv Meridex — Fabrilux');
+    expect(await page.evaluate(() => document.documentElement.className)).toBe('theme-navy');
+    const body = await page.evaluate(() => {
+      const style = getComputedStyle(document.body);
+      return { background: style.backgroundColor, color: style.color, font: style.fontFamily, selection: style.userSelect };
+    });
+    expect(body).toEqual({
+      background: 'rgb(11, 17, 32)',
+      color: 'rgb(241, 245, 249)',
+      font: expect.stringMatching(/^"Segoe UI"/),
+      selection: 'none',
+    });
+    expect(await page.getByRole('banner').evaluate((header) => header.getBoundingClientRect().height)).toBe(56);
+    expect(await navWidth()).toBe(288);
+    await expect.poll(() => page.getByRole('main').getByRole('heading').allTextContents()).toEqual(['Ana Sayfa']);
+    expect(await page.getByRole('button', { name: 'Ana Sayfa' }).getAttribute('aria-current')).toBe('page');
+    expect(await page.getByText('KALİTE & TOLERANS').isVisible()).toBe(true);
+  });
+
+  it('loads only the stylesheet and the module script, and writes no storage key', async () => {
+    const { page } = app;
+    const resources = (
+      await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname))
+    ).filter((path) => path !== '/favicon.ico'); // asked for by the browser itself, not by the page
+    expect(resources).toHaveLength(2);
+    expect(resources.every((path) => /^\/assets\/index-[\w-]+\.(css|js)$/.test(path))).toBe(true);
+    await page.getByRole('button', { name: 'Menüyü Daralt' }).click();
+    await page.getByRole('button', { name: 'Menüyü Genişlet' }).click();
+    await page.getByRole('button', { name: 'CNC G-Kod & Strok' }).click();
+    await page.waitForTimeout(500);
+    expect(await storageKeys(page)).toEqual([]);
+  });
+});
+
+describe('sidebar collapse', () => {
+  it('drops the labels at once while the width eases from 288 px to 80 px', async () => {
+    const { page } = app;
+    const samples = await page.evaluate(async () => {
+      const nav = document.querySelector('nav')!;
+      (document.querySelector('button[title="Menüyü Daralt"]') as HTMLElement).click();
+      const start = performance.now();
+      const frames: { t: number; width: number; labelled: boolean }[] = [];
+      while (performance.now() - start < 600) {
+        await new Promise(requestAnimationFrame);
+        frames.push({ t: performance.now() - start, width: nav.getBoundingClientRect().width, labelled: nav.textContent!.includes('SPC') });
+      }
+      return frames;
+    });
+    expect(samples.some((frame) => frame.labelled)).toBe(false);
+    expect(samples.some((frame) => frame.width > 90 && frame.width < 280)).toBe(true);
+    expect(samples.at(-1)!.width).toBe(80);
+    // 300 ms transition: well under way but not finished after a third of it
+    const early = samples.find((frame) => frame.t >= 100)!;
+    expect(early.width).toBeGreaterThan(80);
+    expect(early.width).toBeLessThan(288);
+  });
+
+  it('gives the buttons tooltips, keeps the accent on the active one and adds the white bar', async () => {
+    const { page } = app;
+    await page.getByRole('button', { name: 'Menüyü Daralt' }).click();
+    const home = page.getByRole('button', { name: 'Ana Sayfa' });
+    expect(await home.getAttribute('title')).toBe('Ana Sayfa');
+    expect(await home.evaluate((button) => getComputedStyle(button).backgroundColor)).toBe('rgb(2, 132, 199)');
+    const bar = await page.getByTestId('active-bar').boundingBox();
+    expect(bar).toMatchObject({ width: 4, height: 20 });
+    const spc = page.getByRole('button', { name: 'SPC Kalite Analizi' });
+    expect(await spc.getAttribute('title')).toBe('SPC Kalite Analizi');
+    await spc.hover();
+    await page.waitForTimeout(250);
+    expect(await spc.locator('svg').evaluate((icon) => getComputedStyle(icon).transform)).toBe('matrix(1.1, 0, 0, 1.1, 0, 0)');
+  });
+});
+
+describe('module switch', () => {
+  it('plays the exit to completion before the new view enters', async () => {
+    const { page } = app;
+    const frames = await page.evaluate(async () => {
+      const main = document.querySelector('main')!;
+      const spcButton = [...document.querySelectorAll('nav button')].find((button) => button.textContent === 'SPC Kalite Analizi') as HTMLElement;
+      spcButton.click();
+      const start = performance.now();
+      const samples: { t: number; boxes: { text: string; opacity: number; y: number }[] }[] = [];
+      while (performance.now() - start < 700) {
+        await new Promise(requestAnimationFrame);
+        samples.push({
+          t: performance.now() - start,
+          boxes: [...main.children].map((box) => {
+            const style = getComputedStyle(box);
+            return { text: box.textContent!, opacity: Number(style.opacity), y: new DOMMatrix(style.transform).m42 };
+          }),
+        });
+      }
+      return samples;
+    });
+    expect(frames.every((frame) => frame.boxes.length === 1)).toBe(true);
+    const shown = frames.map((frame) => ({ t: frame.t, ...frame.boxes[0] }));
+    const firstNew = shown.findIndex((box) => box.text === 'SPC Kalite Analizi');
+    expect(firstNew).toBeGreaterThan(0);
+    expect(shown.slice(0, firstNew).every((box) => box.text === 'Ana Sayfa')).toBe(true);
+    expect(shown.slice(firstNew).every((box) => box.text === 'SPC Kalite Analizi')).toBe(true);
+    // 0.18 s exit upwards, then 0.18 s entrance from below
+    expect(shown[firstNew].t).toBeGreaterThan(150);
+    const exiting = shown.slice(0, firstNew).filter((box) => box.opacity > 0 && box.opacity < 1);
+    expect(exiting.length).toBeGreaterThan(0);
+    expect(exiting.every((box) => box.y < 0 && box.y >= -6)).toBe(true);
+    const entering = shown.slice(firstNew).filter((box) => box.opacity > 0 && box.opacity < 1);
+    expect(entering.length).toBeGreaterThan(0);
+    expect(entering.every((box) => box.y > 0 && box.y <= 6)).toBe(true);
+    expect(shown.at(-1)).toMatchObject({ opacity: 1, y: 0 });
+  });
+
+  it('keeps the shown view when its own button is clicked again', async () => {
+    const { page } = app;
+    await page.getByRole('button', { name: 'Parça Maliyeti & Teklif' }).click();
+    const heading = page.getByRole('main').getByRole('heading', { name: 'Parça Maliyeti & Teklif' });
+    await heading.waitFor();
+    await page.waitForTimeout(300);
+    await heading.evaluate((element) => element.setAttribute('data-visit', 'first'));
+    await page.getByRole('button', { name: 'Parça Maliyeti & Teklif' }).click();
+    await page.waitForTimeout(300);
+    expect(await heading.getAttribute('data-visit')).toBe('first');
+  });
+});
