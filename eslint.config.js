@@ -3,7 +3,7 @@ import reactHooks from 'eslint-plugin-react-hooks';
 import importPlugin from 'eslint-plugin-import';
 
 export default tseslint.config(
-  { ignores: ['dist/', 'build/', 'node_modules/', 'web/engine/generated/'] },
+  { ignores: ['dist/', 'build*/', 'node_modules/', 'web/engine/generated/'] },
   ...tseslint.configs.recommended,
   {
     files: ['**/*.{ts,tsx}'],

@@ -1,6 +1,7 @@
 #include "engine/js_number.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,18 +9,62 @@
 namespace engine {
 namespace {
 
+using u128 = unsigned __int128;
+
 struct ShortestDigits {
   std::string digits;  // significant digits, no leading or trailing zeros
   int pointPos;        // decimal exponent n: value = 0.digits × 10^n
 };
 
-// The shortest digit string that reads back as v; v must be finite and positive.
-ShortestDigits shortestDigits(double v) {
-  char buf[40];
-  for (int precision = 1; precision <= 17; ++precision) {
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
-    if (std::strtod(buf, nullptr) == v) break;
+bool isPowerOfTwo(double v) {
+  int exponent;
+  return std::frexp(v, &exponent) == 0.5;
+}
+
+// The next larger decimal with as many digits as the "%.*e" text in buf, written back into buf.
+void incrementMantissa(char* buf) {
+  char* e = buf;
+  while (*e != 'e') ++e;
+  char* p = e - 1;
+  for (; p >= buf; --p) {
+    if (*p == '.') continue;
+    if (*p != '9') {
+      ++*p;
+      return;
+    }
+    *p = '0';
   }
+  // 9.99…e+N became 0.00…e+N: it is 1.00…e+(N+1).
+  buf[0] = '1';
+  std::snprintf(e + 1, 12, "%+d", std::atoi(e + 1) + 1);
+}
+
+// The nearest decimal of `precision` significant digits that reads back as v, written into buf as
+// "%.*e" text; false when none of that length does.
+bool roundTrips(double v, int precision, char* buf, std::size_t size) {
+  std::snprintf(buf, size, "%.*e", precision - 1, v);
+  const double back = std::strtod(buf, nullptr);
+  if (back == v) return true;
+  // Below a power of two the gap to the next double halves, so the nearest decimal of this length
+  // can miss v's interval on the narrow side while its upper neighbour lies inside the wide one.
+  if (isPowerOfTwo(v) && back < v) {
+    incrementMantissa(buf);
+    return std::strtod(buf, nullptr) == v;
+  }
+  return false;
+}
+
+// The shortest digit string that reads back as v (nearest to v among those); v finite, positive.
+// A length that reads back makes every longer one read back too, so the length is bisected.
+ShortestDigits shortestDigits(double v) {
+  char buf[64];  // room for incrementMantissa's longer exponent
+  int lo = 1, hi = 17;  // 17 digits always read back
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (roundTrips(v, mid, buf, sizeof buf)) hi = mid;
+    else lo = mid + 1;
+  }
+  roundTrips(v, lo, buf, sizeof buf);
   ShortestDigits out;
   const char* p = buf;
   for (; *p != 'e'; ++p)
@@ -27,6 +72,79 @@ ShortestDigits shortestDigits(double v) {
   out.pointPos = std::atoi(p + 1) + 1;
   while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
   return out;
+}
+
+std::string decimalText(u128 v) {
+  char buf[48];
+  char* p = buf + sizeof buf;
+  do {
+    *--p = static_cast<char>('0' + static_cast<int>(v % 10));
+    v /= 10;
+  } while (v != 0);
+  return std::string(p, buf + sizeof buf);
+}
+
+// Adds one unit in the last place of a digit string, carrying into a new leading digit.
+void roundUp(std::string& digits) {
+  int i = static_cast<int>(digits.size()) - 1;
+  for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+  if (i < 0) digits.insert(digits.begin(), '1');
+  else ++digits[i];
+}
+
+// Whole and fractional digits of |v| (exact), followed by the first dropped digit; false when the
+// exact expansion needs more than 128-bit arithmetic (|v| < 2^-72 with digits > 21).
+bool exactDigits(double a, int digits, std::string& whole, std::string& frac, int& nextDigit) {
+  int exponent2;
+  const double f = std::frexp(a, &exponent2);  // a = f · 2^exponent2, f in [0.5, 1)
+  std::uint64_t mantissa = static_cast<std::uint64_t>(std::ldexp(f, 53));
+  int e = exponent2 - 53;
+  while (mantissa != 0 && (mantissa & 1) == 0 && e < 0) {
+    mantissa >>= 1;
+    ++e;
+  }
+  whole.clear();
+  frac.assign(static_cast<std::size_t>(digits), '0');
+  nextDigit = 0;
+  if (mantissa == 0) {
+    whole = "0";
+    return true;
+  }
+  if (e >= 0) {  // an integer below 1e21 < 2^70
+    whole = decimalText(static_cast<u128>(mantissa) << e);
+    return true;
+  }
+  const int k = -e;  // a = mantissa / 2^k
+  if (k > 124) {
+    // a < 2^53 · 2^-125 < 2.2e-22: every digit up to the 22nd is 0, so up to 21 decimals it is 0.
+    if (digits > 21) return false;
+    whole = "0";
+    return true;
+  }
+  const u128 mask = (static_cast<u128>(1) << k) - 1;
+  whole = decimalText(static_cast<u128>(mantissa) >> k);
+  u128 rest = static_cast<u128>(mantissa) & mask;  // < 2^k, so rest · 10 < 2^128
+  for (int i = 0; i <= digits; ++i) {
+    rest *= 10;
+    const int digit = static_cast<int>(rest >> k);
+    rest &= mask;
+    if (i < digits) frac[static_cast<std::size_t>(i)] = static_cast<char>('0' + digit);
+    else nextDigit = digit;
+    if (rest == 0) break;
+  }
+  return true;
+}
+
+// The exact expansion by printf: slow, for the digits exactDigits cannot reach.
+void printfDigits(double a, int digits, std::string& whole, std::string& frac, int& nextDigit) {
+  // A double below 1e21 has at most 1074 fractional digits, so 1080 places are exact.
+  static thread_local char buf[1200];
+  std::snprintf(buf, sizeof buf, "%.1080f", a);
+  const std::string text(buf);
+  const auto point = text.find('.');
+  whole = text.substr(0, point);
+  frac = text.substr(point + 1, static_cast<std::size_t>(digits));
+  nextDigit = text[point + 1 + static_cast<std::size_t>(digits)] - '0';
 }
 
 }  // namespace
@@ -49,26 +167,18 @@ std::string jsString(double v) {
 std::string toFixed(double v, int digits) {
   if (std::isnan(v)) return "NaN";
   if (std::fabs(v) >= 1e21 || std::isinf(v)) return jsString(v);
-  std::string sign = v < 0 ? "-" : "";
-  // The exact decimal expansion of a double below 1e21 has at most 1074 fractional digits, so
-  // the first dropped digit alone decides the rounding, ties going up (away from zero).
-  static thread_local char buf[1200];
-  std::snprintf(buf, sizeof buf, "%.1080f", std::fabs(v));
-  std::string text(buf);
-  const auto point = text.find('.');
-  std::string whole = text.substr(0, point);
-  std::string frac = text.substr(point + 1, digits);
-  const bool roundUp = text[point + 1 + digits] >= '5';
+  const double a = std::fabs(v);
+  std::string whole, frac;
+  int nextDigit;
+  if (!exactDigits(a, digits, whole, frac, nextDigit)) printfDigits(a, digits, whole, frac, nextDigit);
+  // The exact value decides: the first dropped digit alone rounds, ties going away from zero.
   std::string all = whole + frac;
-  if (roundUp) {
-    int i = static_cast<int>(all.size()) - 1;
-    for (; i >= 0 && all[i] == '9'; --i) all[i] = '0';
-    if (i < 0) all.insert(all.begin(), '1'); else ++all[i];
-  }
-  const size_t wholeLen = all.size() - digits;
-  std::string out = all.substr(0, wholeLen);
-  if (digits > 0) out += "." + all.substr(wholeLen);
-  return sign + out;
+  if (nextDigit >= 5) roundUp(all);
+  const std::size_t wholeLen = all.size() - static_cast<std::size_t>(digits);
+  std::string out = v < 0 ? "-" : "";
+  out.append(all, 0, wholeLen);
+  if (digits > 0) out.append(".").append(all, wholeLen, std::string::npos);
+  return out;
 }
 
 double jsRound(double v) {

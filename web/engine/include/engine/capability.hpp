@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Process capability of one measured dimension against its specification limits (lengths in mm).
+namespace engine {
+
+struct CapabilityInput {
+  std::vector<double> data;  // measured values in the order taken; non-finite entries are ignored
+  double nominal = 0;
+  double usl = 0;
+  double lsl = 0;
+};
+
+enum class CapabilityStatus { Excellent, Capable, Marginal, Incapable };
+
+/// @brief "EXCELLENT", "CAPABLE", "MARGINAL" or "INCAPABLE".
+const char* capabilityStatusName(CapabilityStatus status);
+
+// Fields in the order the page stores them in an archive record; every value unrounded.
+struct CapabilityResult {
+  std::size_t sampleSize = 0;
+  double mean = 0;
+  double stdDev = 0;
+  double variance = 0;  // mm², divisor n − 1
+  double nominal = 0;
+  double usl = 0;
+  double lsl = 0;
+  double meanDeviation = 0;  // mean − nominal
+  double toleranceSpan = 0;
+  double cp = 0;
+  double cpu = 0;
+  double cpl = 0;
+  double cpk = 0;
+  double centeringRatioK = 0;  // 0 in the middle of the band, 1 on a limit
+  CapabilityStatus status = CapabilityStatus::Incapable;
+  std::string statusText;
+  double ppmLower = 0;
+  double ppmUpper = 0;
+  double ppmTotal = 0;
+  std::string diagnosisNote;
+};
+
+/// @brief Cp, Cpk, PPM, status and diagnosis of the finite values of input.data.
+/// @throws EngineError with the Turkish message for reversed limits, fewer than 2 finite values,
+///         or values that are all equal.
+CapabilityResult analyzeCapability(const CapabilityInput& input);
+
+}  // namespace engine

@@ -1,0 +1,2 @@
+export const fixedDigits: number[];
+export function generateValues(): number[];
