@@ -2,11 +2,3 @@
 export { engineReady } from './api/runtime';
 export * from './api/capability';
 export * from './api/controlChart';
-export * from './api/gcode';
-export * from './samplePrograms';
-export * from './api/cuttingData';
-export * from './api/toolLife';
-export * from './api/surfaceRoughness';
-export * from './api/threadTables';
-export * from './api/iso286';
-export * from './api/partCost';
