@@ -82,7 +82,7 @@ describe('view switch', () => {
       useAppStore.setState({ activeTab: 'SPC' });
       render(<AppRoot />);
       act(() => useAppStore.getState().setActiveTab(tab as never));
-      expect(await shownView().findByRole('heading', { name: 'Ana Sayfa' })).toBeInTheDocument();
+      expect(await shownView().findByRole('heading', { name: 'Tamamlayıcı Modüller' })).toBeInTheDocument();
       expect(document.querySelectorAll('[aria-current]')).toHaveLength(0);
     },
   );

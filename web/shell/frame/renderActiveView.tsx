@@ -1,7 +1,8 @@
 // The one file that knows every view: plug a module's view in by replacing its placeholder line.
 import type { ReactElement } from 'react';
+import { HomeDashboard } from '../home/HomeDashboard';
 import type { ModuleKey } from '../store';
-import { feedbackLabel, homeLabel, moduleRegistry } from './moduleRegistry';
+import { feedbackLabel, moduleRegistry } from './moduleRegistry';
 import { PlaceholderView } from './PlaceholderView';
 
 type ViewRenderer = () => ReactElement;
@@ -15,7 +16,7 @@ function modulePlaceholder(key: ModuleKey): ViewRenderer {
 }
 
 const viewByTab: Record<ModuleKey, ViewRenderer> = {
-  HOME: placeholder(homeLabel),
+  HOME: () => <HomeDashboard />,
   SPC: modulePlaceholder('SPC'),
   LIMITS: modulePlaceholder('LIMITS'),
   SURFACE: modulePlaceholder('SURFACE'),

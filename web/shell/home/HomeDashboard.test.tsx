@@ -1,0 +1,124 @@
+import { render, screen, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { MotionGlobalConfig } from 'framer-motion';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { archiveStorageKey } from '../persistence/archive';
+import { defaultReportMetadata, useAppStore, type ReportMetadata } from '../store';
+import { toast } from '../toast';
+import { HomeDashboard } from './HomeDashboard';
+
+vi.mock('../toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
+MotionGlobalConfig.skipAnimations = true;
+
+const storedMetadata = () => JSON.parse(localStorage.getItem('hlv_operator_meta')!) as ReportMetadata;
+const chip = () => screen.getByTitle('Operatör ve İstasyon Bilgilerini Düzenlemek İçin Tıklayın');
+const dialog = () => within(screen.getByRole('dialog', { name: 'Operatör & İstasyon Profili' }));
+
+function showHome(metadata: Partial<ReportMetadata> = {}) {
+  useAppStore.setState({ activeTab: 'HOME', reportMetadata: { ...defaultReportMetadata, ...metadata } });
+  return { user: userEvent.setup(), ...render(<HomeDashboard />) };
+}
+
+beforeEach(() => {
+  localStorage.clear();
+  vi.clearAllMocks();
+});
+afterEach(() => vi.restoreAllMocks());
+
+describe('archive card', () => {
+  it.each([
+    ['five records', JSON.stringify(Array.from({ length: 5 }, (_, i) => ({ id: `A${i}` }))), '5 Proje'],
+    ['no archive', null, '0 Proje'],
+    ['an unreadable archive', '{bozuk', '0 Proje'],
+  ])('counts %s', (_case, text, tag) => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    if (text !== null) localStorage.setItem(archiveStorageKey, text);
+    showHome();
+    expect(screen.getByRole('button', { name: /Proje Arşivi/ })).toHaveTextContent(tag);
+  });
+});
+
+describe('module cards', () => {
+  it.each([
+    ['SPC & Kalite', 'SPC'],
+    ['G-Kod & 3D Takım Yolu', 'GCODE'],
+    ['Vida & Diş Tablosu', 'THREAD'],
+    ['Proje Arşivi', 'ARCHIVE'],
+  ])('%s opens %s', async (title, tab) => {
+    const { user } = showHome();
+    await user.click(screen.getByText(title));
+    expect(useAppStore.getState().activeTab).toBe(tab);
+  });
+});
+
+describe('operator profile', () => {
+  it('shows the stored operator and shift on the chip and an old shift text as the first option', async () => {
+    const { user } = showHome({ operator: 'Kalite Kontrol Birimi', shift: 'Vardiya 1 (Gündüz)' });
+    expect(chip()).toHaveTextContent('KBKalite Kontrol BirimiVardiya 1');
+    await user.click(chip());
+    expect(dialog().getByLabelText('Vardiya')).toHaveValue('1. Vardiya (08:00 - 16:00)');
+    await user.click(dialog().getByRole('button', { name: 'Kaydet' }));
+    expect(storedMetadata().shift).toBe('1. Vardiya (08:00 - 16:00)');
+  });
+
+  it('saves trimmed values, keeps the lot and closes with the success toast', async () => {
+    const { user } = showHome({ lot: 'LOT-9' });
+    await user.click(chip());
+    const name = dialog().getByLabelText('Operatör Adı');
+    await user.clear(name);
+    await user.type(name, '  Kalite Birimi  ');
+    await user.selectOptions(dialog().getByLabelText('Vardiya'), '3. Vardiya (24:00 - 08:00)');
+    await user.click(dialog().getByRole('button', { name: 'Kaydet' }));
+
+    expect(storedMetadata()).toMatchObject({ operator: 'Kalite Birimi', lot: 'LOT-9', shift: '3. Vardiya (24:00 - 08:00)' });
+    expect(screen.queryByRole('dialog')).toBeNull();
+    expect(chip()).toHaveTextContent('KBKalite Birimi3. Vardiya');
+    expect(toast.success).toHaveBeenCalledWith('Operatör ve istasyon profili güncellendi!');
+  });
+
+  it('refuses an operator name of blanks and stays open', async () => {
+    const { user } = showHome();
+    await user.click(chip());
+    const name = dialog().getByLabelText('Operatör Adı');
+    await user.clear(name);
+    await user.type(name, '   {Enter}');
+    await user.click(dialog().getByRole('button', { name: 'Kaydet' }));
+    expect(toast.error).toHaveBeenCalledWith('Lütfen operatör adını giriniz.');
+    expect(screen.getByRole('dialog')).toBeInTheDocument();
+    expect(localStorage.getItem('hlv_operator_meta')).toBeNull();
+  });
+
+  it('reports a profile that could not be stored instead of claiming success', async () => {
+    const { user } = showHome();
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new DOMException('full', 'QuotaExceededError');
+    });
+    await user.click(chip());
+    await user.clear(dialog().getByLabelText('Operatör Adı'));
+    await user.type(dialog().getByLabelText('Operatör Adı'), 'ilk şef');
+    await user.click(dialog().getByRole('button', { name: 'Kaydet' }));
+    expect(toast.error).toHaveBeenCalledWith('Profil kaydedilemedi.');
+    expect(toast.success).not.toHaveBeenCalled();
+    expect(screen.queryByRole('dialog')).toBeNull();
+    expect(chip()).toHaveTextContent('IŞilk şef');
+  });
+
+  it('keeps typed values over a cancel until the view is left; Escape does not close', async () => {
+    const { user, unmount } = showHome({ operator: 'Ayşe Kaya' });
+    await user.click(chip());
+    await user.clear(dialog().getByLabelText('Operatör Adı'));
+    await user.type(dialog().getByLabelText('Operatör Adı'), 'Yeni Ad');
+    await user.keyboard('{Escape}');
+    expect(screen.getByRole('dialog')).toBeInTheDocument();
+    await user.click(dialog().getByRole('button', { name: 'İptal' }));
+    await user.click(chip());
+    expect(dialog().getByLabelText('Operatör Adı')).toHaveValue('Yeni Ad');
+    await user.click(dialog().getByRole('button', { name: 'Kapat' }));
+    unmount();
+
+    const again = showHome({ operator: 'Ayşe Kaya' });
+    await again.user.click(chip());
+    expect(dialog().getByLabelText('Operatör Adı')).toHaveValue('Ayşe Kaya');
+    expect(localStorage.getItem('hlv_operator_meta')).toBeNull();
+  });
+});

@@ -1,0 +1,42 @@
+import { motion } from 'framer-motion';
+import { EditIcon } from '../../icons';
+import { operatorInitials, shiftLabel } from './operatorProfile';
+
+interface OperatorChipProps {
+  operator: string | undefined;
+  shift: string | undefined;
+  onOpen: () => void;
+}
+
+/** Who works at the station; a click opens the profile dialog. */
+export function OperatorChip({ operator, shift, onOpen }: OperatorChipProps) {
+  return (
+    <motion.button
+      type="button"
+      title="Operatör ve İstasyon Bilgilerini Düzenlemek İçin Tıklayın"
+      onClick={onOpen}
+      whileHover={{ scale: 1.02 }}
+      whileTap={{ scale: 0.98 }}
+      className="group flex items-center gap-[14px] rounded-2xl border border-border-card bg-bg-card px-4 py-2.5 text-left shadow-sm"
+    >
+      <span
+        className="relative h-8 w-8 shrink-0 rounded-xl"
+        style={{ background: 'linear-gradient(to top right, var(--accent), #ff5722)' }}
+      >
+        <span
+          data-testid="operator-initials"
+          className="absolute inset-[1.5px] flex items-center justify-center rounded-[10px] bg-bg-card font-mono text-xs font-bold text-text-primary"
+        >
+          {operatorInitials(operator)}
+        </span>
+      </span>
+      <span className="flex flex-col">
+        <span className="text-xs font-bold leading-tight text-text-primary">{operator ?? ''}</span>
+        <span className="font-mono text-[10px] text-text-secondary">{shiftLabel(shift)}</span>
+      </span>
+      <span className="ml-1 rounded-lg bg-bg-entry p-1.5 text-text-secondary group-hover:text-text-primary">
+        <EditIcon className="h-3.5 w-3.5" />
+      </span>
+    </motion.button>
+  );
+}

@@ -1,0 +1,123 @@
+import { motion } from 'framer-motion';
+import { CheckIcon, CloseIcon, UserIcon } from '../../icons';
+import { defaultOperatorName } from '../../settings';
+import { shiftOptions, type ProfileForm } from './operatorProfile';
+import { ProfileField, profileControlClasses } from './ProfileField';
+
+interface OperatorProfileModalProps {
+  form: ProfileForm;
+  onChange: (form: ProfileForm) => void;
+  onSave: () => void;
+  onClose: () => void;
+}
+
+/**
+ * Edits the operator and station profile. The backdrop and Escape do nothing on purpose: only
+ * the buttons close it, and there is no form element, so Enter in a field saves nothing.
+ */
+export function OperatorProfileModal({ form, onChange, onSave, onClose }: OperatorProfileModalProps) {
+  const edit = (field: keyof ProfileForm) => (event: { target: { value: string } }) =>
+    onChange({ ...form, [field]: event.target.value });
+  return (
+    <div className="fixed inset-0 z-[100] flex items-center justify-center bg-[#0009] p-4 backdrop-blur-[4px]">
+      <motion.div
+        role="dialog"
+        aria-modal="true"
+        aria-labelledby="operator-profile-title"
+        initial={{ opacity: 0, scale: 0.95 }}
+        animate={{ opacity: 1, scale: 1 }}
+        className="flex w-full max-w-md flex-col gap-4 rounded-3xl border border-border-card bg-bg-card p-6 text-left shadow-[0_25px_50px_-12px_rgba(0,0,0,0.25)]"
+      >
+        <div className="flex items-center gap-3 border-b pb-3">
+          <span className="flex h-8 w-8 items-center justify-center rounded-xl bg-bg-entry text-accent">
+            <UserIcon className="h-4 w-4" />
+          </span>
+          <div className="flex-1">
+            <h2 id="operator-profile-title" className="text-sm font-bold text-text-primary">
+              Operatör &amp; İstasyon Profili
+            </h2>
+            <p className="text-[11px] text-text-secondary">Raporlara ve sisteme işlenecek bilgiler</p>
+          </div>
+          <button
+            type="button"
+            aria-label="Kapat"
+            onClick={onClose}
+            className="rounded-lg p-1 text-text-secondary hover:bg-bg-entry hover:text-text-primary"
+          >
+            <CloseIcon className="h-4 w-4" />
+          </button>
+        </div>
+        <div className="flex flex-col gap-3 text-xs">
+          <ProfileField id="profile-operator" label="Operatör Adı">
+            <input
+              id="profile-operator"
+              type="text"
+              value={form.operator}
+              onChange={edit('operator')}
+              placeholder={`Örn: ${defaultOperatorName}`}
+              className={profileControlClasses}
+            />
+          </ProfileField>
+          <ProfileField id="profile-title" label="Ünvan">
+            <input
+              id="profile-title"
+              type="text"
+              value={form.title}
+              onChange={edit('title')}
+              placeholder="Örn: Metroloji & CNC Sorumlusu"
+              className={profileControlClasses}
+            />
+          </ProfileField>
+          <div className="grid grid-cols-2 gap-3">
+            <ProfileField id="profile-machine" label="Tezgâh Kodu">
+              <input
+                id="profile-machine"
+                type="text"
+                value={form.machine}
+                onChange={edit('machine')}
+                placeholder="CNC-MILL-01"
+                className={`${profileControlClasses} font-mono`}
+              />
+            </ProfileField>
+            <ProfileField id="profile-shift" label="Vardiya">
+              <select id="profile-shift" value={form.shift} onChange={edit('shift')} className={profileControlClasses}>
+                {shiftOptions.map((option) => (
+                  <option key={option} value={option}>
+                    {option}
+                  </option>
+                ))}
+              </select>
+            </ProfileField>
+          </div>
+          <ProfileField id="profile-company" label="Firma Adı">
+            <input
+              id="profile-company"
+              type="text"
+              value={form.company}
+              onChange={edit('company')}
+              placeholder="Firma adı..."
+              className={profileControlClasses}
+            />
+          </ProfileField>
+        </div>
+        <div className="flex justify-end gap-2 border-t pt-3">
+          <button
+            type="button"
+            onClick={onClose}
+            className="rounded-xl bg-transparent px-4 py-2 text-xs font-semibold text-text-secondary hover:bg-bg-entry hover:text-text-primary"
+          >
+            İptal
+          </button>
+          <button
+            type="button"
+            onClick={onSave}
+            className="flex items-center gap-1.5 rounded-xl bg-accent px-4 py-2 text-xs font-bold text-white shadow-md hover:bg-accent-hover"
+          >
+            <CheckIcon className="h-3.5 w-3.5" />
+            Kaydet
+          </button>
+        </div>
+      </motion.div>
+    </div>
+  );
+}

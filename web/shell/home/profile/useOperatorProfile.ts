@@ -1,0 +1,41 @@
+import { useState } from 'react';
+import { useAppStore } from '../../store';
+import { toast } from '../../toast';
+import { profileChanges, profileFormFrom } from './operatorProfile';
+
+/**
+ * The dialog's open flag and form. The form follows the stored metadata (after every save) but
+ * keeps what was typed when the dialog is closed without saving.
+ */
+export function useOperatorProfile() {
+  const { reportMetadata, setReportMetadata } = useAppStore();
+  const [open, setOpen] = useState(false);
+  const [formSource, setFormSource] = useState(reportMetadata);
+  const [form, setForm] = useState(() => profileFormFrom(reportMetadata));
+  if (formSource !== reportMetadata) {
+    setFormSource(reportMetadata);
+    setForm(profileFormFrom(reportMetadata));
+  }
+
+  const saveOperatorProfile = () => {
+    if (form.operator.trim() === '') {
+      toast.error('Lütfen operatör adını giriniz.');
+      return;
+    }
+    const stored = setReportMetadata(profileChanges(form));
+    setOpen(false);
+    // The new values hold for this page either way; the user must know when they will not survive a restart.
+    if (stored) toast.success('Operatör ve istasyon profili güncellendi!');
+    else toast.error('Profil kaydedilemedi.');
+  };
+
+  return {
+    metadata: reportMetadata,
+    open,
+    form,
+    setForm,
+    openDialog: () => setOpen(true),
+    closeDialog: () => setOpen(false),
+    saveOperatorProfile,
+  };
+}
