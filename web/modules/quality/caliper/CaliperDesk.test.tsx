@@ -1,0 +1,124 @@
+import { act, render, screen, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { toast } from '../../../shell/toast';
+import '../testing/qualityTestSetup';
+import { CaliperDesk, type CaliperDeskProps } from './CaliperDesk';
+
+vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
+
+const baseProps: CaliperDeskProps = {
+  isOpen: true,
+  onClose: vi.fn(),
+  nominal: 30,
+  usl: 30.021,
+  lsl: 29.98,
+  partName: 'Hassas Burç D30',
+  onApplyMeasurements: vi.fn(),
+  initialMeasurements: [],
+};
+
+const entryBox = () => screen.getByLabelText('Kumpas Girişi / Manuel Ölçüm (Enter ile Kaydet)');
+const bodyRows = () => within(screen.getByRole('table')).getAllByRole('row').slice(1);
+
+beforeEach(() => {
+  vi.clearAllMocks();
+});
+
+describe('CaliperDesk', () => {
+  it('lists the measurement box on opening, newest on top, and shows the last value', () => {
+    render(<CaliperDesk {...baseProps} initialMeasurements={[30.005, 30.008, 29.995]} />);
+    const rows = bodyRows();
+    expect(rows).toHaveLength(3);
+    expect(within(rows[0]).getAllByRole('cell')[0]).toHaveTextContent('3');
+    expect(within(rows[0]).getAllByRole('cell')[2]).toHaveTextContent('29.995');
+    expect(screen.getByLabelText('Kumpas göstergesi')).toHaveTextContent('29.995');
+  });
+
+  it('shows the nominal and an empty list over an empty box', () => {
+    render(<CaliperDesk {...baseProps} />);
+    expect(screen.getByLabelText('Kumpas göstergesi')).toHaveTextContent('30.000');
+    expect(screen.getByText(/Henüz ölçüm kaydedilmedi/)).toBeInTheDocument();
+    expect(screen.getByText('%100.0')).toBeInTheDocument();
+    expect(screen.getByText('Min: 0.000 | Ort: 30.000 | Max: 0.000')).toBeInTheDocument();
+  });
+
+  it('takes a decimal-comma reading on Enter and refuses text with a toast', async () => {
+    render(<CaliperDesk {...baseProps} />);
+    await userEvent.type(entryBox(), '30,005{Enter}');
+    expect(entryBox()).toHaveValue('');
+    expect(bodyRows()).toHaveLength(1);
+    expect(screen.getByText('Tolerans İçi (Kabul)')).toBeInTheDocument();
+    await userEvent.type(entryBox(), 'abc{Enter}');
+    expect(toast.error).toHaveBeenCalledWith('Lütfen geçerli bir ölçüm değeri giriniz.');
+    expect(entryBox()).toHaveValue('abc');
+    expect(bodyRows()).toHaveLength(1);
+  });
+
+  it('refuses bad text on "Ekle" without a toast', async () => {
+    render(<CaliperDesk {...baseProps} />);
+    await userEvent.type(entryBox(), '0');
+    await userEvent.click(screen.getByRole('button', { name: 'Ekle' }));
+    expect(toast.error).not.toHaveBeenCalled();
+    expect(entryBox()).toHaveValue('0');
+  });
+
+  it('gives the next reading one more than the highest id after a deletion', async () => {
+    render(<CaliperDesk {...baseProps} initialMeasurements={[30.001, 30.002, 30.003]} />);
+    await userEvent.click(within(bodyRows()[1]).getByRole('button', { name: 'Kaydı sil' }));
+    await userEvent.type(entryBox(), '30.004{Enter}');
+    const numbers = bodyRows().map((row) => within(row).getAllByRole('cell')[0].textContent);
+    expect(numbers).toEqual(['3', '2', '1']);
+    expect(bodyRows().map((row) => within(row).getAllByRole('cell')[2].textContent)).toEqual(['30.004', '30.003', '30.001']);
+  });
+
+  it('transfers the readings in the order taken and closes', async () => {
+    render(<CaliperDesk {...baseProps} initialMeasurements={[30.0046, 30.008]} />);
+    await userEvent.type(entryBox(), '30.025{Enter}');
+    expect(screen.getByText('Üst Limit Aşımı (+4.0 µm)')).toBeInTheDocument();
+    await userEvent.click(screen.getByRole('button', { name: /SPC Analizine Aktar/ }));
+    expect(baseProps.onApplyMeasurements).toHaveBeenCalledWith([30.0046, 30.008, 30.025]);
+    expect(toast.success).toHaveBeenCalledWith('3 adet ölçüm SPC analizine aktarıldı!');
+    expect(baseProps.onClose).toHaveBeenCalled();
+  });
+
+  it('disables the transfer below two readings', () => {
+    render(<CaliperDesk {...baseProps} initialMeasurements={[30.001]} />);
+    expect(screen.getByRole('button', { name: /SPC Analizine Aktar/ })).toBeDisabled();
+  });
+});
+
+describe('the five-reading series', () => {
+  beforeEach(() => {
+    vi.useFakeTimers();
+    return () => vi.useRealTimers();
+  });
+
+  it('runs on while the dialog is closed', () => {
+    const { rerender } = render(<CaliperDesk {...baseProps} />);
+    act(() => screen.getByRole('button', { name: /5x Seri Ölçüm/ }).click());
+    rerender(<CaliperDesk {...baseProps} isOpen={false} />);
+    act(() => vi.advanceTimersByTime(2250));
+    expect(toast.success).toHaveBeenCalledWith('5 adet seri ölçüm başarıyla tamamlandı!');
+  });
+
+  it('dies with the desk', () => {
+    const { unmount } = render(<CaliperDesk {...baseProps} />);
+    act(() => screen.getByRole('button', { name: /5x Seri Ölçüm/ }).click());
+    unmount();
+    act(() => vi.advanceTimersByTime(5000));
+    expect(toast.success).not.toHaveBeenCalled();
+  });
+
+  it('takes one reading every 450 ms and cannot start twice', () => {
+    render(<CaliperDesk {...baseProps} />);
+    const start = screen.getByRole('button', { name: /5x Seri Ölçüm/ });
+    act(() => start.click());
+    expect(start).toBeDisabled();
+    act(() => vi.advanceTimersByTime(900));
+    expect(bodyRows()).toHaveLength(2);
+    act(() => vi.advanceTimersByTime(1350));
+    expect(bodyRows()).toHaveLength(5);
+    expect(start).toBeEnabled();
+  });
+});

@@ -1,0 +1,116 @@
+import { useCallback, useEffect, useRef, useState } from 'react';
+import { toast } from '../../../shell/toast';
+import {
+  makeReading,
+  nextReadingId,
+  readingsFromMeasurements,
+  readingTimestamp,
+  roundToCaliperResolution,
+  type CaliperReading,
+  type ToleranceLimits,
+} from './caliperReading';
+import { simulatedReading, type SimulatorMode } from './simulatedReading';
+import { StatusTonePlayer } from './statusTone';
+import { classifyReading } from './readingVerdict';
+
+const seriesIntervalMs = 450;
+const seriesLength = 5;
+const focusDelayMs = 100;
+
+interface Options {
+  isOpen: boolean;
+  limits: ToleranceLimits;
+  initialMeasurements: readonly number[];
+  focusEntry: () => void;
+}
+
+/** Desk state: kept while the SPC view exists, whether the dialog is shown or not. */
+export function useCaliperDesk({ isOpen, limits, initialMeasurements, focusEntry }: Options) {
+  const [readings, setReadings] = useState<CaliperReading[]>([]);
+  const [current, setCurrent] = useState<number | null>(null);
+  const [soundOn, setSoundOn] = useState(true);
+  const [seriesRunning, setSeriesRunning] = useState(false);
+
+  // Timer callbacks read these, so a series follows the sound switch and limits of the moment.
+  const limitsRef = useRef(limits);
+  limitsRef.current = limits;
+  const soundRef = useRef(soundOn);
+  soundRef.current = soundOn;
+  const initialRef = useRef(initialMeasurements);
+  initialRef.current = initialMeasurements;
+  const focusRef = useRef(focusEntry);
+  focusRef.current = focusEntry;
+  const tones = useRef(new StatusTonePlayer());
+  const series = useRef<ReturnType<typeof setInterval> | null>(null);
+
+  // The series timer and the audio device die with the SPC view that owns the desk.
+  useEffect(() => {
+    const player = tones.current;
+    return () => {
+      if (series.current !== null) clearInterval(series.current);
+      series.current = null;
+      player.close();
+    };
+  }, []);
+
+  const { nominal, usl, lsl } = limits;
+  useEffect(() => {
+    if (!isOpen) return;
+    const openLimits = { nominal, usl, lsl };
+    const values = initialRef.current;
+    setReadings(readingsFromMeasurements(values, openLimits, readingTimestamp(new Date())));
+    setCurrent(values.length > 0 ? values[values.length - 1] : nominal);
+    const focusTimer = setTimeout(() => focusRef.current(), focusDelayMs);
+    return () => clearTimeout(focusTimer);
+  }, [isOpen, nominal, usl, lsl]);
+
+  const addReading = useCallback((rawMm: number) => {
+    const value = roundToCaliperResolution(rawMm);
+    const deskLimits = limitsRef.current;
+    setCurrent(value);
+    if (soundRef.current) tones.current.play(classifyReading(value, deskLimits.usl, deskLimits.lsl).status);
+    const timestamp = readingTimestamp(new Date());
+    setReadings((list) => [...list, makeReading(nextReadingId(list), value, deskLimits, timestamp)]);
+  }, []);
+
+  const simulate = useCallback(
+    (mode: SimulatorMode) => addReading(simulatedReading(mode, limitsRef.current.usl, limitsRef.current.lsl, Math.random)),
+    [addReading],
+  );
+
+  const runSeries = useCallback(() => {
+    if (series.current !== null) return;
+    setSeriesRunning(true);
+    let taken = 0;
+    series.current = setInterval(() => {
+      simulate('normal');
+      taken++;
+      if (taken < seriesLength) return;
+      if (series.current !== null) clearInterval(series.current);
+      series.current = null;
+      setSeriesRunning(false);
+      toast.success('5 adet seri ölçüm başarıyla tamamlandı!');
+    }, seriesIntervalMs);
+  }, [simulate]);
+
+  const deleteReading = useCallback((id: number) => setReadings((list) => list.filter((r) => r.id !== id)), []);
+
+  const clearReadings = useCallback(() => {
+    setReadings([]);
+    setCurrent(null);
+    toast.info('Ölçüm listesi sıfırlandı.');
+  }, []);
+
+  return {
+    readings,
+    current,
+    soundOn,
+    toggleSound: () => setSoundOn((on) => !on),
+    seriesRunning,
+    addReading,
+    simulate,
+    runSeries,
+    deleteReading,
+    clearReadings,
+  };
+}

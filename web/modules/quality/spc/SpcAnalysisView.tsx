@@ -1,0 +1,71 @@
+import { useCallback, useMemo, useRef, useState } from 'react';
+import { CaliperDesk } from '../caliper/CaliperDesk';
+import { caliperDeskLimits } from './formLimits';
+import { parseMeasurementText } from './measurementText';
+import { SpcFormPanel } from './SpcFormPanel';
+import { SpcResultPanel } from './SpcResultPanel';
+import { useMeasurementFileImport } from './useMeasurementFileImport';
+import { useSpcAnalysis } from './useSpcAnalysis';
+import { useSpcExports } from './useSpcExports';
+import { useSpcHandOvers } from './useSpcHandOvers';
+
+/** The SPC module: form, capability analysis, charts, archive, PNG and certificate, caliper desk. */
+export function SpcAnalysisView() {
+  const spc = useSpcAnalysis();
+  const { form, formRef, updateForm, analysed, analyseForm, analyseValues } = spc;
+  const chartRef = useRef<HTMLDivElement>(null);
+  const [caliperOpen, setCaliperOpen] = useState(false);
+  useSpcHandOvers(spc);
+  const { saveToArchive, exportChartPng, downloadCertificate } = useSpcExports(spc, chartRef);
+  const importFile = useMeasurementFileImport(
+    useCallback((measurementsText: string) => updateForm({ measurementsText }), [updateForm]),
+  );
+
+  const deskLimits = caliperDeskLimits(form);
+  // The desk reads the box only when it opens; parsing on every keystroke of a 100k-line box is wasted.
+  const initialMeasurements = useMemo(
+    () => (caliperOpen ? parseMeasurementText(formRef.current.measurementsText) : []),
+    [caliperOpen, formRef],
+  );
+
+  const closeCaliper = useCallback(() => setCaliperOpen(false), []);
+
+  const applyCaliperMeasurements = useCallback(
+    (values: number[]) => {
+      updateForm({ measurementsText: values.map((value) => value.toFixed(3)).join('\n') });
+      const limits = caliperDeskLimits(formRef.current);
+      analyseValues(values, limits.nominal, limits.usl, limits.lsl, formRef.current, true);
+    },
+    [analyseValues, formRef, updateForm],
+  );
+
+  return (
+    <div className="h-full w-full flex gap-4 p-4 overflow-hidden">
+      <SpcFormPanel
+        form={form}
+        onChange={updateForm}
+        onFile={importFile}
+        onOpenCaliper={() => setCaliperOpen(true)}
+        onAnalyse={() => analyseForm(true)}
+      />
+      <SpcResultPanel
+        ref={chartRef}
+        partName={form.partName}
+        results={analysed?.results ?? null}
+        onSave={saveToArchive}
+        onPng={exportChartPng}
+        onPdf={downloadCertificate}
+      />
+      <CaliperDesk
+        isOpen={caliperOpen}
+        onClose={closeCaliper}
+        nominal={deskLimits.nominal}
+        usl={deskLimits.usl}
+        lsl={deskLimits.lsl}
+        partName={form.partName}
+        initialMeasurements={initialMeasurements}
+        onApplyMeasurements={applyCaliperMeasurements}
+      />
+    </div>
+  );
+}

@@ -1,0 +1,77 @@
+import { useId } from 'react';
+import { BarChartIcon, ZapIcon } from '../../../shell/icons';
+import { fieldClassName, LabelledField } from '../ui/LabelledField';
+import { CaliperDeskButton } from './CaliperDeskButton';
+import { MeasurementFileLink } from './MeasurementFileLink';
+import type { SpcForm } from './spcDefaults';
+
+interface Props {
+  form: SpcForm;
+  onChange: (changes: Partial<SpcForm>) => void;
+  onFile: (file: File) => void;
+  onOpenCaliper: () => void;
+  onAnalyse: () => void;
+}
+
+/** "Spesifikasyon ve Veriler": part, nominal, limits, measurement box and the two actions. */
+export function SpcFormPanel({ form, onChange, onFile, onOpenCaliper, onAnalyse }: Props) {
+  const boxId = useId();
+  return (
+    <section className="w-80 shrink-0 flex flex-col justify-between overflow-y-auto bg-[var(--bg-card)] rounded-2xl border border-[var(--border-card)] p-4 shadow-sm">
+      <div className="space-y-3">
+        <div className="flex items-center gap-2 pb-2 border-b border-[var(--border-card)]">
+          <span className="w-7 h-7 rounded-lg flex items-center justify-center">
+            <BarChartIcon className="w-4 h-4 text-[var(--accent)]" />
+          </span>
+          <h2 className="text-sm font-bold text-[var(--text-primary)] tracking-wide">Spesifikasyon ve Veriler</h2>
+        </div>
+        <LabelledField label="İş Parçası Adı / Kodu" value={form.partName} onChange={(partName) => onChange({ partName })} />
+        <LabelledField label="Nominal Ölçü (mm)" decimal value={form.nominal} onChange={(nominal) => onChange({ nominal })} />
+        <div className="grid grid-cols-2 gap-2">
+          <LabelledField
+            label="Alt Limit (LSL)"
+            decimal
+            labelClassName="text-[var(--accent-red)]"
+            value={form.lsl}
+            onChange={(lsl) => onChange({ lsl })}
+          />
+          <LabelledField
+            label="Üst Limit (USL)"
+            decimal
+            labelClassName="text-[var(--accent-red)]"
+            value={form.usl}
+            onChange={(usl) => onChange({ usl })}
+          />
+        </div>
+        <div>
+          <div className="flex items-center justify-between mb-1">
+            <label htmlFor={boxId} className="text-[11px] font-semibold text-[var(--text-secondary)]">
+              Ölçüm Değerleri (Satır Satır)
+            </label>
+            <MeasurementFileLink onFile={onFile} />
+          </div>
+          <textarea
+            id={boxId}
+            rows={8}
+            spellCheck={false}
+            placeholder={'30.005\n30.008\n...'}
+            className={`${fieldClassName.replace('px-3 py-1.5', 'p-2.5')} font-mono resize-none`}
+            value={form.measurementsText}
+            onChange={(event) => onChange({ measurementsText: event.target.value })}
+          />
+        </div>
+      </div>
+      <div className="mt-3 space-y-2">
+        <CaliperDeskButton onOpen={onOpenCaliper} />
+        <button
+          type="button"
+          onClick={onAnalyse}
+          className="w-full flex items-center justify-center gap-2 py-2.5 rounded-xl bg-[var(--accent)] hover:bg-[var(--accent-hover)] text-white text-xs font-bold shadow-md active:scale-[0.98] transition"
+        >
+          <ZapIcon className="w-3.5 h-3.5" />
+          Analizi Başlat &amp; Hesapla
+        </button>
+      </div>
+    </section>
+  );
+}

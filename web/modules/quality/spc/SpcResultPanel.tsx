@@ -1,0 +1,64 @@
+import { forwardRef, useState } from 'react';
+import { ChartModeSwitch } from './ChartModeSwitch';
+import { CapabilityKpiRow } from './CapabilityKpiRow';
+import { SpcChartPanel, type ChartMode } from './chart/SpcChartPanel';
+import { DiagnosisPanel } from './DiagnosisPanel';
+import { SpcResultActions } from './SpcResultActions';
+import type { SpcResults } from './spcAnalysis';
+
+interface Props {
+  partName: string;
+  results: SpcResults | null;
+  onSave: () => void;
+  onPng: () => void;
+  onPdf: () => void;
+}
+
+const titles: Record<ChartMode, [string, string]> = {
+  distribution: ['Proses Yeterlilik Dağılımı', 'Normal Gauss Dağılımı, Histogram ve Spesifikasyon Sınırları'],
+  trend: [
+    'X̄-R Kontrol Kartı & Aşınma Trendi',
+    'Western Electric kuralları, kontrol limitleri (±3σ) ve doğrusal takım aşınma eğimi',
+  ],
+};
+
+/** The right panel: title, mode switch and actions, chart, KPI cards and diagnosis; the ref is the chart box. */
+export const SpcResultPanel = forwardRef<HTMLDivElement, Props>(function SpcResultPanel(
+  { partName, results, onSave, onPng, onPdf },
+  chartRef,
+) {
+  const [mode, setMode] = useState<ChartMode>('distribution');
+  const [title, subtitle] = titles[mode];
+  const capability = results?.capability ?? null;
+  return (
+    <section className="flex-1 min-w-0 flex flex-col overflow-hidden bg-[var(--bg-card)] rounded-2xl border border-[var(--border-card)] p-4 shadow-sm">
+      <header className="flex flex-wrap items-center justify-between gap-2 mb-3">
+        <div className="min-w-0">
+          <h2 className="text-sm font-bold text-[var(--text-primary)] tracking-wide">
+            {partName} — {title}
+          </h2>
+          <p className="text-xs text-[var(--text-secondary)]">{subtitle}</p>
+        </div>
+        {capability && (
+          <div className="flex flex-wrap items-center gap-2">
+            <ChartModeSwitch mode={mode} onChange={setMode} />
+            <SpcResultActions capability={capability} onSave={onSave} onPng={onPng} onPdf={onPdf} />
+          </div>
+        )}
+      </header>
+      <SpcChartPanel
+        ref={chartRef}
+        mode={mode}
+        capability={capability}
+        histogram={results?.histogram ?? []}
+        controlChart={results?.controlChart ?? null}
+      />
+      {capability && (
+        <>
+          <CapabilityKpiRow capability={capability} />
+          <DiagnosisPanel note={capability.diagnosisNote} />
+        </>
+      )}
+    </section>
+  );
+});

@@ -1,0 +1,45 @@
+import { forwardRef, memo, type ForwardedRef } from 'react';
+import type { CapabilityResult, ControlChartPoint, ControlChartResult } from '../../../../engine';
+import type { HistogramPoint } from '../histogram';
+import { SpcDistributionChart } from './SpcDistributionChart';
+import { SpcTrendChart } from './SpcTrendChart';
+import { TrendFooter } from './TrendFooter';
+
+export type ChartMode = 'distribution' | 'trend';
+
+interface Props {
+  mode: ChartMode;
+  capability: CapabilityResult | null;
+  histogram: HistogramPoint[];
+  controlChart: ControlChartResult | null;
+}
+
+function ChartBox({ mode, capability, histogram, controlChart }: Props, ref: ForwardedRef<HTMLDivElement>) {
+  return (
+    <div
+      ref={ref}
+      className="flex-1 min-h-[220px] flex flex-col bg-[var(--bg-entry)] border border-[var(--border-card)] rounded-2xl p-3"
+    >
+      {mode === 'distribution' ? (
+        <div className="flex-1 min-h-0">
+          <SpcDistributionChart points={histogram} capability={capability} />
+        </div>
+      ) : (
+        <>
+          <div className="flex-1 min-h-[170px]">
+            <SpcTrendChart points={controlChart?.points ?? noPoints} capability={capability} />
+          </div>
+          {controlChart && <TrendFooter chart={controlChart} />}
+        </>
+      )}
+    </div>
+  );
+}
+
+const noPoints: ControlChartPoint[] = [];
+
+/**
+ * The chart box; its element is what the PNG export and the certificate capture. Memoised: typing
+ * in the form must not redraw a chart of thousands of points.
+ */
+export const SpcChartPanel = memo(forwardRef(ChartBox));

@@ -1,0 +1,64 @@
+import { Area, Bar, CartesianGrid, ComposedChart, ReferenceLine, ResponsiveContainer, Tooltip, XAxis, YAxis } from 'recharts';
+import type { CapabilityResult } from '../../../../engine';
+import type { HistogramPoint } from '../histogram';
+import { axisLine, axisTick, chartMargin, gridProps } from './chartStyle';
+import { DistributionTooltip } from './DistributionTooltip';
+
+interface Props {
+  points: HistogramPoint[];
+  capability: CapabilityResult | null;
+}
+
+const limitLine = { stroke: 'var(--accent-red)', strokeWidth: 2, strokeDasharray: '4 4' };
+const label = (value: string, fill: string, position: 'top' | 'insideTop') => ({ value, fill, fontSize: 10, position });
+
+/** Histogram with the fitted normal curve and the LSL, USL, nominal and mean lines. */
+export function SpcDistributionChart({ points, capability }: Props) {
+  return (
+    <ResponsiveContainer width="100%" height="100%">
+      <ComposedChart data={points} margin={chartMargin} barCategoryGap="20%">
+        <CartesianGrid {...gridProps} />
+        <XAxis
+          dataKey="x"
+          type="number"
+          domain={['dataMin', 'dataMax']}
+          tickFormatter={(x: number) => x.toFixed(3)}
+          tick={axisTick}
+          axisLine={axisLine}
+          tickLine={axisLine}
+        />
+        <YAxis tick={axisTick} axisLine={axisLine} tickLine={axisLine} allowDecimals={false} />
+        <Tooltip content={<DistributionTooltip />} />
+        <Bar dataKey="histogram" fill="var(--accent)" fillOpacity={0.35} radius={[4, 4, 0, 0]} isAnimationActive={false} />
+        <Area
+          type="monotone"
+          dataKey="normalCurve"
+          stroke="var(--accent-cyan)"
+          strokeWidth={2.5}
+          fill="var(--accent-cyan)"
+          fillOpacity={0.15}
+          isAnimationActive={false}
+        />
+        {capability && (
+          <>
+            <ReferenceLine x={capability.lsl} {...limitLine} label={label('LSL', 'var(--accent-red)', 'top')} />
+            <ReferenceLine x={capability.usl} {...limitLine} label={label('USL', 'var(--accent-red)', 'top')} />
+            <ReferenceLine
+              x={capability.nominal}
+              stroke="var(--accent-green)"
+              strokeWidth={1.5}
+              label={label('Nominal', 'var(--accent-green)', 'top')}
+            />
+            <ReferenceLine
+              x={capability.mean}
+              stroke="var(--accent-yellow)"
+              strokeWidth={1.5}
+              strokeDasharray="2 2"
+              label={label('Ortalama', 'var(--accent-yellow)', 'insideTop')}
+            />
+          </>
+        )}
+      </ComposedChart>
+    </ResponsiveContainer>
+  );
+}

@@ -1,0 +1,77 @@
+import { useMemo } from 'react';
+import { CartesianGrid, Line, LineChart, ReferenceLine, ResponsiveContainer, Tooltip, XAxis, YAxis } from 'recharts';
+import type { CapabilityResult, ControlChartPoint } from '../../../../engine';
+import { axisLine, axisTick, chartMargin, gridProps } from './chartStyle';
+import { thinTrendPoints } from './thinTrendPoints';
+import { TrendDot } from './TrendDot';
+import { TrendTooltip } from './TrendTooltip';
+
+interface Props {
+  points: ControlChartPoint[];
+  capability: CapabilityResult | null;
+}
+
+// Columns of the thinned line: about one per pixel of a wide chart.
+const thinnedColumns = 1000;
+
+const specLine = { stroke: 'var(--accent-red)', strokeWidth: 1.8, strokeDasharray: '4 4', ifOverflow: 'extendDomain' as const };
+const controlLine = { stroke: 'var(--accent-yellow)', strokeWidth: 1.2, strokeDasharray: '2 2', ifOverflow: 'extendDomain' as const };
+
+/** Individuals chart of the values by part number with specification and ±3σ control lines. */
+export function SpcTrendChart({ points, capability }: Props) {
+  const drawn = useMemo(() => thinTrendPoints(points, thinnedColumns), [points]);
+  const first = points[0];
+  return (
+    <ResponsiveContainer width="100%" height="100%">
+      <LineChart data={drawn} margin={chartMargin}>
+        <CartesianGrid {...gridProps} />
+        <XAxis
+          dataKey="index"
+          type="number"
+          domain={['dataMin', 'dataMax']}
+          allowDecimals={false}
+          tick={axisTick}
+          axisLine={axisLine}
+          tickLine={axisLine}
+          label={{ value: 'Parça No (#)', position: 'insideBottom', offset: -12, fill: 'var(--text-secondary)', fontSize: 10 }}
+        />
+        <YAxis
+          domain={['auto', 'auto']}
+          tickFormatter={(y: number) => y.toFixed(3)}
+          tick={axisTick}
+          axisLine={axisLine}
+          tickLine={axisLine}
+        />
+        <Tooltip content={<TrendTooltip />} />
+        {capability && (
+          <>
+            <ReferenceLine y={capability.usl} {...specLine} label={{ value: 'USL', position: 'top', fill: 'var(--accent-red)', fontSize: 10 }} />
+            <ReferenceLine y={capability.lsl} {...specLine} label={{ value: 'LSL', position: 'bottom', fill: 'var(--accent-red)', fontSize: 10 }} />
+            <ReferenceLine
+              y={capability.mean}
+              stroke="var(--accent-green)"
+              strokeWidth={1.5}
+              ifOverflow="extendDomain"
+              label={{ value: 'CL (X̄)', position: 'right', fill: 'var(--accent-green)', fontSize: 10 }}
+            />
+          </>
+        )}
+        {first && (
+          <>
+            <ReferenceLine y={first.ucl} {...controlLine} label={{ value: '+3σ UCL', position: 'right', fill: 'var(--accent-yellow)', fontSize: 9 }} />
+            <ReferenceLine y={first.lcl} {...controlLine} label={{ value: '-3σ LCL', position: 'right', fill: 'var(--accent-yellow)', fontSize: 9 }} />
+          </>
+        )}
+        <Line
+          type="monotone"
+          dataKey="value"
+          stroke="var(--accent-cyan)"
+          strokeWidth={2}
+          dot={<TrendDot />}
+          activeDot={false}
+          isAnimationActive={false}
+        />
+      </LineChart>
+    </ResponsiveContainer>
+  );
+}

@@ -1,0 +1,46 @@
+import type { ControlChartResult } from '../../../../engine';
+import { AlertCircleIcon, CheckIcon, ShieldIcon } from '../../../../shell/icons';
+import { isWearSlope, slopeText } from './trendFooterTexts';
+
+/** Wear slope with the forecast badge, and the first run-rule finding or the no-anomaly line. */
+export function TrendFooter({ chart }: { chart: ControlChartResult }) {
+  const wear = isWearSlope(chart.slope);
+  const firstViolation = chart.westernElectricViolations[0];
+  return (
+    <div className="mt-2 pt-2 border-t border-[var(--border-card)] text-xs flex flex-wrap items-center justify-between gap-3">
+      <div className="flex items-center gap-2">
+        <span className="w-6 h-6 rounded-md bg-[var(--bg-card)] border border-[var(--border-card)] flex items-center justify-center">
+          {chart.trendDirection === 'stable' ? (
+            <ShieldIcon className="w-3.5 h-3.5 text-[var(--accent-green)]" />
+          ) : (
+            <AlertCircleIcon className="w-3.5 h-3.5 text-[var(--accent-yellow)]" />
+          )}
+        </span>
+        <span>
+          <span className="font-semibold text-[var(--text-primary)]">Doğrusal Aşınma Eğimi:</span>{' '}
+          <span className={`font-mono ${wear ? 'font-bold text-[var(--accent-yellow)]' : 'text-[var(--accent-green)]'}`}>
+            {slopeText(chart.slope)}
+          </span>
+        </span>
+        {chart.partsRemainingToOot !== null && (
+          <span className="ml-2 px-2 py-0.5 rounded-md font-semibold text-[var(--accent-yellow)]">
+            Tolerans Dışına Kalan: ~{chart.partsRemainingToOot} Parça
+          </span>
+        )}
+      </div>
+      <div className="text-[11px] text-right">
+        {firstViolation ? (
+          <span className="inline-flex items-center gap-1 font-medium text-[var(--accent-red)]">
+            <AlertCircleIcon className="w-3.5 h-3.5" />
+            {firstViolation}
+          </span>
+        ) : (
+          <span className="inline-flex items-center gap-1 text-[var(--accent-green)]">
+            <CheckIcon className="w-3.5 h-3.5" />
+            Western Electric anomalisi saptanmadı (Süreç kararlı)
+          </span>
+        )}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,35 @@
+import { beforeAll, describe, expect, it } from 'vitest';
+import { engineReady } from '../../../engine';
+import { analyzeForm } from './formAnalysis';
+import { defaultSpcForm } from './spcDefaults';
+
+beforeAll(() => engineReady);
+
+describe('analyzeForm', () => {
+  it('analyses the defaults into the marginal process with the offset diagnosis', () => {
+    const outcome = analyzeForm(defaultSpcForm);
+    if (!outcome.ok) throw new Error(outcome.message);
+    const { capability, histogram, controlChart } = outcome.results;
+    expect(capability.cp.toFixed(2)).toBe('1.40');
+    expect(capability.cpk.toFixed(2)).toBe('1.10');
+    expect(capability.status).toBe('MARGINAL');
+    expect(capability.diagnosisNote).toContain('-0.0044 mm');
+    expect(histogram).toHaveLength(60);
+    expect(controlChart.points).toHaveLength(25);
+  });
+
+  it.each([
+    ['an empty limit, before the measurement check', { usl: '', measurementsText: 'x' }, 'Lütfen geçerli nominal ve limit değerleri giriniz.'],
+    ['a limit of 1e400', { lsl: '1e400' }, 'Lütfen geçerli nominal ve limit değerleri giriniz.'],
+    ['one number among words', { measurementsText: '30.005\nabc\n30.1 mm' }, 'Lütfen en az 2 adet geçerli ölçüm değeri giriniz.'],
+    ['reversed limits', { usl: '29.980', lsl: '30.021' }, 'Üst limit (29.98), alt limitten (30.021) büyük olmalıdır.'],
+    ['identical values', { measurementsText: '30.005\n30.005\n30.005' }, 'Standart sapma sıfır: Verilerde hiçbir değişkenlik bulunmuyor.'],
+  ])('refuses %s', (_case, changes, message) => {
+    expect(analyzeForm({ ...defaultSpcForm, ...changes })).toEqual({ ok: false, message });
+  });
+
+  it('reads "29.98 mm" in a limit field as 29.98', () => {
+    const outcome = analyzeForm({ ...defaultSpcForm, lsl: '29.98 mm' });
+    expect(outcome.ok && outcome.results.capability.lsl).toBe(29.98);
+  });
+});

@@ -1,0 +1,13 @@
+import { readFormLimits } from './formLimits';
+import { parseMeasurementText } from './measurementText';
+import type { SpcForm } from './spcDefaults';
+import { runSpcAnalysis, type SpcAnalysisOutcome } from './spcAnalysis';
+
+/** The analysis of the button: the form's own checks first, then the engine's. */
+export function analyzeForm(form: SpcForm): SpcAnalysisOutcome {
+  const limits = readFormLimits(form);
+  if (!limits) return { ok: false, message: 'Lütfen geçerli nominal ve limit değerleri giriniz.' };
+  const values = parseMeasurementText(form.measurementsText);
+  if (values.length < 2) return { ok: false, message: 'Lütfen en az 2 adet geçerli ölçüm değeri giriniz.' };
+  return runSpcAnalysis(values, limits.nominal, limits.usl, limits.lsl);
+}

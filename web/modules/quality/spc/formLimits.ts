@@ -1,0 +1,28 @@
+import { readLeadingNumber } from '../numberEntry';
+import type { SpcForm } from './spcDefaults';
+
+export interface SpcLimits {
+  nominal: number;
+  usl: number;
+  lsl: number;
+}
+
+/** The three limit fields read by the number-entry rule; null when any of them gives no number. */
+export function readFormLimits(form: Pick<SpcForm, 'nominal' | 'usl' | 'lsl'>): SpcLimits | null {
+  const nominal = readLeadingNumber(form.nominal);
+  const usl = readLeadingNumber(form.usl);
+  const lsl = readLeadingNumber(form.lsl);
+  if (nominal === null || usl === null || lsl === null) return null;
+  return { nominal, usl, lsl };
+}
+
+const withFallback = (text: string, fallback: number) => readLeadingNumber(text) || fallback;
+
+/** The limits the caliper desk judges against: an empty, non-numeric or zero field takes the default. */
+export function caliperDeskLimits(form: Pick<SpcForm, 'nominal' | 'usl' | 'lsl'>): SpcLimits {
+  return {
+    nominal: withFallback(form.nominal, 30),
+    usl: withFallback(form.usl, 30.021),
+    lsl: withFallback(form.lsl, 29.98),
+  };
+}

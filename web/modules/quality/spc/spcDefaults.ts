@@ -1,0 +1,28 @@
+/** The sample shown on a fresh visit, mm, in the order measured. */
+export const defaultSpcMeasurements = [
+  '30.005', '30.008', '29.998', '30.012', '30.002', '30.006', '30.010', '29.995', '30.003', '30.009',
+  '30.004', '30.011', '29.999', '30.007', '30.001', '30.005', '30.008', '30.000', '30.006', '30.014',
+  '30.002', '30.009', '29.997', '30.008', '30.004',
+] as const;
+
+/** The texts of the SPC form. */
+export interface SpcForm {
+  partName: string;
+  nominal: string;
+  lsl: string;
+  usl: string;
+  measurementsText: string;
+}
+
+export const defaultSpcForm: SpcForm = {
+  partName: 'Hassas Burç D30',
+  nominal: '30.000',
+  lsl: '29.980',
+  usl: '30.021',
+  measurementsText: defaultSpcMeasurements.join('\n'),
+};
+
+/** Whether two forms hold the same four texts an analysis reads (the part name is not one). */
+export function sameAnalysedTexts(a: SpcForm, b: SpcForm): boolean {
+  return a.nominal === b.nominal && a.lsl === b.lsl && a.usl === b.usl && a.measurementsText === b.measurementsText;
+}

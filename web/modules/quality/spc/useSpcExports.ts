@@ -1,0 +1,51 @@
+import { useCallback, type RefObject } from 'react';
+import { exportElementPng, exportSpcCertificatePdf, spcChartPngName } from '../../../documents';
+import { addArchiveRecord } from '../../../shell/persistence/archive';
+import { useAppStore } from '../../../shell/store';
+import { toast } from '../../../shell/toast';
+import { buildSpcArchiveRecord } from './spcArchiveRecord';
+import type { useSpcAnalysis } from './useSpcAnalysis';
+
+const errorMessage = (error: unknown) => (error instanceof Error ? error.message : String(error));
+
+/** Archive save, chart PNG and quality certificate of the SPC view. */
+export function useSpcExports(spc: ReturnType<typeof useSpcAnalysis>, chartRef: RefObject<HTMLDivElement | null>) {
+  const { reportMetadata } = useAppStore();
+  const { formRef, resultsForCurrentForm } = spc;
+
+  const saveToArchive = useCallback(async () => {
+    const results = await resultsForCurrentForm();
+    if (!results) return;
+    try {
+      addArchiveRecord(buildSpcArchiveRecord(formRef.current, results.capability));
+      toast.success('SPC Analizi başarıyla Arşive kaydedildi!');
+    } catch (error) {
+      toast.error(`Arşive kaydedilemedi: ${errorMessage(error)}`);
+    }
+  }, [formRef, resultsForCurrentForm]);
+
+  const exportChartPng = useCallback(async () => {
+    try {
+      if (!chartRef.current) throw new Error('Grafik bulunamadı.');
+      await exportElementPng(chartRef.current, spcChartPngName(formRef.current.partName));
+      toast.success('SPC Grafiği PNG olarak indirildi!');
+    } catch {
+      toast.error('Görsel kaydedilemedi.');
+    }
+  }, [chartRef, formRef]);
+
+  const downloadCertificate = useCallback(async () => {
+    const results = await resultsForCurrentForm();
+    if (!results) return;
+    toast.info('PDF Kalite Raporu hazırlanıyor...');
+    try {
+      const metadata = { ...reportMetadata, lot: formRef.current.partName };
+      await exportSpcCertificatePdf(results.capability, metadata, chartRef.current);
+      toast.success('Resmi PDF Kalite Raporu indirildi!');
+    } catch {
+      toast.error('PDF oluşturulurken bir hata meydana geldi.');
+    }
+  }, [chartRef, formRef, reportMetadata, resultsForCurrentForm]);
+
+  return { saveToArchive, exportChartPng, downloadCertificate };
+}

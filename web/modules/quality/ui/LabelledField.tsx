@@ -1,0 +1,33 @@
+import { useId } from 'react';
+
+interface Props {
+  label: string;
+  value: string;
+  onChange: (text: string) => void;
+  labelClassName?: string;
+  /** Text fields hold any text ("29.98 mm"); the number-entry rule reads the number out of it. */
+  decimal?: boolean;
+}
+
+export const fieldClassName =
+  'w-full bg-[var(--bg-entry)] border border-[var(--border-card)] rounded-xl px-3 py-1.5 text-xs text-[var(--text-primary)] outline-none focus:border-[var(--accent)]';
+
+export function LabelledField({ label, value, onChange, labelClassName, decimal = false }: Props) {
+  const id = useId();
+  return (
+    <div>
+      <label htmlFor={id} className={`block text-[11px] font-semibold mb-1 ${labelClassName ?? 'text-[var(--text-secondary)]'}`}>
+        {label}
+      </label>
+      <input
+        id={id}
+        type="text"
+        inputMode={decimal ? 'decimal' : undefined}
+        autoComplete="off"
+        className={fieldClassName}
+        value={value}
+        onChange={(event) => onChange(event.target.value)}
+      />
+    </div>
+  );
+}
