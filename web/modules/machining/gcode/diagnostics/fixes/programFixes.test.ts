@@ -1,0 +1,85 @@
+import { describe, expect, it } from 'vitest';
+import { appendFeedToCuts, appendProgramEnd, insertSpindleStart, insertToolLengthComp } from './programFixes';
+
+const feedError = (line: number, mode = 'G01') =>
+  `Satır ${line}: İlerleme hızı (F) tanımlanmadan kesme hareketi (${mode}) yapıldı!`;
+const spindleError = (line: number, mode = 'G01') =>
+  `Satır ${line}: Fener mili çalıştırılmadan (M03 / S eksik) talaşlı kesme hareketi (${mode}) yapıldı!`;
+const strokeError = (line: number) => `Satır ${line}: X=300.000 mm tezgâh sınırını (-250 ila 250 mm) AŞTI!`;
+
+describe('appendFeedToCuts', () => {
+  it.each([
+    ['before the first ";"', 'G01 X10;FINISH', [feedError(1)], 'G01 X10 F750;FINISH'],
+    ['at the end, trimmed', '  G01 X10  ', [feedError(1)], 'G01 X10 F750'],
+    ['a zero F replaced', 'G01 X10 F0', [feedError(1)], 'G01 X10 F750'],
+    ['a negative F replaced', 'G1X5F-20(KESME)', [feedError(1)], 'G1X5F750(KESME)'],
+    ['a ";" inside a comment is not the cut', 'G01 X10 (A;B)', [feedError(1)], 'G01 X10 (A;B) F750'],
+    ['G02 and G03 lines too', 'G02 X10 Y0 R5\nG03 X0 Y0 R5', [feedError(1, 'G02'), feedError(2, 'G03')], 'G02 X10 Y0 R5 F750\nG03 X0 Y0 R5 F750'],
+    [
+      'only the lines named; a line inheriting a valid feed stays',
+      'G01 X10\nF300\nG01 X20\nG01 X30 F0',
+      [feedError(1), feedError(4)],
+      'G01 X10 F750\nF300\nG01 X20\nG01 X30 F750',
+    ],
+    ['CRLF input joined with LF', 'G90\r\nG01 X10\r\nM30', [feedError(2)], 'G90\nG01 X10 F750\nM30'],
+  ])('%s', (_case, program, errors, expected) => {
+    expect(appendFeedToCuts(program, errors)).toBe(expected);
+  });
+
+  it.each([
+    ['no feed error', 'G01 X10 F500', [strokeError(1)]],
+    ['a named line past the end', 'G01 X10', [feedError(7)]],
+  ])('changes nothing with %s', (_case, program, errors) => {
+    expect(appendFeedToCuts(program, errors)).toBeNull();
+  });
+});
+
+describe('insertSpindleStart', () => {
+  it('inserts before the first line named by a spindle error, not before the first G01', () => {
+    const program = 'G01 X0 F100\nM05\nG00 Z5\nG01 X10';
+    // Line 1 cuts with the spindle running in this fixture's story; only line 4 is named.
+    expect(insertSpindleStart(program, [spindleError(4)])).toBe('G01 X0 F100\nM05\nG00 Z5\nS2800 M03\nG01 X10');
+  });
+
+  it('reads CRLF lines and joins with LF', () => {
+    expect(insertSpindleStart('G90\r\nG01 X10 F100', [spindleError(2)])).toBe('G90\nS2800 M03\nG01 X10 F100');
+  });
+
+  it.each([
+    ['no spindle error', 'G01 X10', [feedError(1)]],
+    ['the line already before the cut (S0 on the cut keeps the error)', 'S2800 M03\nG01 X10 S0 F100', [spindleError(2)]],
+    ['the named line is the same text', 'G90\ns2800 m03 ', [spindleError(2)]],
+  ])('changes nothing with %s', (_case, program, errors) => {
+    expect(insertSpindleStart(program, errors)).toBeNull();
+  });
+});
+
+describe('appendProgramEnd', () => {
+  it.each([
+    ['trailing blank lines and spaces', 'G00 X0\nG01 X5 F100\n\n  \n', 'G00 X0\nG01 X5 F100\nM30'],
+    ['CRLF input', '\r\nG00 X0\r\nM05\r\n', 'G00 X0\nM05\nM30'],
+    ['a one-line program', 'G00 X1', 'G00 X1\nM30'],
+  ])('%s', (_case, program, expected) => {
+    expect(appendProgramEnd(program)).toBe(expected);
+  });
+});
+
+describe('insertToolLengthComp', () => {
+  it.each([
+    ['after the first T01 line; a T01 in a comment does not count', 'O1 (T01 T02)\nG90\nT01 M06\nS1000 M03', 'O1 (T01 T02)\nG90\nT01 M06\nG43 H01\nS1000 M03'],
+    ['T1 reads as T01', 'T1 M6\nM30', 'T1 M6\nG43 H01\nM30'],
+    ['skips a T01 line already followed by G43', 'T01 M06\nG43 H01\nG49\nT01 M06\nM30', 'T01 M06\nG43 H01\nG49\nT01 M06\nG43 H01\nM30'],
+    ['CRLF input', 'T01 M06\r\nM30', 'T01 M06\nG43 H01\nM30'],
+  ])('%s', (_case, program, expected) => {
+    expect(insertToolLengthComp(program)).toBe(expected);
+  });
+
+  it.each([
+    ['only another tool: H01 would be the wrong offset', 'T02 M06\nG00 X0\nM30'],
+    ['a later G49 would keep the warning', 'T01 M06\nG00 X0\nG49\nM30'],
+    ['no tool line at all', 'G00 X0\nM30'],
+    ['G43 on the tool line itself', 'T01 M06 G43 H01\nG49\nM30'],
+  ])('changes nothing with %s', (_case, program) => {
+    expect(insertToolLengthComp(program)).toBeNull();
+  });
+});

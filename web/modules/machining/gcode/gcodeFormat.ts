@@ -1,0 +1,18 @@
+// Display formats of the workbench (decimal point, no grouping).
+
+/** mm as metres with two decimals. */
+export const metresText = (mm: number): string => (mm / 1000).toFixed(2);
+
+/** Seconds as whole minutes and seconds, each at least two digits: 78.51 s → "01:18", 6000 s → "100:00". */
+export function formatMinSec(seconds: number): string {
+  const safe = Number.isFinite(seconds) && seconds > 0 ? seconds : 0;
+  const minutes = Math.floor(safe / 60);
+  const rest = Math.floor(safe % 60);
+  return `${String(minutes).padStart(2, '0')}:${String(rest).padStart(2, '0')}`;
+}
+
+/** Seconds as minutes with one decimal. */
+export const minutesText = (seconds: number): string => (seconds / 60).toFixed(1);
+
+/** Cycle time handed to costing: minutes rounded to two decimals, as a number (28.824 s → 0.48). */
+export const cycleTimeMinutes = (seconds: number): number => Number((seconds / 60).toFixed(2));

@@ -1,0 +1,104 @@
+// The toolpath as two line buffers (G00 dashed, cuts solid) with per-vertex RGBA colours, so
+// that 100k segments are two draw calls and a playback step rewrites only a colour range.
+import * as THREE from 'three';
+import { pathSlots, slotOf, slotRanges, type PathSlots } from './pathSlots';
+
+export interface PathSource {
+  count: number;
+  points: Float64Array;
+  motionTypes: Uint8Array;
+  toolIndices: Uint16Array | Uint32Array;
+}
+
+const rgba = (hex: string, alpha: number): [number, number, number, number] => {
+  const color = new THREE.Color(hex);
+  return [Math.round(color.r * 255), Math.round(color.g * 255), Math.round(color.b * 255), Math.round(alpha * 255)];
+};
+
+const doneRapid = rgba('#fbbf24', 1);
+const pending = rgba('#334155', 0.25);
+
+function lineBuffer(segmentCount: number, dashed: boolean): THREE.LineSegments {
+  const geometry = new THREE.BufferGeometry();
+  geometry.setAttribute('position', new THREE.BufferAttribute(new Float32Array(segmentCount * 6), 3));
+  geometry.setAttribute('color', new THREE.BufferAttribute(new Uint8Array(segmentCount * 8), 4, true));
+  const material = dashed
+    ? new THREE.LineDashedMaterial({ vertexColors: true, transparent: true, dashSize: 3, gapSize: 2, linewidth: 1.5 })
+    : new THREE.LineBasicMaterial({ vertexColors: true, transparent: true, linewidth: 2.5 });
+  const lines = new THREE.LineSegments(geometry, material);
+  // Culling would need a bounding sphere over every vertex on each rebuild; the path is always in view.
+  lines.frustumCulled = false;
+  return lines;
+}
+
+export class PathLines {
+  readonly group = new THREE.Group();
+  private readonly rapid: THREE.LineSegments;
+  private readonly cut: THREE.LineSegments;
+  private readonly slots: PathSlots;
+  private readonly toolColours: Array<[number, number, number, number]>;
+
+  constructor(
+    private readonly source: PathSource,
+    palette: readonly string[],
+  ) {
+    this.slots = pathSlots(source.motionTypes, source.count);
+    this.toolColours = palette.map((hex) => rgba(hex, 1));
+    this.rapid = lineBuffer(this.slots.rapidCount, true);
+    this.cut = lineBuffer(this.slots.cutCount, false);
+    this.fillPositions();
+    this.rapid.computeLineDistances();
+    this.group.add(this.rapid, this.cut);
+  }
+
+  /** G-code (x, y, z) → scene (x, z, −y). */
+  private fillPositions(): void {
+    const { count, points, motionTypes } = this.source;
+    const rapidPositions = this.rapid.geometry.getAttribute('position').array as Float32Array;
+    const cutPositions = this.cut.geometry.getAttribute('position').array as Float32Array;
+    for (let i = 0; i < count; i++) {
+      const isRapid = motionTypes[i] === 0;
+      const target = isRapid ? rapidPositions : cutPositions;
+      const at = slotOf(this.slots, i, isRapid) * 6;
+      const p = i * 6;
+      target[at] = points[p];
+      target[at + 1] = points[p + 2];
+      target[at + 2] = -points[p + 1];
+      target[at + 3] = points[p + 3];
+      target[at + 4] = points[p + 5];
+      target[at + 5] = -points[p + 4];
+    }
+  }
+
+  /** Recolours segments first … last (inclusive) as done when at or before doneThrough. */
+  colourRange(first: number, last: number, doneThrough: number): void {
+    const lo = Math.max(0, first);
+    const hi = Math.min(this.source.count - 1, last);
+    if (hi < lo) return;
+    const { motionTypes, toolIndices } = this.source;
+    const rapidColours = this.rapid.geometry.getAttribute('color') as THREE.BufferAttribute;
+    const cutColours = this.cut.geometry.getAttribute('color') as THREE.BufferAttribute;
+    for (let i = lo; i <= hi; i++) {
+      const isRapid = motionTypes[i] === 0;
+      const colour =
+        i > doneThrough ? pending : isRapid ? doneRapid : this.toolColours[toolIndices[i] % this.toolColours.length];
+      const array = (isRapid ? rapidColours : cutColours).array as Uint8Array;
+      const at = slotOf(this.slots, i, isRapid) * 8;
+      array.set(colour, at);
+      array.set(colour, at + 4);
+    }
+    const ranges = slotRanges(this.slots, lo, hi);
+    markRange(rapidColours, ranges.rapid);
+    markRange(cutColours, ranges.cut);
+  }
+
+  get count(): number {
+    return this.source.count;
+  }
+}
+
+function markRange(attribute: THREE.BufferAttribute, [start, end]: readonly [number, number]): void {
+  if (end <= start) return;
+  attribute.addUpdateRange(start * 8, (end - start) * 8);
+  attribute.needsUpdate = true;
+}

@@ -1,0 +1,53 @@
+// Where the stock block sits and how far the camera stands back, from the path's extent (mm).
+// Scene axes: G-code (x, y, z) is the scene point (x, z, −y); machine Z is the vertical.
+
+export interface PathExtent {
+  min: [number, number, number];
+  max: [number, number, number];
+}
+
+export interface StockBlock {
+  /** Scene x, z and y sizes: width along X, depth along Y, height along Z (mm). */
+  width: number;
+  depth: number;
+  height: number;
+  /** Scene point of the block's centre; its top face lies at machine Z 0. */
+  center: [number, number, number];
+  /** Centre of the top face: what the camera looks at. */
+  target: [number, number, number];
+}
+
+/** Smallest and largest X, Y, Z over every start and end point; null without segments. */
+export function pathExtent(points: Float64Array, count: number): PathExtent | null {
+  if (count === 0) return null;
+  const min: [number, number, number] = [Infinity, Infinity, Infinity];
+  const max: [number, number, number] = [-Infinity, -Infinity, -Infinity];
+  const length = count * 6;
+  for (let i = 0; i < length; i += 3) {
+    for (let axis = 0; axis < 3; axis++) {
+      const value = points[i + axis];
+      if (value < min[axis]) min[axis] = value;
+      if (value > max[axis]) max[axis] = value;
+    }
+  }
+  return { min, max };
+}
+
+export function stockBlock({ min, max }: PathExtent): StockBlock {
+  const width = Math.max(max[0] - min[0], 30) + 16;
+  const depth = Math.max(max[1] - min[1], 30) + 16;
+  const height = Math.max(Math.abs(min[2]) + 10, 20);
+  const midX = (min[0] + max[0]) / 2;
+  const midY = (min[1] + max[1]) / 2;
+  return { width, depth, height, center: [midX, -height / 2, -midY], target: [midX, 0, -midY] };
+}
+
+/** Camera distance that shows the whole block: 1.5 × its largest side, within 70 … 220. */
+export function refitRadius(block: Pick<StockBlock, 'width' | 'depth' | 'height'>): number {
+  const side = Math.max(block.width, block.depth, block.height);
+  // A non-finite side (coordinates beyond float range) still gives a usable distance.
+  return Number.isFinite(side) ? Math.min(220, Math.max(70, 1.5 * side)) : 220;
+}
+
+export const isFiniteBlock = (block: StockBlock): boolean =>
+  [block.width, block.depth, block.height, ...block.center].every(Number.isFinite);

@@ -1,0 +1,140 @@
+// Owns the WebGL scene of the 3D view. It renders only when something changed (camera, path,
+// progress, size) rather than on every animation frame, and gives its WebGL context back when
+// disposed, so switching views back and forth does not pile up contexts.
+import * as THREE from 'three';
+import { cameraPosition, initialOrbit, type OrbitState } from './orbitCamera';
+import { PathLines, type PathSource } from './pathLines';
+import { addLightsAndGrid, createToolModel, releaseObject, sceneBackground } from './sceneFurniture';
+import { isFiniteBlock, pathExtent, refitRadius, stockBlock } from './stockBlock';
+import { createStockMesh } from './stockMesh';
+
+const fallbackSize = { width: 500, height: 320 };
+
+export class ToolpathScene {
+  private readonly renderer: THREE.WebGLRenderer;
+  private readonly scene = new THREE.Scene();
+  private readonly camera: THREE.PerspectiveCamera;
+  private readonly tool = createToolModel();
+  private readonly pathGroup = new THREE.Group();
+  private path: PathLines | null = null;
+  private stock: THREE.Mesh | null = null;
+  private doneThrough = -1;
+  private frame = 0;
+  private readonly resizeObserver: ResizeObserver | null = null;
+  orbit: OrbitState = initialOrbit();
+
+  /** Throws when the web view cannot give a WebGL context. */
+  constructor(private readonly host: HTMLElement) {
+    const { width, height } = this.hostSize();
+    this.renderer = new THREE.WebGLRenderer({ antialias: true, alpha: true });
+    this.renderer.setPixelRatio(window.devicePixelRatio || 1);
+    this.renderer.setSize(width, height);
+    host.replaceChildren(this.renderer.domElement);
+
+    this.scene.background = new THREE.Color(sceneBackground);
+    this.camera = new THREE.PerspectiveCamera(45, width / height, 1, 3000);
+    addLightsAndGrid(this.scene);
+    this.scene.add(this.tool, this.pathGroup);
+    this.placeCamera();
+
+    if (typeof ResizeObserver !== 'undefined') {
+      this.resizeObserver = new ResizeObserver(() => this.resize());
+      this.resizeObserver.observe(host);
+    }
+  }
+
+  private hostSize() {
+    const width = this.host.clientWidth;
+    const height = this.host.clientHeight;
+    return width > 0 && height > 0 ? { width, height } : fallbackSize;
+  }
+
+  private resize(): void {
+    const { width, height } = this.hostSize();
+    this.camera.aspect = width / height;
+    this.camera.updateProjectionMatrix();
+    this.renderer.setSize(width, height);
+    this.requestRender();
+  }
+
+  private requestRender(): void {
+    if (this.frame) return;
+    this.frame = requestAnimationFrame(() => {
+      this.frame = 0;
+      this.renderer.render(this.scene, this.camera);
+    });
+  }
+
+  setOrbit(orbit: OrbitState): void {
+    this.orbit = orbit;
+    this.placeCamera();
+  }
+
+  private placeCamera(): void {
+    this.camera.position.set(...cameraPosition(this.orbit));
+    this.camera.lookAt(...this.orbit.target);
+    this.requestRender();
+  }
+
+  /** A new segment list: new path buffers and stock block, and a refit unless the user moved the camera. */
+  setPath(source: PathSource | null, palette: readonly string[]): void {
+    this.releasePath();
+    if (!source || source.count === 0) {
+      this.requestRender();
+      return;
+    }
+    this.path = new PathLines(source, palette);
+    this.pathGroup.add(this.path.group);
+    this.doneThrough = -1;
+    this.path.colourRange(0, source.count - 1, this.doneThrough);
+
+    const block = stockBlock(pathExtent(source.points, source.count)!);
+    if (isFiniteBlock(block)) {
+      this.stock = createStockMesh(block);
+      this.scene.add(this.stock);
+    }
+    const target = block.target.every(Number.isFinite) ? block.target : this.orbit.target;
+    this.orbit = this.orbit.movedByUser
+      ? { ...this.orbit, target }
+      : { ...this.orbit, target, radius: refitRadius(block), theta: Math.PI / 4, phi: Math.PI / 3 };
+    this.placeCamera();
+  }
+
+  /** Moves the tool and recolours only the segments whose done state changed. */
+  setProgress(currentSegmentIdx: number, currentPos: readonly number[]): void {
+    const [x, y, z] = currentPos;
+    this.tool.position.set(x, z, -y);
+    if (this.path) {
+      const next = Math.min(currentSegmentIdx, this.path.count - 1);
+      if (next !== this.doneThrough) {
+        this.path.colourRange(Math.min(next, this.doneThrough) + 1, Math.max(next, this.doneThrough), next);
+        this.doneThrough = next;
+      }
+    }
+    this.requestRender();
+  }
+
+  private releasePath(): void {
+    if (this.path) {
+      this.pathGroup.remove(this.path.group);
+      releaseObject(this.path.group);
+      this.path = null;
+    }
+    if (this.stock) {
+      this.scene.remove(this.stock);
+      releaseObject(this.stock);
+      this.stock = null;
+    }
+  }
+
+  dispose(): void {
+    if (this.frame) cancelAnimationFrame(this.frame);
+    this.frame = 0;
+    this.resizeObserver?.disconnect();
+    this.releasePath();
+    releaseObject(this.scene);
+    this.renderer.dispose();
+    this.renderer.forceContextLoss();
+    this.host.replaceChildren();
+  }
+}
