@@ -1,7 +1,7 @@
 // SPC quality certificate: capability of one measured dimension of one batch.
 import { captureElement } from '../capture';
 import { formatDocumentDateTime } from '../documentDate';
-import type { CapabilityResult } from '../engineResultTypes';
+import type { CapabilityResult } from '../../engine';
 import { spcCertificateFileName } from '../fileNames';
 import { fixed, wholePpm } from '../numberFormat';
 import { renderHtmlToPdf } from '../pdfPipeline';

@@ -1,5 +1,6 @@
 // Inputs shared by the document tests: the SPC view's default analysis and the cost view's defaults.
-import type { CapabilityResult, PartCostResult } from '../engineResultTypes';
+import type { CapabilityResult } from '../../engine';
+import type { PartCostResult } from '../engineResultTypes';
 
 export const hostileText = `<b>A&B</b>'"`;
 

@@ -1,4 +1,5 @@
-import type { CapabilityResult, PartCostResult } from '../../documents/engineResultTypes';
+import type { CapabilityResult } from '../../engine';
+import type { PartCostResult } from '../../documents/engineResultTypes';
 
 export type ArchiveRecordType = 'SPC' | 'COST';
 
