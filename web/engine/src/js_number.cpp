@@ -55,16 +55,23 @@ bool roundTrips(double v, int precision, char* buf, std::size_t size) {
 }
 
 // The shortest digit string that reads back as v (nearest to v among those); v finite, positive.
-// A length that reads back makes every longer one read back too, so the length is bisected.
 ShortestDigits shortestDigits(double v) {
   char buf[64];  // room for incrementMantissa's longer exponent
-  int lo = 1, hi = 17;  // 17 digits always read back
-  while (lo < hi) {
-    const int mid = (lo + hi) / 2;
-    if (roundTrips(v, mid, buf, sizeof buf)) hi = mid;
-    else lo = mid + 1;
+  // Any decimal of at most 15 digits that reads back as v lies within v's half-ulp, closer than
+  // half a 15-digit step, so the nearest 15-digit decimal is it padded with zeros: one probe serves
+  // every value that has one. Otherwise 16 or 17 digits are needed, unless a power of two's
+  // narrow side hides a shorter one, which bisecting the lengths finds.
+  if (!roundTrips(v, 15, buf, sizeof buf)) {
+    int lo = 16, hi = 17;  // 17 digits always read back
+    if (isPowerOfTwo(v)) lo = 1;
+    // A length that reads back makes every longer one read back too.
+    while (lo < hi) {
+      const int mid = (lo + hi) / 2;
+      if (roundTrips(v, mid, buf, sizeof buf)) hi = mid;
+      else lo = mid + 1;
+    }
+    roundTrips(v, lo, buf, sizeof buf);
   }
-  roundTrips(v, lo, buf, sizeof buf);
   ShortestDigits out;
   const char* p = buf;
   for (; *p != 'e'; ++p)

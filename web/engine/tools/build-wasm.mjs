@@ -6,7 +6,7 @@
 // concurrent builds of the same tree never see half a file.
 import { spawn } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { copyFile, mkdir, readFile, readdir, rename, rm, symlink, writeFile } from 'node:fs/promises';
+import { copyFile, mkdir, readFile, readdir, rename, rm, stat, symlink, writeFile } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
 import path from 'node:path';
@@ -98,11 +98,17 @@ async function compileAll(sources) {
   return objects;
 }
 
-// Objects of earlier versions of the same sources.
+// Objects of earlier versions of the sources, once a concurrent build of another tree state can
+// no longer be linking them.
+const staleObjectAgeMs = 24 * 3600 * 1000;
+
 async function pruneObjects(objects) {
   const current = new Set(objects.map((o) => path.basename(o)));
   for (const name of await readdir(objDir)) {
-    if (name.endsWith('.o') && !current.has(name)) await rm(path.join(objDir, name), { force: true });
+    const file = path.join(objDir, name);
+    if (!name.endsWith('.o') || current.has(name)) continue;
+    const { mtimeMs } = await stat(file);
+    if (Date.now() - mtimeMs > staleObjectAgeMs) await rm(file, { force: true });
   }
 }
 

@@ -1,0 +1,69 @@
+// The loader's contract with the page: calls before engineReady fail clearly, refusals arrive as
+// Errors carrying the Turkish text, results are plain objects in field order.
+import { describe, expect, it } from 'vitest';
+import { analyzeCapability, erfApprox } from './capability';
+import { engineReady, frozenTable } from './runtime';
+
+// Evaluated at import, before the module can have been instantiated.
+const callBeforeReady = (() => {
+  try {
+    erfApprox(0);
+    return undefined;
+  } catch (e) {
+    return e;
+  }
+})();
+
+const input = { data: [30.005, 30.008, 29.998], nominal: 30, usl: 30.021, lsl: 29.98 };
+
+describe('engine runtime', () => {
+  it('refuses a call made before engineReady with an Error', () => {
+    expect(callBeforeReady).toBeInstanceOf(Error);
+    expect((callBeforeReady as Error).message).toContain('engineReady');
+  });
+
+  it('answers synchronously once ready, and again on every later call', async () => {
+    await engineReady;
+    await engineReady;
+    expect(erfApprox(0)).toBeCloseTo(1e-9, 15);
+    expect(analyzeCapability(input).sampleSize).toBe(3);
+  });
+
+  it('turns a C++ refusal into an Error with the Turkish message, not a bare number', async () => {
+    await engineReady;
+    const refusal = (() => {
+      try {
+        return analyzeCapability({ ...input, usl: 29 });
+      } catch (e) {
+        return e;
+      }
+    })();
+    expect(refusal).toBeInstanceOf(Error);
+    expect((refusal as Error).message).toBe('Üst limit (29), alt limitten (29.98) büyük olmalıdır.');
+    // The module stays usable after a refusal.
+    expect(analyzeCapability(input).status).toBeDefined();
+  });
+
+  it('returns a plain record with its fields in order, as an archive stores it', async () => {
+    await engineReady;
+    const result = analyzeCapability(input);
+    expect(Object.getPrototypeOf(result)).toBe(Object.prototype);
+    expect(Object.keys(result)).toEqual([
+      'sampleSize', 'mean', 'stdDev', 'variance', 'nominal', 'usl', 'lsl', 'meanDeviation', 'toleranceSpan',
+      'cp', 'cpu', 'cpl', 'cpk', 'centeringRatioK', 'status', 'statusText', 'ppmLower', 'ppmUpper', 'ppmTotal',
+      'diagnosisNote',
+    ]);
+    expect(JSON.parse(JSON.stringify(result))).toEqual(result);
+  });
+
+  it('does not pass the caller\'s data array to the engine unfiltered', async () => {
+    await engineReady;
+    const data: unknown[] = [30.005, '30.5', null, 30.008, Number.NaN, 29.998, true];
+    expect(analyzeCapability({ ...input, data }).sampleSize).toBe(3);
+    expect(data).toHaveLength(7);
+  });
+
+  it('names a table that the build did not generate', () => {
+    expect(() => frozenTable('noSuchTable')).toThrowError(/noSuchTable/);
+  });
+});
