@@ -2,3 +2,9 @@
 export { engineReady } from './api/runtime';
 export * from './api/capability';
 export * from './api/controlChart';
+export * from './api/cuttingData';
+export * from './api/toolLife';
+export * from './api/surfaceRoughness';
+export * from './api/threadTables';
+export * from './api/iso286';
+export * from './api/partCost';

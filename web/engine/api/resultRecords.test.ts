@@ -1,0 +1,86 @@
+// The result records handed to the page keep their fields in record order (archive records and
+// documents store and print them as they come), and positional defaults work when left out.
+import { beforeAll, describe, expect, it } from 'vitest';
+import {
+  calculateFit,
+  calculateMilling,
+  calculatePartCost,
+  calculateSurface,
+  calculateToolLife,
+  calculateTurning,
+  engineReady,
+  surfaceProfile,
+} from '../index';
+
+beforeAll(() => engineReady);
+
+const cuttingFields = [
+  'operation', 'materialName', 'diameter', 'cuttingSpeed', 'rpm', 'feedRate', 'feedPerToothOrRev',
+  'depthOfCutAp', 'widthOfCutAe', 'mrr', 'kc', 'cuttingForceFc', 'powerKw', 'torqueNm',
+];
+
+const costInput = {
+  partName: 'Mil',
+  diameterMm: 60,
+  lengthMm: 150,
+  densityGcm3: 7.85,
+  pricePerKgTl: 85,
+  cycleTimeMin: 12.5,
+  machineHourRateTl: 950,
+  toolWearCostTl: 25,
+  setupTimeMin: 30,
+  laborHourRateTl: 350,
+  batchSize: 50,
+  markupPercent: 30,
+};
+
+describe('result records', () => {
+  it('cutting data', () => {
+    expect(Object.keys(calculateMilling(50, 4, 180, 0.15, 2, 35))).toEqual(cuttingFields);
+    expect(Object.keys(calculateTurning(50, 180, 0.15, 2))).toEqual(cuttingFields);
+  });
+
+  it('tool life', () => {
+    const result = calculateToolLife({
+      cuttingSpeedVc: 180,
+      toolType: 'carbide_coated',
+      materialKey: 'C45',
+      cycleCuttingTimeSec: 45,
+      batchSize: 200,
+      insertCostTl: 180,
+      edgesPerInsert: 4,
+    });
+    expect(Object.keys(result)).toEqual([
+      'taylorN', 'taylorC', 'toolLifeMinutes', 'partsPerEdge', 'totalEdgesNeeded', 'totalInsertsNeeded',
+      'totalInsertCostTl', 'toolCostPerPartTl', 'economicVc',
+    ]);
+  });
+
+  it('surface roughness and its profile', () => {
+    expect(Object.keys(calculateSurface(0.15, 0.8))).toEqual([
+      'rEpsMm', 'feedMmRev', 'rthUm', 'raUm', 'rzUm', 'isoGrade', 'maxFeedForTargetRa',
+    ]);
+    const profile = surfaceProfile(0.15, 0.8);
+    expect(Array.isArray(profile)).toBe(true);
+    expect(profile).toHaveLength(300);
+    expect(profile[0]).toEqual({ x: -0.15, y: 3.523 });
+  });
+
+  it('fit', () => {
+    expect(Object.keys(calculateFit(30))).toEqual([
+      'nominalDiameter', 'fitDesignation', 'holeClass', 'shaftClass', 'holeEs', 'holeEi', 'holeMax', 'holeMin',
+      'holeTol', 'shaftEs', 'shaftEi', 'shaftMax', 'shaftMin', 'shaftTol', 'maxClearance', 'minClearance',
+      'maxInterference', 'minInterference', 'fitType', 'fitTypeName',
+    ]);
+  });
+
+  it('part cost, with the part name passed through as given', () => {
+    const result = calculatePartCost(costInput);
+    expect(Object.keys(result)).toEqual([
+      'partName', 'weightKg', 'materialCost', 'machineCost', 'setupCost', 'toolCost', 'energyCost',
+      'energyKwhPerPart', 'co2KgPerPart', 'baseUnitCost', 'profitMarginTl', 'finalUnitPrice', 'totalBatchPrice',
+      'batchSize',
+    ]);
+    expect(result.partName).toBe('Mil');
+  });
+});

@@ -1,0 +1,10 @@
+#include <emscripten/bind.h>
+
+#include "cutting_data_interop.hpp"
+
+EMSCRIPTEN_BINDINGS(cutting_data) {
+  using namespace engine::bindings;
+  emscripten::function("calculateMilling", &calculateMillingJs);
+  emscripten::function("calculateTurning", &calculateTurningJs);
+  emscripten::function("table_workMaterials", &workMaterialsJson);
+}

@@ -1,0 +1,9 @@
+#include <emscripten/bind.h>
+
+#include "surface_roughness_interop.hpp"
+
+EMSCRIPTEN_BINDINGS(surface_roughness) {
+  using namespace engine::bindings;
+  emscripten::function("calculateSurface", &calculateSurfaceJs);
+  emscripten::function("surfaceProfile", &surfaceProfileJs);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// @brief Kinematic roughness of a turned surface; every figure unrounded.
+struct SurfaceResult {
+  double rEpsMm;     // nose radius used, after the clamp
+  double feedMmRev;  // feed used, after the clamp
+  double rthUm;      // peak-to-valley height
+  double raUm;
+  double rzUm;           // equal to Rth
+  std::string isoGrade;  // N-class and description, e.g. "N7 (Standart Hassas Talaşlı İmalat)"
+  double maxFeedForTargetRa;  // mm/rev
+};
+
+struct SurfaceProfilePoint {
+  double x;  // mm along the feed, 4 decimals
+  double y;  // µm above the groove bottom, 3 decimals
+};
+
+/// @brief Rth = f² / 8rε, Ra = Rth / 4, the ISO 1302 class and the largest feed meeting
+/// targetRaUm. Feed is clamped to ≥ 0.001 mm, nose radius to ≥ 0.01 mm, target to ≥ 0.01 µm.
+SurfaceResult calculateSurface(double feedMmRev, double noseRadiusMm, double targetRaUm = 1.6);
+
+/// @brief The scallop profile over four feed marks (x from −f to 3f), both ends included.
+/// pointCount is taken as a whole number between kMinProfilePoints and kMaxProfilePoints.
+std::vector<SurfaceProfilePoint> surfaceProfile(double feedMmRev, double noseRadiusMm,
+                                                double pointCount = 300);
+
+inline constexpr double kMinProfilePoints = 2;
+// Far beyond any chart's resolution; bounds the allocation for an absurd or infinite count.
+inline constexpr double kMaxProfilePoints = 100000;
+
+}  // namespace engine
