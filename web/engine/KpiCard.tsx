@@ -29,6 +29,8 @@ export function KpiCard({ label, value, unit, color, sublabel }: KpiCardProps) {
         <motion.span
           key={valueText}
           className="text-xl font-bold tracking-tight truncate"
+          // A value cut by a narrow card stays readable on hover.
+          title={valueText}
           style={{ color: color || 'var(--text-primary)' }}
           initial={{ opacity: 0.3, y: 4 }}
           animate={{ opacity: 1, y: 0 }}

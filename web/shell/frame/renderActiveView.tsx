@@ -1,5 +1,6 @@
 // The one file that knows every view: plug a module's view in by replacing its placeholder line.
 import type { ReactElement } from 'react';
+import { SpcAnalysisView } from '../../modules/quality/spc/SpcAnalysisView';
 import { HomeDashboard } from '../home/HomeDashboard';
 import type { ModuleKey } from '../store';
 import { feedbackLabel, moduleRegistry } from './moduleRegistry';
@@ -17,7 +18,7 @@ function modulePlaceholder(key: ModuleKey): ViewRenderer {
 
 const viewByTab: Record<ModuleKey, ViewRenderer> = {
   HOME: () => <HomeDashboard />,
-  SPC: modulePlaceholder('SPC'),
+  SPC: () => <SpcAnalysisView />,
   LIMITS: modulePlaceholder('LIMITS'),
   SURFACE: modulePlaceholder('SURFACE'),
   MACHINING: modulePlaceholder('MACHINING'),

@@ -1,0 +1,103 @@
+// The SPC analysis view in a real browser, from the user's side.
+import { readFile, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { openApp, type AppSession } from './harness';
+import { pdfFacts } from './pdfTools';
+
+let app: AppSession;
+beforeEach(async () => {
+  app = await openApp();
+  await app.page.getByRole('button', { name: 'SPC Kalite Analizi' }).click();
+  await app.page.getByRole('heading', { name: 'Spesifikasyon ve Veriler' }).waitFor();
+});
+afterEach(async () => {
+  await app?.close();
+});
+
+const main = () => app.page.getByRole('main');
+const box = () => app.page.getByLabel('Ölçüm Değerleri (Satır Satır)');
+const toastWith = (text: string) => app.page.locator('[data-sonner-toast]').filter({ hasText: text });
+
+describe('SPC view', () => {
+  it('opens with the capability of the default sample on its cards, without a toast', async () => {
+    const page = app.page;
+    for (const value of ['1.40', '1.10', '30.0049', '484']) {
+      await expect.poll(() => main().getByText(value, { exact: true }).count()).toBe(1);
+    }
+    expect(await main().getByText('Sınırda / Dikkat Gerektirir', { exact: true }).isVisible()).toBe(true);
+    expect(await main().getByText(/ofsetine \(wear offset\) -0\.0044 mm düzeltme/).isVisible()).toBe(true);
+    expect(await main().getByText('CP (POTANSİYEL)').isVisible()).toBe(true);
+    expect(await page.locator('[data-sonner-toast]').count()).toBe(0);
+  });
+
+  it('refuses bad forms with their toasts and keeps the shown results', async () => {
+    const page = app.page;
+    const analyse = page.getByRole('button', { name: /Analizi Başlat/ });
+    await page.getByLabel('Üst Limit (USL)').fill('');
+    await analyse.click();
+    await toastWith('Lütfen geçerli nominal ve limit değerleri giriniz.').waitFor();
+    await page.getByLabel('Üst Limit (USL)').fill('29.970');
+    await analyse.click();
+    await toastWith('Üst limit (29.97), alt limitten (29.98) büyük olmalıdır.').waitFor();
+    await page.getByLabel('Üst Limit (USL)').fill('30.021');
+    await box().fill('30.005\nabc');
+    await analyse.click();
+    await toastWith('Lütfen en az 2 adet geçerli ölçüm değeri giriniz.').waitFor();
+    expect(await main().getByText('1.10', { exact: true }).count()).toBe(1);
+  });
+
+  it('imports a measurement file written with decimal commas', async () => {
+    const file = join(tmpdir(), `olcum-${process.pid}.csv`);
+    await writeFile(file, 'Sıra;Ölçüm\r\n30,012;a\r\n29,991;b\r\n30,004;c\r\n');
+    await app.page.getByLabel('Ölçüm dosyası').setInputFiles(file);
+    await toastWith('3 adet veri CSV dosyasından yüklendi.').waitFor();
+    expect(await box().inputValue()).toBe('30.0120\n29.9910\n30.0040');
+  });
+
+  it('shows the wear slope footer in the trend mode', async () => {
+    await app.page.getByRole('button', { name: 'X̄-R & Aşınma' }).click();
+    await main().getByText('Doğrusal Aşınma Eğimi:').waitFor();
+    expect(await main().getByText('+0.00 µm / parça').isVisible()).toBe(true);
+    expect(await main().getByText('Western Electric anomalisi saptanmadı (Süreç kararlı)').isVisible()).toBe(true);
+    expect(await main().getByText(/X̄-R Kontrol Kartı & Aşınma Trendi/).isVisible()).toBe(true);
+  });
+
+  it('saves the analysis to the archive as one record with its members in order', async () => {
+    const page = app.page;
+    await page.getByRole('button', { name: 'Arşive Kaydet' }).click();
+    await toastWith('SPC Analizi başarıyla Arşive kaydedildi!').waitFor();
+    const stored = await page.evaluate(() => localStorage.getItem('hlv_archive_projects_v2'));
+    const [record] = JSON.parse(stored!);
+    expect(Object.keys(record)).toEqual(['type', 'title', 'badge', 'summary', 'data', 'id', 'date']);
+    expect(record).toMatchObject({
+      type: 'SPC',
+      title: 'Hassas Burç D30',
+      badge: 'Cpk 1.10',
+      summary: 'N=25 ölçüm | Ort=30.005 mm | PPM=484',
+    });
+    expect(Object.keys(record.data)).toEqual(['partName', 'nominal', 'usl', 'lsl', 'measurementsText', 'result']);
+    expect(Object.keys(record.data.result)).toEqual([
+      'sampleSize', 'mean', 'stdDev', 'variance', 'nominal', 'usl', 'lsl', 'meanDeviation', 'toleranceSpan',
+      'cp', 'cpu', 'cpl', 'cpk', 'centeringRatioK', 'status', 'statusText', 'ppmLower', 'ppmUpper', 'ppmTotal',
+      'diagnosisNote',
+    ]);
+    expect(record.data.measurementsText.split('\n')).toHaveLength(25);
+  });
+
+  it('downloads the quality certificate as one A4 page', async () => {
+    const page = app.page;
+    const download = page.waitForEvent('download');
+    await page.getByRole('button', { name: 'PDF Kalite Raporu İndir' }).click();
+    const file = await download;
+    expect(file.suggestedFilename()).toBe('spc_kalite_raporu_Hassas Burç D30.pdf');
+    const path = join(tmpdir(), `sertifika-${process.pid}.pdf`);
+    await file.saveAs(path);
+    const facts = await pdfFacts(path);
+    expect(facts.pages).toBe(1);
+    expect(facts.pageSize).toMatch(/^595\.2\d* x 841\.8\d* pts \(A4\)$/);
+    expect((await readFile(path)).subarray(0, 5).toString()).toBe('%PDF-');
+    await toastWith('Resmi PDF Kalite Raporu indirildi!').waitFor();
+  });
+});
