@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -57,13 +58,14 @@ bool roundTrips(double v, int precision, char* buf, std::size_t size) {
 // The shortest digit string that reads back as v (nearest to v among those); v finite, positive.
 ShortestDigits shortestDigits(double v) {
   char buf[64];  // room for incrementMantissa's longer exponent
-  // Any decimal of at most 15 digits that reads back as v lies within v's half-ulp, closer than
-  // half a 15-digit step, so the nearest 15-digit decimal is it padded with zeros: one probe serves
-  // every value that has one. Otherwise 16 or 17 digits are needed, unless a power of two's
-  // narrow side hides a shorter one, which bisecting the lengths finds.
-  if (!roundTrips(v, 15, buf, sizeof buf)) {
+  // For a normal v, any decimal of at most 15 digits that reads back as v lies within v's half-ulp
+  // (relative 2^-53), closer than half a 15-digit step, so the nearest 15-digit decimal is it padded
+  // with zeros: one probe serves every value that has one. Otherwise 16 or 17 digits are needed,
+  // unless a power of two's narrow side hides a shorter one. Subnormals have fewer bits: bisected.
+  const bool normal = v >= std::numeric_limits<double>::min();
+  if (!normal || !roundTrips(v, 15, buf, sizeof buf)) {
     int lo = 16, hi = 17;  // 17 digits always read back
-    if (isPowerOfTwo(v)) lo = 1;
+    if (!normal || isPowerOfTwo(v)) lo = 1;
     // A length that reads back makes every longer one read back too.
     while (lo < hi) {
       const int mid = (lo + hi) / 2;
