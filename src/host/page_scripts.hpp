@@ -1,0 +1,20 @@
+#pragma once
+// Scripts the host places into every page before the page's own scripts run. The texts live as
+// .js files in src/scripts/ and are embedded at build time.
+#include <span>
+#include <string_view>
+
+namespace meridex {
+
+struct PageScript {
+  std::string_view name;
+  std::string_view source;
+  bool allFrames;  // also in the page's iframes, not just the top document
+};
+
+std::span<const PageScript> pageScripts();
+
+// Name of the message channel the download-name script posts to.
+inline constexpr std::string_view downloadNameChannel = "meridexDownloadName";
+
+}  // namespace meridex

@@ -1,0 +1,35 @@
+#pragma once
+#include <webkit2/webkit2.h>
+
+#include <string>
+
+#include "app/semantic_version.hpp"
+
+namespace meridex::gtk {
+
+// True when WebKitWebDriver started this process (it sets WEBKIT_INSPECTOR_SERVER): then the web
+// view must be created as controlled by automation.
+bool automationRequested();
+
+// Lets WebKitWebDriver drive the main web view: the session is named after the package and gets
+// the existing view instead of a new window.
+class AutomationSupport {
+ public:
+  AutomationSupport(WebKitWebContext* context, WebKitWebView* mainView, std::string applicationName,
+                    SemanticVersion version);
+  ~AutomationSupport();
+  AutomationSupport(const AutomationSupport&) = delete;
+  AutomationSupport& operator=(const AutomationSupport&) = delete;
+
+ private:
+  static void onAutomationStarted(WebKitWebContext*, WebKitAutomationSession* session, gpointer self);
+  static WebKitWebView* onCreateWebView(WebKitAutomationSession*, gpointer self);
+
+  WebKitWebContext* context_;
+  WebKitWebView* mainView_;
+  std::string applicationName_;
+  SemanticVersion version_;
+  WebKitAutomationSession* session_ = nullptr;
+};
+
+}  // namespace meridex::gtk

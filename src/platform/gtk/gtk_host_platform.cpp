@@ -1,0 +1,92 @@
+#include "platform/gtk/gtk_host_platform.hpp"
+
+#include <webkit2/webkit2.h>
+
+#include <optional>
+#include <string>
+
+#include "app/window_icon.hpp"
+#include "host/application_origin.hpp"
+#include "platform/gtk/app_scheme_handler.hpp"
+#include "platform/gtk/automation_support.hpp"
+#include "platform/gtk/download_destinations.hpp"
+#include "platform/gtk/gobject_ref.hpp"
+#include "platform/gtk/main_window.hpp"
+#include "platform/gtk/navigation_guard.hpp"
+#include "platform/gtk/page_script_installer.hpp"
+#include "platform/gtk/profile_directories.hpp"
+
+namespace meridex {
+
+std::unique_ptr<HostPlatform> createHostPlatform() { return std::make_unique<gtk::GtkHostPlatform>(); }
+
+namespace gtk {
+namespace {
+
+WebKitWebContext* createWebContext(std::string_view identifier) {
+  const std::string dataDirectory = profileDataDirectory(identifier);
+  const std::string cacheDirectory = profileCacheDirectory(identifier);
+  WebKitWebsiteDataManager* dataManager =
+      webkit_website_data_manager_new("base-data-directory", dataDirectory.c_str(), "base-cache-directory",
+                                      cacheDirectory.c_str(), nullptr);
+  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(dataManager);
+  g_object_unref(dataManager);
+  return context;
+}
+
+WebKitWebView* createWebView(WebKitWebContext* context, WebKitUserContentManager* pageContent, bool automated) {
+  return WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
+                                      pageContent, "is-controlled-by-automation", automated, nullptr));
+}
+
+// The origin the page is loaded from: the app scheme, or the Vite server in development builds.
+std::string pageOrigin(const ApplicationConfig& config) {
+  if (!config.useDevelopmentServer) return std::string(applicationOrigin);
+  std::string origin(config.developmentServerUrl);
+  if (origin.ends_with('/')) origin.pop_back();
+  return origin;
+}
+
+std::string startUri(const ApplicationConfig& config) {
+  if (config.useDevelopmentServer) return std::string(config.developmentServerUrl);
+  return std::string(applicationOrigin) + "/" + std::string(config.mainWindow.url);
+}
+
+void closeWindowOfView(WebKitWebView*, gpointer window) { gtk_widget_destroy(GTK_WIDGET(window)); }
+
+}  // namespace
+
+Result<ExitStatus> GtkHostPlatform::run_impl(const ApplicationContext& context) {
+  // No arguments reach GTK: the program has no options.
+  if (!gtk_init_check(nullptr, nullptr)) return HostError{"cannot open the display (gtk_init_check failed)"};
+  const ApplicationConfig& config = context.config;
+
+  GObjectRef<WebKitWebContext> webContext(createWebContext(config.identifier));
+  registerAppScheme(webContext.get(), context.packagedFiles);
+  GObjectRef<WebKitUserContentManager> pageContent(webkit_user_content_manager_new());
+  installPageScripts(pageContent.get());
+  DownloadDestinations downloads(webContext.get(), pageContent.get());
+
+  const bool automated = automationRequested();
+  GObjectRef<WebKitWebView> webView(createWebView(webContext.get(), pageContent.get(), automated));
+  std::optional<AutomationSupport> automation;
+  if (automated) {
+    automation.emplace(webContext.get(), webView.get(), std::string(context.package.packageName),
+                       context.package.version);
+  }
+  NavigationGuard navigationGuard(webView.get(), pageOrigin(config));
+
+  GtkWidget* window = createMainWindow(config.mainWindow, context.windowIconRgba, windowIconSize);
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(webView.get()));
+  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  // window.close() from the page, or a WebDriver "close window", closes the main window.
+  g_signal_connect(webView.get(), "close", G_CALLBACK(closeWindowOfView), window);
+
+  webkit_web_view_load_uri(webView.get(), startUri(config).c_str());
+  gtk_widget_show_all(window);
+  gtk_main();
+  return ExitStatus{0};
+}
+
+}  // namespace gtk
+}  // namespace meridex

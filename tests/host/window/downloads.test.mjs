@@ -1,0 +1,58 @@
+// Downloads of the page land in the XDG download folder under a safe name that overwrites nothing.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { startDrivenHost, waitFor } from './harness.mjs';
+
+let host;
+let session;
+before(async () => {
+  host = await startDrivenHost();
+  session = await host.openSession();
+  await session.waitForPage();
+});
+after(async () => {
+  await session?.end();
+  await host?.close();
+});
+
+// Saves `content` the way the page's download helper does: a detached anchor with a download name
+// and a blob URL revoked later (revoking at once can cancel the download in WebKit).
+async function downloadFromPage(suggestedName, content) {
+  await session.execute(
+    `const [name, text] = arguments;
+     const url = URL.createObjectURL(new Blob([text], { type: 'application/pdf' }));
+     const anchor = document.createElement('a');
+     anchor.href = url;
+     anchor.download = name;
+     anchor.click();
+     setTimeout(() => URL.revokeObjectURL(url), 10000);`,
+    [suggestedName, content],
+  );
+}
+
+async function waitForDownload(name, content) {
+  const path = join(host.profile.downloadDir, name);
+  await waitFor(`${path} to arrive`, () => existsSync(path) && readFileSync(path, 'utf8') === content);
+}
+
+test('the same suggested name twice gives the safe name, then " (1)" before the extension', async () => {
+  await downloadFromPage('spc_kalite_raporu_Flanş 50/60.pdf', 'first');
+  await waitForDownload('spc_kalite_raporu_Flanş 50_60.pdf', 'first');
+  await downloadFromPage('spc_kalite_raporu_Flanş 50/60.pdf', 'second');
+  await waitForDownload('spc_kalite_raporu_Flanş 50_60 (1).pdf', 'second');
+  assert.equal(readFileSync(join(host.profile.downloadDir, 'spc_kalite_raporu_Flanş 50_60.pdf'), 'utf8'), 'first');
+});
+
+test('names that try to leave the folder or hide the file stay inside the download folder', async () => {
+  await downloadFromPage('../../x.pdf', 'escape');
+  await downloadFromPage('.hidden', 'hidden');
+  await waitFor('both files', () => {
+    const names = readdirSync(host.profile.downloadDir);
+    return names.some((n) => n.endsWith('x.pdf') && !n.startsWith('.')) && names.includes('hidden');
+  });
+  const names = readdirSync(host.profile.downloadDir);
+  assert.ok(names.every((name) => !name.startsWith('.')), names.join(', '));
+  assert.ok(!existsSync(join(host.profile.home, 'x.pdf')));
+});
