@@ -1,5 +1,6 @@
 // The one file that knows every view: plug a module's view in by replacing its placeholder line.
 import type { ReactElement } from 'react';
+import { LimitsFitsView } from '../../modules/quality/limits/LimitsFitsView';
 import { SpcAnalysisView } from '../../modules/quality/spc/SpcAnalysisView';
 import { HomeDashboard } from '../home/HomeDashboard';
 import type { ModuleKey } from '../store';
@@ -19,7 +20,7 @@ function modulePlaceholder(key: ModuleKey): ViewRenderer {
 const viewByTab: Record<ModuleKey, ViewRenderer> = {
   HOME: () => <HomeDashboard />,
   SPC: () => <SpcAnalysisView />,
-  LIMITS: modulePlaceholder('LIMITS'),
+  LIMITS: () => <LimitsFitsView />,
   SURFACE: modulePlaceholder('SURFACE'),
   MACHINING: modulePlaceholder('MACHINING'),
   GCODE: modulePlaceholder('GCODE'),

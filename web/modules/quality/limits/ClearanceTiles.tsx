@@ -1,0 +1,21 @@
+import { clearanceMmText, umText } from './fitTexts';
+
+function ClearanceTile({ title, clearanceMm }: { title: string; clearanceMm: number }) {
+  return (
+    <div className="bg-[var(--bg-entry)] border border-[var(--border-card)] rounded-2xl p-3.5">
+      <h3 className="text-[11px] font-semibold text-[var(--text-secondary)]">{title.toLocaleUpperCase('tr-TR')}</h3>
+      <div className="text-lg font-bold text-[var(--text-primary)]">
+        {umText(clearanceMm)} <span className="text-xs font-normal text-[var(--text-secondary)]">{clearanceMmText(clearanceMm)}</span>
+      </div>
+    </div>
+  );
+}
+
+export function ClearanceTiles({ maxClearance, minClearance }: { maxClearance: number; minClearance: number }) {
+  return (
+    <div className="grid grid-cols-2 gap-4">
+      <ClearanceTile title="Maksimum Boşluk / Sıkılık" clearanceMm={maxClearance} />
+      <ClearanceTile title="Minimum Boşluk / Sıkılık" clearanceMm={minClearance} />
+    </div>
+  );
+}

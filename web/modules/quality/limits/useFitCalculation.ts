@@ -1,0 +1,21 @@
+import { useEffect, useState } from 'react';
+import { calculateFit, type FitResult } from '../../../engine';
+import { readLeadingNumber } from '../numberEntry';
+
+/**
+ * The fit of the entered diameter and classes, recalculated on every change. A diameter that is
+ * missing or outside 0 < d ≤ 500 mm (or any refusal of the engine) keeps the last result shown.
+ */
+export function useFitCalculation(diameterText: string, holeClass: string, shaftClass: string): FitResult | null {
+  const [result, setResult] = useState<FitResult | null>(null);
+  useEffect(() => {
+    const diameter = readLeadingNumber(diameterText);
+    if (diameter === null || diameter <= 0 || diameter > 500) return;
+    try {
+      setResult(calculateFit(diameter, holeClass, shaftClass));
+    } catch {
+      // The last result stays; the offered classes never raise.
+    }
+  }, [diameterText, holeClass, shaftClass]);
+  return result;
+}
