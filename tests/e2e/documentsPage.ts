@@ -6,7 +6,7 @@ import { extname, join, relative, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import type { Page } from 'playwright-core';
 import { build } from 'vite';
-import { appOrigin, launchBrowser, type BrowserSession } from './harness';
+import { appOrigin, launchChromium, type BrowserSession } from './harness';
 
 const repositoryRoot = fileURLToPath(new URL('../..', import.meta.url));
 const fixtureRoot = fileURLToPath(new URL('./fixtures', import.meta.url));
@@ -40,7 +40,7 @@ export interface DocumentsSession extends BrowserSession {
 export async function openDocumentsPage(): Promise<DocumentsSession> {
   const outDir = await mkdtemp(join(tmpdir(), 'meridex-documents-'));
   const files = await buildFixture(outDir);
-  const browser = await launchBrowser();
+  const browser = await launchChromium();
   await browser.context.route(`${appOrigin}${fixturePath}**`, (route) => {
     const path = new URL(route.request().url()).pathname;
     const body = files.get(path);
