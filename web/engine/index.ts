@@ -2,6 +2,8 @@
 export { engineReady } from './api/runtime';
 export * from './api/capability';
 export * from './api/controlChart';
+export * from './api/gcode';
+export * from './samplePrograms';
 export * from './api/cuttingData';
 export * from './api/toolLife';
 export * from './api/surfaceRoughness';

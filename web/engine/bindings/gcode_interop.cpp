@@ -1,0 +1,168 @@
+#include "gcode_interop.hpp"
+
+#include <emscripten/val.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string_view>
+#include <vector>
+
+#include "engine/gcode_analysis.hpp"
+#include "engine/gcode_palette.hpp"
+#include "engine/gcode_text.hpp"
+#include "table_json.hpp"
+
+namespace engine::bindings {
+namespace {
+
+struct FreeDeleter {
+  void operator()(char* p) const { std::free(p); }
+};
+
+// Uninitialised and grown with realloc: a 50 MB program costs no zero-filling.
+struct InputBuffer {
+  std::unique_ptr<char, FreeDeleter> bytes;
+  std::size_t capacity = 0;
+};
+InputBuffer input;
+
+template <class T>
+val typedArrayView(std::size_t count, const T* values) {
+  return val(emscripten::typed_memory_view(count, values));
+}
+
+// Copies each batch of segments into typed arrays sized for the most segments the program can
+// make (one per line; untouched pages of a large array cost no memory), so the wasm heap never
+// holds more than one batch.
+class TypedArraySink final : public SegmentSink {
+public:
+  explicit TypedArraySink(std::size_t maxSegments)
+      : max_(maxSegments),
+        points_(val::global("Float64Array").new_(maxSegments * 6)),
+        motionTypes_(val::global("Uint8Array").new_(maxSegments)),
+        feedRates_(val::global("Float64Array").new_(maxSegments)),
+        lineNumbers_(val::global("Int32Array").new_(maxSegments)),
+        toolIndices_(val::global("Uint16Array").new_(maxSegments)) {}
+
+  std::size_t batchSize() const override { return 1 << 16; }
+
+  void take(const ToolpathSegments& batch, std::size_t toolCount) override {
+    const std::size_t n = batch.size();
+    points_.call<void>("set", typedArrayView(n * 6, batch.points.data()), count_ * 6);
+    motionTypes_.call<void>("set", typedArrayView(n, batch.motionTypes.data()), count_);
+    feedRates_.call<void>("set", typedArrayView(n, batch.feedRates.data()), count_);
+    lineNumbers_.call<void>("set", typedArrayView(n, batch.lineNumbers.data()), count_);
+    if (toolCount > 0x10000 && !wideToolIndices_) {
+      // Only a program with more distinct T words than Uint16 can count gets here.
+      val wide = val::global("Uint32Array").new_(max_);
+      wide.call<void>("set", toolIndices_.call<val>("subarray", 0, count_));
+      toolIndices_ = wide;
+      wideToolIndices_ = true;
+    }
+    if (wideToolIndices_) {
+      toolIndices_.call<void>("set", typedArrayView(n, batch.toolIndices.data()), count_);
+    } else {
+      narrowIndices_.assign(batch.toolIndices.begin(), batch.toolIndices.end());
+      toolIndices_.call<void>("set", typedArrayView(n, narrowIndices_.data()), count_);
+    }
+    count_ += n;
+  }
+
+  val toolpath(const std::vector<std::string>& tools) const {
+    val out = val::object();
+    out.set("count", static_cast<double>(count_));
+    out.set("points", fitted(points_, 6));
+    out.set("motionTypes", fitted(motionTypes_, 1));
+    out.set("feedRates", fitted(feedRates_, 1));
+    out.set("lineNumbers", fitted(lineNumbers_, 1));
+    out.set("toolIndices", fitted(toolIndices_, 1));
+    out.set("tools", jsArray(tools));
+    return out;
+  }
+
+private:
+  // The used part: a view while it fills most of the array, else a compact copy.
+  val fitted(const val& array, std::size_t perSegment) const {
+    const char* method = count_ * 2 >= max_ ? "subarray" : "slice";
+    return array.call<val>(method, 0, count_ * perSegment);
+  }
+
+  std::size_t max_;
+  std::size_t count_ = 0;
+  val points_, motionTypes_, feedRates_, lineNumbers_, toolIndices_;
+  bool wideToolIndices_ = false;
+  std::vector<std::uint16_t> narrowIndices_;
+};
+
+val pointToJs(const std::array<double, 3>& p) {
+  val out = val::array();
+  for (int i = 0; i < 3; ++i) out.set(i, p[i]);
+  return out;
+}
+
+val toolStatsToJs(const std::vector<ToolStat>& stats) {
+  val out = val::array();
+  for (std::size_t i = 0; i < stats.size(); ++i) {
+    const ToolStat& s = stats[i];
+    val stat = val::object();
+    stat.set("toolNumber", s.toolNumber);
+    stat.set("cutDistanceMm", s.cutDistanceMm);
+    stat.set("rapidDistanceMm", s.rapidDistanceMm);
+    stat.set("estimatedTimeSeconds", s.estimatedTimeSeconds);
+    stat.set("segmentCount", s.segmentCount);
+    stat.set("color", std::string(s.color));
+    out.set(i, stat);
+  }
+  return out;
+}
+
+}  // namespace
+
+val gcodeInputBuffer(std::size_t bytes) {
+  return guard([&] {
+    if (bytes > input.capacity || !input.bytes) {
+      char* grown = static_cast<char*>(std::realloc(input.bytes.get(), bytes ? bytes : 1));
+      if (!grown) throw std::bad_alloc();
+      input.bytes.release();
+      input.bytes.reset(grown);
+      input.capacity = bytes;
+    }
+    return typedArrayView(bytes, reinterpret_cast<unsigned char*>(input.bytes.get()));
+  });
+}
+
+val analyzeGcodeInput(std::size_t length, double xMin, double xMax, double yMin, double yMax, double zMin,
+                      double zMax, double rapidFeedMmMin) {
+  return guard([&] {
+    const std::string_view programText(input.bytes.get(), std::min(length, input.capacity));
+    const StrokeLimits limits{{xMin, xMax}, {yMin, yMax}, {zMin, zMax}};
+    TypedArraySink sink(countLines(programText));
+    const GcodeAnalysis r = analyzeGcode(programText, limits, rapidFeedMmMin, &sink);
+    input = InputBuffer{};
+    val out = val::object();
+    out.set("totalLines", r.totalLines);
+    out.set("rapidDistanceMm", r.rapidDistanceMm);
+    out.set("cutDistanceMm", r.cutDistanceMm);
+    out.set("estimatedTimeSeconds", r.estimatedTimeSeconds);
+    out.set("toolsUsed", jsArray(r.toolsUsed));
+    out.set("toolStats", toolStatsToJs(r.toolStats));
+    out.set("minBounds", pointToJs(r.minBounds));
+    out.set("maxBounds", pointToJs(r.maxBounds));
+    out.set("errors", jsArray(r.errors));
+    out.set("warnings", jsArray(r.warnings));
+    out.set("toolpath", sink.toolpath(r.toolsInFirstUseOrder));
+    return out;
+  });
+}
+
+std::string toolPaletteJson() {
+  std::vector<std::string> colours;
+  for (std::string_view colour : toolPalette) colours.push_back(jsonText(std::string(colour)));
+  return jsonArray(colours);
+}
+
+}  // namespace engine::bindings

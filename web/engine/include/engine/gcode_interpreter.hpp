@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+#include "engine/gcode_analysis.hpp"
+#include "engine/gcode_messages.hpp"
+#include "engine/gcode_tool_stats.hpp"
+#include "engine/gcode_words.hpp"
+
+namespace engine {
+
+/// Modal state of one analysis, advanced one line of words at a time.
+class GcodeInterpreter {
+public:
+  /// Segments collect in result.segments, or pass to `sink` (if given) in batches.
+  GcodeInterpreter(GcodeAnalysis& result, const StrokeLimits& limits, double rapidFeedMmMin, SegmentSink* sink);
+
+  /// @brief Applies one line's words: modal updates, target, checks, dwell, segment.
+  void execute(const LineWords& words, double lineNumber);
+
+  /// @brief Program-level warnings, the tool lists and the sink's last batch; call once after
+  /// the last line.
+  void finish() &&;
+
+private:
+  using Point = std::array<double, 3>;
+
+  void checkStroke(const Point& target, double lineNumber);
+  void addSegment(const Point& target, double lengthMm, double lineNumber);
+
+  GcodeAnalysis& result_;
+  std::array<StrokeRange, 3> ranges_;  // X, Y, Z
+  double rapidFeedMmMin_;
+  GcodeMessages messages_;
+  ToolRegistry tools_;
+  SegmentSink* sink_;
+
+  Point position_{0, 0, 0};
+  MotionType motion_ = MotionType::rapid;
+  bool incremental_ = false;
+  double feedMmMin_ = 0;
+  double spindleRpm_ = 0;
+  bool spindleRunning_ = false;
+  bool lengthCompensation_ = false;
+  bool programEndSeen_ = false;
+  bool anyToolWord_ = false;
+};
+
+}  // namespace engine

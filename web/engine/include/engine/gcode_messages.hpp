@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/gcode_analysis.hpp"
+#include "engine/gcode_toolpath.hpp"
+
+namespace engine {
+
+/// Finding texts of the analysis, in Turkish as the workbench shows them.
+/// Coordinates carry three decimals; limits their shortest decimal form.
+class GcodeMessages {
+public:
+  explicit GcodeMessages(const StrokeLimits& limits);
+
+  /// @brief "Satır {line}: {axis}={value} mm tezgâh sınırını ({min} ila {max} mm) AŞTI!"
+  std::string strokeExceeded(double line, int axis, double value) const;
+  std::string spindleOff(double line, MotionType mode) const;
+  std::string feedMissing(double line, MotionType mode) const;
+  std::string rapidDive(double line, double z) const;
+
+  static const std::string programEndMissing;
+  static const std::string lengthCompensationMissing;
+
+private:
+  std::string rangeText_[3];  // " mm tezgâh sınırını ({min} ila {max} mm) AŞTI!" per axis
+};
+
+/// @brief "G00" … "G03".
+std::string_view motionName(MotionType mode);
+
+}  // namespace engine

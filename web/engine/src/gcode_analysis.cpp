@@ -1,0 +1,44 @@
+#include "engine/gcode_analysis.hpp"
+
+#include "engine/gcode_interpreter.hpp"
+#include "engine/gcode_text.hpp"
+#include "engine/gcode_words.hpp"
+
+namespace engine {
+namespace {
+
+// Holds no local with a destructor and stays out of line: under emscripten's JavaScript exception
+// handling every call made while such a local is live goes through a JavaScript trampoline,
+// which costs more than the line.
+[[gnu::noinline]] double interpretLines(std::string_view programText, GcodeInterpreter& interpreter,
+                                        std::string& scratch) {
+  const char* p = programText.data();
+  const char* end = p + programText.size();
+  double lineNumber = 0;
+  LineWords words;
+  while (true) {
+    ++lineNumber;
+    p = scanLineWords(p, end, words, scratch);
+    // A line without words changes nothing.
+    if (!words.empty()) interpreter.execute(words, lineNumber);
+    if (p == end) return lineNumber;
+    ++p;  // the "\n"
+  }
+}
+
+}  // namespace
+
+GcodeAnalysis analyzeGcode(std::string_view programText, const StrokeLimits& limits, double rapidFeedMmMin,
+                           SegmentSink* sink) {
+  GcodeAnalysis result;
+  // A line makes at most one segment; reserving the whole bound up front spares the copies of
+  // regrowth, and pages that stay untouched cost no memory.
+  if (!sink) result.segments.reserve(countLines(programText));
+  GcodeInterpreter interpreter(result, limits, rapidFeedMmMin, sink);
+  std::string scratch;
+  result.totalLines = interpretLines(programText, interpreter, scratch);
+  std::move(interpreter).finish();
+  return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/gcode_text.hpp"
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr char placeholder = '\x01';
+
+// What a non-ASCII character turns into for the word scanner. JavaScript's \s beyond ASCII,
+// and the characters whose toUpperCase ends in an ASCII letter (ß → "SS", ŉ → "ʼN", ﬃ → "FFI"):
+// only the last letter of such an expansion can begin a word, the ones before it are
+// followed by a letter. Upper cases that end in a combining mark (ǰ → "J̌") match nothing.
+char classifyCodePoint(unsigned cp) {
+  switch (cp) {
+    case 0x00A0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F:
+    case 0x3000: case 0xFEFF:
+      return ' ';
+    case 0x00DF: return 'S';  // ß
+    case 0x0131: return 'I';  // ı
+    case 0x0149: return 'N';  // ŉ
+    case 0x017F: return 'S';  // ſ
+    case 0xFB00: return 'F';  // ﬀ
+    case 0xFB01: return 'I';  // ﬁ
+    case 0xFB02: return 'L';  // ﬂ
+    case 0xFB03: return 'I';  // ﬃ
+    case 0xFB04: return 'L';  // ﬄ
+    case 0xFB05: return 'T';  // ﬅ
+    case 0xFB06: return 'T';  // ﬆ
+    default:
+      return cp >= 0x2000 && cp <= 0x200A ? ' ' : placeholder;
+  }
+}
+
+bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// Decodes a well-formed two- or three-byte UTF-8 sequence at p (every character that matters
+// lies in the Basic Multilingual Plane); 0 when the bytes are anything else.
+unsigned decodeBmp(const unsigned char* p, const unsigned char* end, unsigned& length) {
+  const unsigned b0 = p[0];
+  if (b0 >= 0xC2 && b0 <= 0xDF && end - p >= 2 && isContinuation(p[1])) {
+    length = 2;
+    return ((b0 & 0x1F) << 6) | (p[1] & 0x3F);
+  }
+  if (b0 >= 0xE0 && b0 <= 0xEF && end - p >= 3 && isContinuation(p[1]) && isContinuation(p[2])) {
+    const unsigned cp = ((b0 & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F);
+    if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;  // overlong, surrogate
+    length = 3;
+    return cp;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::size_t countLines(std::string_view text) {
+  std::size_t count = 1;
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (const void* newline = p < end ? std::memchr(p, '\n', end - p) : nullptr) {
+    ++count;
+    p = static_cast<const char*>(newline) + 1;
+  }
+  return count;
+}
+
+std::string_view normalizeLine(std::string_view line, std::string& out) {
+  // Every character becomes at most one byte, so the output never outgrows the line.
+  if (out.size() < line.size()) out.resize(line.size());
+  char* w = out.data();
+  const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+  const auto* end = p + line.size();
+  bool closingMayFollow = true;  // false once a "(" found no ")" after it
+  while (p < end) {
+    const unsigned char b = *p;
+    if (b < 0x80) {
+      if (b == '(') {
+        const void* close = closingMayFollow ? std::memchr(p + 1, ')', end - p - 1) : nullptr;
+        if (close) {
+          p = static_cast<const unsigned char*>(close) + 1;
+          continue;
+        }
+        closingMayFollow = false;
+        *w++ = placeholder;
+      } else if (b == ';') {
+        break;
+      } else {
+        *w++ = b >= 'a' && b <= 'z' ? static_cast<char>(b - ('a' - 'A')) : static_cast<char>(b);
+      }
+      ++p;
+      continue;
+    }
+    unsigned length = 1;
+    const unsigned cp = decodeBmp(p, end, length);
+    *w++ = cp ? classifyCodePoint(cp) : placeholder;
+    p += cp ? length : 1;
+  }
+  return std::string_view(out.data(), w - out.data());
+}
+
+}  // namespace engine

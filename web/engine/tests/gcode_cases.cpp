@@ -1,0 +1,69 @@
+// Case-table adapter for analyzeGcode: the result as the page sees it, segments as records.
+#include <string>
+
+#include "case_json.hpp"
+#include "case_registry.hpp"
+#include "engine/gcode_analysis.hpp"
+#include "engine/gcode_messages.hpp"
+#include "engine/gcode_palette.hpp"
+
+namespace engine::cases {
+namespace {
+
+StrokeRange rangeArg(const Json& args, std::size_t i, StrokeRange fallback) {
+  if (isAbsent(args, i)) return fallback;
+  return {decodeNumber(args[i].at(0)), decodeNumber(args[i].at(1))};
+}
+
+Json point(const double* p) { return Json::array({encodeNumber(p[0]), encodeNumber(p[1]), encodeNumber(p[2])}); }
+
+Json segmentsJson(const GcodeAnalysis& r) {
+  const ToolpathSegments& s = r.segments;
+  Json out = Json::array();
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const std::uint32_t tool = s.toolIndices[i];
+    out.push_back({{"startPos", point(&s.points[6 * i])},
+                   {"endPos", point(&s.points[6 * i + 3])},
+                   {"motionType", std::string(motionName(static_cast<MotionType>(s.motionTypes[i])))},
+                   {"feedRate", encodeNumber(s.feedRates[i])},
+                   {"lineNumber", s.lineNumbers[i]},
+                   {"toolNumber", r.toolsInFirstUseOrder[tool]},
+                   {"color", std::string(toolColor(tool))}});
+  }
+  return out;
+}
+
+Json toolStatsJson(const GcodeAnalysis& r) {
+  Json out = Json::array();
+  for (const ToolStat& t : r.toolStats)
+    out.push_back({{"toolNumber", t.toolNumber},
+                   {"cutDistanceMm", encodeNumber(t.cutDistanceMm)},
+                   {"rapidDistanceMm", encodeNumber(t.rapidDistanceMm)},
+                   {"estimatedTimeSeconds", encodeNumber(t.estimatedTimeSeconds)},
+                   {"segmentCount", encodeNumber(t.segmentCount)},
+                   {"color", std::string(t.color)}});
+  return out;
+}
+
+Json analyzeGcodeCase(const Json& args) {
+  const StrokeLimits defaults;
+  const StrokeLimits limits{rangeArg(args, 1, defaults.x), rangeArg(args, 2, defaults.y), rangeArg(args, 3, defaults.z)};
+  const double rapid = isAbsent(args, 4) ? defaultRapidFeedMmMin : numberArg(args, 4);
+  const GcodeAnalysis r = analyzeGcode(args.at(0).get<std::string>(), limits, rapid);
+  return {{"totalLines", encodeNumber(r.totalLines)},
+          {"rapidDistanceMm", encodeNumber(r.rapidDistanceMm)},
+          {"cutDistanceMm", encodeNumber(r.cutDistanceMm)},
+          {"estimatedTimeSeconds", encodeNumber(r.estimatedTimeSeconds)},
+          {"toolsUsed", r.toolsUsed},
+          {"toolStats", toolStatsJson(r)},
+          {"minBounds", point(r.minBounds.data())},
+          {"maxBounds", point(r.maxBounds.data())},
+          {"errors", r.errors},
+          {"warnings", r.warnings},
+          {"segments", segmentsJson(r)}};
+}
+
+const CaseAdapterRegistrar registrar{{"analyzeGcode", analyzeGcodeCase}};
+
+}  // namespace
+}  // namespace engine::cases
