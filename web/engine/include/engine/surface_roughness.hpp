@@ -7,12 +7,12 @@ namespace engine {
 
 /// @brief Kinematic roughness of a turned surface; every figure unrounded.
 struct SurfaceResult {
-  double rEpsMm;     // nose radius used, after the clamp
-  double feedMmRev;  // feed used, after the clamp
-  double rthUm;      // peak-to-valley height
-  double raUm;
-  double rzUm;           // equal to Rth
-  std::string isoGrade;  // N-class and description, e.g. "N7 (Standart Hassas Talaşlı İmalat)"
+  double rEpsMm;              // nose radius used, after the clamp
+  double feedMmRev;           // feed used, after the clamp
+  double rthUm;               // peak-to-valley height
+  double raUm;                // Rth / 4
+  double rzUm;                // equal to Rth
+  std::string isoGrade;       // "N7 (Standart Hassas Talaşlı İmalat)": class and description
   double maxFeedForTargetRa;  // mm/rev
 };
 
@@ -25,13 +25,13 @@ struct SurfaceProfilePoint {
 /// targetRaUm. Feed is clamped to ≥ 0.001 mm, nose radius to ≥ 0.01 mm, target to ≥ 0.01 µm.
 SurfaceResult calculateSurface(double feedMmRev, double noseRadiusMm, double targetRaUm = 1.6);
 
+inline constexpr double kMinProfilePoints = 2;
+// Far beyond any chart's resolution; bounds the allocation for an absurd or infinite count.
+inline constexpr double kMaxProfilePoints = 100000;
+
 /// @brief The scallop profile over four feed marks (x from −f to 3f), both ends included.
 /// pointCount is taken as a whole number between kMinProfilePoints and kMaxProfilePoints.
 std::vector<SurfaceProfilePoint> surfaceProfile(double feedMmRev, double noseRadiusMm,
                                                 double pointCount = 300);
-
-inline constexpr double kMinProfilePoints = 2;
-// Far beyond any chart's resolution; bounds the allocation for an absurd or infinite count.
-inline constexpr double kMaxProfilePoints = 100000;
 
 }  // namespace engine
