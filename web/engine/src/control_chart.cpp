@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
+#include "engine/decimal_rounding.hpp"
 #include "engine/js_number.hpp"
 
 namespace engine {
@@ -18,8 +18,6 @@ constexpr int riseLength = 6;  // rises in a row, i.e. seven values
 constexpr const char* runAboveText = "7 ardışık ölçüm ortalamanın üzerinde (Proses merkezi yukarı kaymış)";
 constexpr const char* runBelowText = "7 ardışık ölçüm ortalamanın altında (Proses merkezi aşağı kaymış)";
 constexpr const char* risingRunText = "6 ardışık ölçüm sürekli büyüyor (Doğrusal Takım Aşınması Trendi)";
-
-double roundTo4(double v) { return std::strtod(toFixed(v, 4).c_str(), nullptr); }
 
 void addOnce(std::vector<std::string>& texts, const char* text) {
   if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.emplace_back(text);
@@ -89,17 +87,17 @@ ControlChartResult analyzeControlChart(const std::vector<double>& values,
 
   ControlChartResult result;
   ControlChartPoint limits;
-  limits.cl = roundTo4(mean);
-  limits.ucl = roundTo4(ucl);
-  limits.lcl = roundTo4(lcl);
-  limits.usl = roundTo4(usl);
-  limits.lsl = roundTo4(lsl);
+  limits.cl = roundToDecimals(mean, 4);
+  limits.ucl = roundToDecimals(ucl, 4);
+  limits.lcl = roundToDecimals(lcl, 4);
+  limits.usl = roundToDecimals(usl, 4);
+  limits.lsl = roundToDecimals(lsl, 4);
   result.points.reserve(values.size());
   for (std::size_t k = 0; k < values.size(); ++k) {
     const double x = values[k];
     ControlChartPoint point = limits;
     point.index = static_cast<double>(k + 1);
-    point.value = roundTo4(x);
+    point.value = roundToDecimals(x, 4);
     point.isOutlier = x > ucl || x < lcl || x > usl || x < lsl;
     point.isWarning = std::fabs(x - mean) > 2 * s;
     result.points.push_back(point);

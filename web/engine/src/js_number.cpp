@@ -163,6 +163,9 @@ std::string jsString(double v) {
   if (v == 0) return "0";
   if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
   std::string sign = v < 0 ? "-" : "";
+  // Whole numbers below 2^53 (line numbers, counts, tool numbers) are their own exact digits.
+  if (std::fabs(v) < 0x1p53 && v == std::trunc(v))
+    return sign + decimalText(static_cast<std::uint64_t>(std::fabs(v)));
   const auto [digits, n] = shortestDigits(std::fabs(v));
   const int k = static_cast<int>(digits.size());
   if (k <= n && n <= 21) return sign + digits + std::string(n - k, '0');
