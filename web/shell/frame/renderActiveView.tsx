@@ -1,5 +1,6 @@
 // The one file that knows every view: plug a module's view in by replacing its placeholder line.
 import type { ReactElement } from 'react';
+import { GcodeWorkbenchView } from '../../modules/machining/gcode/GcodeWorkbenchView';
 import { LimitsFitsView } from '../../modules/quality/limits/LimitsFitsView';
 import { SpcAnalysisView } from '../../modules/quality/spc/SpcAnalysisView';
 import { HomeDashboard } from '../home/HomeDashboard';
@@ -23,7 +24,7 @@ const viewByTab: Record<ModuleKey, ViewRenderer> = {
   LIMITS: () => <LimitsFitsView />,
   SURFACE: modulePlaceholder('SURFACE'),
   MACHINING: modulePlaceholder('MACHINING'),
-  GCODE: modulePlaceholder('GCODE'),
+  GCODE: () => <GcodeWorkbenchView />,
   THREAD: modulePlaceholder('THREAD'),
   COST: modulePlaceholder('COST'),
   REPORTS: modulePlaceholder('REPORTS'),

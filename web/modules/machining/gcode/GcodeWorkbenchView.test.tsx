@@ -1,0 +1,166 @@
+import { act, fireEvent, render, screen, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { engineReady, sampleProgramMultiTool, sampleProgramSingleTool } from '../../../engine';
+import { useAppStore } from '../../../shell/store';
+import { toast } from '../../../shell/toast';
+import { GcodeWorkbenchView } from './GcodeWorkbenchView';
+
+vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
+vi.mock('../../../documents', () => ({ exportElementPng: vi.fn(() => Promise.resolve()) }));
+
+beforeAll(() => engineReady);
+beforeEach(() => {
+  vi.clearAllMocks();
+  useAppStore.setState({ activeTab: 'GCODE', gcodeCycleTimeMinutes: null });
+});
+
+const editor = () => screen.getByRole('textbox', { name: 'G-Kod Programı' });
+const setProgram = (text: string) => fireEvent.change(editor(), { target: { value: text } });
+const setLimit = (name: string, text: string) => fireEvent.change(screen.getByRole('textbox', { name }), { target: { value: text } });
+const counter = () => screen.getByLabelText('Adım sayacı').textContent;
+const run = () => fireEvent.click(screen.getByRole('button', { name: /Simülasyonu Çalıştır/ }));
+
+async function openCards() {
+  await userEvent.click(screen.getByRole('button', { name: /Çözümleri Gör/ }));
+  return within(screen.getByRole('region', { name: 'Tezgâh Teşhis & Hata Çözümü' }));
+}
+
+describe('GcodeWorkbenchView', () => {
+  it('shows the tiles, magazine and clean diagnostics of the single-tool sample', async () => {
+    render(<GcodeWorkbenchView />);
+    await userEvent.click(screen.getByRole('button', { name: 'T01 Örnek' }));
+    expect(editor()).toHaveValue(sampleProgramSingleTool);
+    expect(screen.getByRole('textbox', { name: 'Z max' })).toHaveValue('50');
+    for (const text of ['0.28', '0.06', '00:28', '0.5 dakika', 'T01', '15 NC Bloğu', 'Kusursuz Kod & Güvenli Strok', 'Temiz']) {
+      expect(screen.getAllByText(text).length).toBeGreaterThan(0);
+    }
+    expect(screen.getByText('CNC Takım Magazini & Süre Dağılımı (1 Takım)')).toBeInTheDocument();
+    expect(screen.getByRole('status', { name: 'Takım durumu' })).toHaveTextContent('G00 | X: 0.00 Y: 0.00 Z: 15.00 | F: 0');
+    expect(counter()).toBe('1/8');
+    expect(toast.info).toHaveBeenCalledWith('Tek takımlı (T01) örnek program ve strok sınırları yüklendi.');
+  });
+
+  it('draws the multi-tool magazine with its time shares', async () => {
+    render(<GcodeWorkbenchView />);
+    await userEvent.click(screen.getByRole('button', { name: /T01-T03 Çoklu Takım/ }));
+    const magazine = within(screen.getByRole('region', { name: 'CNC Takım Magazini' }));
+    const pieces = within(magazine.getByRole('img', { name: 'Takım süre dağılımı' })).getAllByTitle(/^T0\d: %/);
+    expect(pieces.map((piece) => piece.title)).toEqual(['T01: %39.0 (00:30)', 'T02: %19.2 (00:15)', 'T03: %22.6 (00:17)']);
+    expect(['%39 pay', '%19 pay', '%23 pay'].map((text) => magazine.getByText(text))).toHaveLength(3);
+    expect(magazine.getByText('8 blok | Kesme: 0.37m')).toBeInTheDocument();
+    expect(magazine.getByText('Çalışıyor')).toBeInTheDocument();
+    expect(screen.getByText('Aktif: T01')).toBeInTheDocument();
+    expect(screen.getByText('01:18')).toBeInTheDocument();
+  });
+
+  it('reports stroke errors with X max 50 and lists them as cards', async () => {
+    render(<GcodeWorkbenchView />);
+    await userEvent.click(screen.getByRole('button', { name: 'T01 Örnek' }));
+    setLimit('X max', '50');
+    run();
+    expect(toast.error).toHaveBeenCalledWith('G-Kod analizinde 2 adet kritik sınır aşımı bulundu!');
+    const panel = await openCards();
+    expect(panel.getByText('Satır 9: Eksen Strok Aşımı')).toBeInTheDocument();
+    expect(panel.getByText('Satır 10: Eksen Strok Aşımı')).toBeInTheDocument();
+    expect(panel.getByText('2 Hata / 0 Uyarı')).toBeInTheDocument();
+  });
+
+  it('treats a limit of 0 as a limit and an unreadable one as the default', async () => {
+    render(<GcodeWorkbenchView />);
+    setProgram('G00 X-10 Y0\nM30');
+    setLimit('X min', '0');
+    expect(screen.getByText('1 Kritik Hata Mevcut')).toBeInTheDocument();
+    setLimit('X min', 'abc');
+    expect(screen.getByText('Kusursuz Kod & Güvenli Strok')).toBeInTheDocument();
+    setLimit('X min', '1e400');
+    expect(screen.getByText('Kusursuz Kod & Güvenli Strok')).toBeInTheDocument();
+    await userEvent.click(screen.getByRole('button', { name: 'Sıfırla' }));
+    expect(screen.getByRole('textbox', { name: 'X min' })).toHaveValue('');
+  });
+
+  it('applies a fix to the editor text, re-analyses and keeps the list open', async () => {
+    render(<GcodeWorkbenchView />);
+    const lines = sampleProgramSingleTool.split('\n');
+    setProgram([...lines.slice(0, 4), ...lines.slice(5)].join('\n'));
+    const panel = await openCards();
+    expect(panel.getAllByText('Fener Mili Kapalı (M03 / S Eksik)')).toHaveLength(5);
+    await userEvent.click(panel.getAllByRole('button', { name: /S2800 M03 Ekle/ })[0]);
+    expect((editor() as HTMLTextAreaElement).value.split('\n')[6]).toBe('S2800 M03');
+    expect(toast.success).toHaveBeenCalledWith('Fener mili komutu (S2800 M03) koda eklendi!');
+    expect(screen.getByText('Kusursuz Kod & Güvenli Strok')).toBeInTheDocument();
+  });
+
+  it('says so when a fix finds nothing to change', async () => {
+    render(<GcodeWorkbenchView />);
+    setProgram('T02 M06\nG00 X0\nM30');
+    const panel = await openCards();
+    await userEvent.click(panel.getByRole('button', { name: /G43 H01 Ekle/ }));
+    expect(editor()).toHaveValue('T02 M06\nG00 X0\nM30');
+    expect(toast.info).toHaveBeenCalledWith('Düzeltilecek satır bulunamadı.');
+    expect(toast.success).not.toHaveBeenCalled();
+  });
+
+  it('has no analysis for a blank editor and refuses to run it', async () => {
+    render(<GcodeWorkbenchView />);
+    setProgram('   ');
+    expect(screen.queryByText('Kesme Mesafesi'.toLocaleUpperCase('tr-TR'))).not.toBeInTheDocument();
+    expect(screen.queryByRole('region', { name: 'Tezgâh Teşhis & Hata Çözümü' })).not.toBeInTheDocument();
+    expect(screen.getByText('Henüz Bir G-Kod Programı Yüklenmedi')).toBeInTheDocument();
+    expect(screen.getByRole('button', { name: 'Temizle' })).toBeInTheDocument();
+    run();
+    expect(toast.error).toHaveBeenCalledWith('Lütfen simülasyon için bir G-Kod programı giriniz veya örnek yükleyiniz.');
+    expect(counter()).toBe('0/0');
+  });
+
+  it('plays to the last segment, stops there and restarts from the first', async () => {
+    vi.useFakeTimers();
+    try {
+      render(<GcodeWorkbenchView />);
+      setProgram(sampleProgramMultiTool);
+      fireEvent.click(screen.getByRole('button', { name: '10x' }));
+      fireEvent.click(screen.getByRole('button', { name: /Canlı Oynat/ }));
+      act(() => vi.advanceTimersByTime(22 * 15));
+      expect(counter()).toBe('23/23');
+      expect(screen.getByRole('button', { name: /Duraklat/ })).toBeInTheDocument();
+      act(() => vi.advanceTimersByTime(15));
+      expect(screen.getByRole('button', { name: /Baştan Oynat/ })).toBeInTheDocument();
+      fireEvent.click(screen.getByRole('button', { name: /Baştan Oynat/ }));
+      expect(counter()).toBe('1/23');
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
+  it('brings the index back into range at once when a shorter program is analysed', () => {
+    render(<GcodeWorkbenchView />);
+    setProgram(sampleProgramMultiTool);
+    fireEvent.change(screen.getByRole('slider', { name: 'Oynatma konumu' }), { target: { value: '20' } });
+    expect(counter()).toBe('21/23');
+    setProgram(sampleProgramSingleTool);
+    expect(counter()).toBe('8/8');
+    expect(screen.getByTitle('Bir Sonraki Harekete Git (Adım İleri)')).toBeDisabled();
+  });
+
+  it('hands the cycle time to costing and opens the cost view', async () => {
+    render(<GcodeWorkbenchView />);
+    await userEvent.click(screen.getByRole('button', { name: 'T01 Örnek' }));
+    await userEvent.click(screen.getByRole('button', { name: /Maliyete Aktar/ }));
+    expect(useAppStore.getState().gcodeCycleTimeMinutes).toBe(0.48);
+    expect(useAppStore.getState().activeTab).toBe('COST');
+    expect(toast.success).toHaveBeenCalledWith('İşleme süresi (0.5 dk) Maliyet sekmesine aktarıldı!');
+  });
+
+  it('disables the PNG export in 3D and explains a missing WebGL in Turkish', async () => {
+    // jsdom has no WebGL; three reports the failed context on the console.
+    vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    render(<GcodeWorkbenchView />);
+    await userEvent.click(screen.getByRole('button', { name: 'T01 Örnek' }));
+    expect(screen.getByRole('button', { name: /PNG İndir/ })).toBeEnabled();
+    await userEvent.click(screen.getByRole('button', { name: '3D' }));
+    expect(screen.getByRole('button', { name: /PNG İndir/ })).toBeDisabled();
+    expect(screen.getByRole('alert')).toHaveTextContent('WebGL kullanılamıyor');
+    await userEvent.click(screen.getByRole('button', { name: '2D' }));
+    expect(screen.getByRole('img', { name: '2D takım yolu' })).toBeInTheDocument();
+  });
+});

@@ -1,0 +1,72 @@
+import { memo, useMemo, useState } from 'react';
+import { AlertCircleIcon, CheckIcon, ShieldIcon } from '../../../../shell/icons';
+import { buildDiagnostics } from './buildDiagnostics';
+import { DiagnosticCard } from './DiagnosticCard';
+import type { FixId } from './diagnosticTexts';
+import { useRevealedCount } from './useRevealedCount';
+
+interface Props {
+  errors: readonly string[];
+  warnings: readonly string[];
+  onApplyFix: (fixId: FixId) => void;
+}
+
+/** The findings of the analysis as cards with their causes, remedies and one-click fixes. */
+export const DiagnosticsPanel = memo(function DiagnosticsPanel({ errors, warnings, onApplyFix }: Props) {
+  // Folded at first; a new analysis keeps the fold state.
+  const [unfolded, setUnfolded] = useState(false);
+  // Cards are built only while the list is open: a program can give a message per line.
+  const diagnostics = useMemo(
+    () => (unfolded ? buildDiagnostics(errors, warnings) : []),
+    [unfolded, errors, warnings],
+  );
+  const { shown, onScroll } = useRevealedCount(diagnostics.length, diagnostics);
+  const errorCount = errors.length;
+  const warningCount = warnings.length;
+  const clean = errorCount === 0 && warningCount === 0;
+
+  return (
+    <section aria-label="Tezgâh Teşhis & Hata Çözümü">
+      <div className="flex items-center justify-between mb-1.5 text-[11px]">
+        <span className="flex items-center gap-1.5 font-semibold text-text-primary">
+          <ShieldIcon className="w-3.5 h-3.5 text-accent" />
+          Tezgâh Teşhis & Hata Çözümü
+        </span>
+        <span className="font-mono text-text-secondary">
+          {clean ? 'Temiz' : `${errorCount} Hata / ${warningCount} Uyarı`}
+        </span>
+      </div>
+      {clean ? (
+        <div className="flex items-center justify-between rounded-xl border border-border-card px-3 py-2 text-xs text-accent-green">
+          <span className="flex items-center gap-1.5 font-semibold">
+            <CheckIcon className="w-3.5 h-3.5" />
+            Kusursuz Kod & Güvenli Strok
+          </span>
+          <span>0 Hata</span>
+        </div>
+      ) : (
+        <div className="rounded-xl border border-border-card">
+          <button
+            type="button"
+            aria-expanded={unfolded}
+            className="w-full flex items-center justify-between px-3 py-2 text-xs"
+            onClick={() => setUnfolded((open) => !open)}
+          >
+            <span className="flex items-center gap-1.5 font-semibold text-text-primary">
+              <AlertCircleIcon className={`w-3.5 h-3.5 ${errorCount > 0 ? 'text-accent-red' : 'text-accent-yellow'}`} />
+              {errorCount > 0 ? `${errorCount} Kritik Hata Mevcut` : `${warningCount} Uyarı Mevcut`}
+            </span>
+            <span className="text-[11px] text-text-secondary">{unfolded ? 'Gizle ▲' : 'Çözümleri Gör ▼'}</span>
+          </button>
+          {unfolded && (
+            <ul className="max-h-56 overflow-y-auto flex flex-col gap-2 px-2 pb-2" onScroll={onScroll}>
+              {diagnostics.slice(0, shown).map((diagnostic) => (
+                <DiagnosticCard key={diagnostic.id} diagnostic={diagnostic} onApplyFix={onApplyFix} />
+              ))}
+            </ul>
+          )}
+        </div>
+      )}
+    </section>
+  );
+});

@@ -1,0 +1,53 @@
+// Analysis of the editor's text under the stroke limits: at once on every change, except for
+// programs so long that analysing on every key would freeze typing; those wait for a pause.
+import { useCallback, useEffect, useMemo, useState } from 'react';
+import { analyzeGcode, type GcodeAnalysis } from '../../../engine';
+import { readStrokeLimits, type LimitTexts, type StrokeLimits } from './limits/strokeLimits';
+
+/** Above this many characters (about 150k typical lines) the analysis waits for a typing pause. */
+export const deferAnalysisAboveChars = 3_000_000;
+export const typingPauseMs = 300;
+
+export interface AnalysedProgram {
+  text: string;
+  limits: StrokeLimits;
+  analysis: GcodeAnalysis;
+}
+
+/** None for a blank text. */
+function analyseProgram(text: string, limits: StrokeLimits): AnalysedProgram | null {
+  if (text.trim() === '') return null;
+  return { text, limits, analysis: analyzeGcode(text, limits.x, limits.y, limits.z) };
+}
+
+export function useProgramAnalysis(text: string, limitTexts: LimitTexts) {
+  const { x, y, z } = limitTexts;
+  const limits = useMemo(
+    () => readStrokeLimits({ x, y, z }),
+    // The six texts, not the object: a new object with the same texts is no change.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+    [x.min, x.max, y.min, y.max, z.min, z.max],
+  );
+  const immediate = text.length <= deferAnalysisAboveChars;
+  const immediateResult = useMemo(() => (immediate ? analyseProgram(text, limits) : null), [immediate, text, limits]);
+  const [deferredResult, setDeferredResult] = useState<AnalysedProgram | null>(null);
+
+  useEffect(() => {
+    if (immediate) return;
+    const timer = setTimeout(() => setDeferredResult(analyseProgram(text, limits)), typingPauseMs);
+    return () => clearTimeout(timer);
+  }, [immediate, text, limits]);
+
+  const analysed = immediate ? immediateResult : deferredResult;
+
+  /** The analysis of exactly the current text and limits, made now if a pause is still pending. */
+  const analyseNow = useCallback((): AnalysedProgram | null => {
+    if (immediate) return immediateResult;
+    if (deferredResult && deferredResult.text === text && deferredResult.limits === limits) return deferredResult;
+    const fresh = analyseProgram(text, limits);
+    setDeferredResult(fresh);
+    return fresh;
+  }, [immediate, immediateResult, deferredResult, text, limits]);
+
+  return { analysed, limits, analyseNow };
+}

@@ -1,0 +1,40 @@
+// The view's outputs: the program file, the plot image and the cycle time for costing.
+import { useCallback, type RefObject } from 'react';
+import { exportElementPng } from '../../../documents';
+import { downloadBlob } from '../../../shell/download';
+import { useAppStore } from '../../../shell/store';
+import { toast } from '../../../shell/toast';
+import { cycleTimeMinutes, minutesText } from './gcodeFormat';
+
+export function useWorkbenchExports(plotRef: RefObject<HTMLDivElement | null>) {
+  const { setGcodeCycleTimeMinutes, setActiveTab } = useAppStore();
+
+  const downloadProgramFile = useCallback((text: string) => {
+    // The editor's text exactly as typed, also when empty. The blob address is released after a
+    // delay by the download helper: WebKit cancels a download whose address is revoked at once.
+    downloadBlob(new Blob([text], { type: 'text/plain;charset=utf-8' }), 'program.nc');
+    toast.success('G-Kod dosyası (.nc) başarıyla indirildi!');
+  }, []);
+
+  const exportToolpathPng = useCallback(async () => {
+    const plot = plotRef.current;
+    if (!plot) return;
+    try {
+      await exportElementPng(plot, 'cnc_takim_yolu');
+      toast.success('Takım yolu grafiği PNG olarak indirildi!');
+    } catch {
+      toast.error('Görsel kaydedilemedi.');
+    }
+  }, [plotRef]);
+
+  const sendCycleTimeToCost = useCallback(
+    (estimatedTimeSeconds: number) => {
+      setGcodeCycleTimeMinutes(cycleTimeMinutes(estimatedTimeSeconds));
+      toast.success(`İşleme süresi (${minutesText(estimatedTimeSeconds)} dk) Maliyet sekmesine aktarıldı!`);
+      setActiveTab('COST');
+    },
+    [setGcodeCycleTimeMinutes, setActiveTab],
+  );
+
+  return { downloadProgramFile, exportToolpathPng, sendCycleTimeToCost };
+}
