@@ -13,11 +13,18 @@ export interface SpcResults {
   controlChart: ControlChartResult;
 }
 
+export const outOfRangeMessage = 'Girilen değerler çok büyük: istatistikler hesaplanamıyor.';
+
 export type SpcAnalysisOutcome = { ok: true; results: SpcResults } | { ok: false; message: string };
 
 export function runSpcAnalysis(values: number[], nominal: number, usl: number, lsl: number): SpcAnalysisOutcome {
   try {
     const capability = analyzeCapability({ data: values, nominal, usl, lsl });
+    // Values or limits near the double range (1e200 and up) overflow the sums; refuse, never show NaN.
+    const { mean, stdDev, toleranceSpan } = capability;
+    if (!Number.isFinite(mean) || !Number.isFinite(stdDev) || !Number.isFinite(toleranceSpan)) {
+      return { ok: false, message: outOfRangeMessage };
+    }
     const histogram = buildHistogram(values, capability);
     const controlChart = analyzeControlChart(values, capability);
     return { ok: true, results: { capability, histogram, controlChart } };
