@@ -3,7 +3,7 @@ import { callEngine } from './runtime';
 
 export interface CapabilityInput {
   /** Measured values in the order taken; entries that are not finite numbers are ignored. */
-  data: readonly unknown[];
+  data: readonly number[];
   nominal: number;
   usl: number;
   lsl: number;
@@ -53,9 +53,9 @@ export function normalPdf(x: number, mean: number, stdDev: number): number {
 
 /** Cp, Cpk, PPM, status and diagnosis; throws an Error with the Turkish message on invalid input. */
 export function analyzeCapability(input: CapabilityInput): CapabilityResult {
-  // Dropped, never coerced: "30" or null is not a measurement.
+  // Dropped, never coerced: "30" or null from untyped data (an old archive record) is no measurement.
   const data = Float64Array.from(
-    input.data.filter((v): v is number => typeof v === 'number' && Number.isFinite(v)),
+    (input.data as readonly unknown[]).filter((v): v is number => typeof v === 'number' && Number.isFinite(v)),
   );
   return callEngine('analyzeCapability', { data, nominal: input.nominal, usl: input.usl, lsl: input.lsl });
 }

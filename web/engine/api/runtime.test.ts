@@ -59,7 +59,7 @@ describe('engine runtime', () => {
   it('does not pass the caller\'s data array to the engine unfiltered', async () => {
     await engineReady;
     const data: unknown[] = [30.005, '30.5', null, 30.008, Number.NaN, 29.998, true];
-    expect(analyzeCapability({ ...input, data }).sampleSize).toBe(3);
+    expect(analyzeCapability({ ...input, data: data as number[] }).sampleSize).toBe(3);
     expect(data).toHaveLength(7);
   });
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-// Process capability of one measured dimension against its specification limits (lengths in mm).
+// Process capability of one measured dimension against its tolerance limits usl and lsl (lengths in mm).
 namespace engine {
 
 struct CapabilityInput {

@@ -18,7 +18,7 @@ struct ControlChartPoint {
   double lcl = 0;
   double usl = 0;
   double lsl = 0;
-  bool isOutlier = false;  // beyond a control or specification limit (strict)
+  bool isOutlier = false;  // beyond a control limit or usl/lsl (strict)
   bool isWarning = false;  // more than 2·s from the mean (strict)
 };
 
