@@ -21,7 +21,9 @@ using emscripten::val;
 ///        one becomes an Error with its message (the Turkish text of an EngineError).
 template <class Body>
 auto guard(Body&& body) -> decltype(body()) {
-  std::string message;
+  // JavaScript's unwinding skips the destructors of the frames it leaves, so the message lives in
+  // one reused buffer and the C++ exception is released before the Error is thrown.
+  static std::string message;
   try {
     return body();
   } catch (const std::exception& e) {
@@ -29,7 +31,6 @@ auto guard(Body&& body) -> decltype(body()) {
   } catch (...) {
     message = "Hesaplama motorunda beklenmeyen bir hata oluştu.";
   }
-  // Thrown outside the handler, so the C++ exception is released before JavaScript unwinds.
   throwJsError(message);
 }
 
