@@ -1,0 +1,36 @@
+#!/bin/sh
+# Builds the engine's libFuzzer targets with clang (address and undefined-behaviour sanitizers) in
+# a build folder of their own and runs each on its committed seeds, plus the shared corpus of
+# real part programs when that folder is present. New inputs go to a corpus inside the build
+# folder, never into the repository.
+#   run.sh          each target for 25 s (the test command runs this)
+#   run.sh --long   each target for 10 minutes, or MERIDEX_FUZZ_SECONDS
+# MERIDEX_FUZZ_BUILD_DIR chooses the build folder (default: build-fuzz at the repository root).
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../../.." && pwd)
+build_dir=${MERIDEX_FUZZ_BUILD_DIR:-$root/build-fuzz}
+shared_programs=${MERIDEX_GCODE_CORPUS:-/work/shared/corpus/gcode}
+seconds=25
+if [ "${1:-}" = "--long" ]; then seconds=${MERIDEX_FUZZ_SECONDS:-600}; fi
+
+cmake -S "$here/targets" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build_dir" -j"$(nproc)" >/dev/null
+
+run_target() {
+  target=$1 max_len=$2
+  shift 2
+  work="$build_dir/corpus/$target"
+  mkdir -p "$work"
+  echo "fuzzing $target for ${seconds} s"
+  "$build_dir/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -max_len="$max_len" \
+    -print_final_stats=1 "$work" "$here/corpus/$target" "$@"
+}
+
+if [ -d "$shared_programs" ]; then
+  run_target gcode_analysis 65536 "$shared_programs"
+else
+  run_target gcode_analysis 65536
+fi
+run_target js_number 16
