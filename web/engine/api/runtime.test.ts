@@ -2,6 +2,7 @@
 // Errors carrying the Turkish text, results are plain objects in field order.
 import { describe, expect, it } from 'vitest';
 import { analyzeCapability, erfApprox } from './capability';
+import generatedTables from '../generated/tables.json';
 import { engineReady, frozenTable } from './runtime';
 
 // Evaluated at import, before the module can have been instantiated.
@@ -61,6 +62,14 @@ describe('engine runtime', () => {
     const data: unknown[] = [30.005, '30.5', null, 30.008, Number.NaN, 29.998, true];
     expect(analyzeCapability({ ...input, data: data as number[] }).sampleSize).toBe(3);
     expect(data).toHaveLength(7);
+  });
+
+  it('hands out every generated table deeply frozen', () => {
+    const isDeepFrozen = (v: unknown): boolean =>
+      v === null || typeof v !== 'object' || (Object.isFrozen(v) && Object.values(v).every(isDeepFrozen));
+    const names = Object.keys(generatedTables);
+    expect(names.length).toBeGreaterThan(0);
+    for (const name of names) expect(isDeepFrozen(frozenTable(name)), name).toBe(true);
   });
 
   it('names a table that the build did not generate', () => {
