@@ -41,9 +41,9 @@ const sha = (...parts) => {
   return h.digest('hex').slice(0, 20);
 };
 
-async function filesIn(dir, extensions) {
+async function filesIn(dir, extensions, { recursive = false } = {}) {
   if (!existsSync(dir)) return [];
-  const entries = await readdir(dir, { withFileTypes: true, recursive: true });
+  const entries = await readdir(dir, { withFileTypes: true, recursive });
   return entries
     .filter((e) => e.isFile() && extensions.some((ext) => e.name.endsWith(ext)))
     .map((e) => path.join(e.parentPath ?? e.path, e.name))
@@ -76,7 +76,7 @@ async function writeAtomically(file, text) {
 // Every object depends on every header: the engine is small, and a header edit is rare.
 async function compileAll(sources) {
   const headers = [
-    ...(await filesIn(path.join(engineDir, 'include'), ['.hpp', '.h'])),
+    ...(await filesIn(path.join(engineDir, 'include'), ['.hpp', '.h'], { recursive: true })),
     ...(await filesIn(path.join(engineDir, 'bindings'), ['.hpp', '.h'])),
   ];
   const headerKey = sha(...(await Promise.all(headers.map(async (h) => h + (await readFile(h, 'utf8'))))));
@@ -133,6 +133,7 @@ async function linkSystemHeaders() {
 async function main() {
   await mkdir(objDir, { recursive: true });
   await linkSystemHeaders();
+  // The same sources as CMake's non-recursive glob of src/, plus the bindings.
   const sources = [
     ...(await filesIn(path.join(engineDir, 'src'), ['.cpp'])),
     ...(await filesIn(path.join(engineDir, 'bindings'), ['.cpp'])),
