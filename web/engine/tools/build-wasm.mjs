@@ -77,6 +77,7 @@ async function writeAtomically(file, text) {
 async function compileAll(sources) {
   const headers = [
     ...(await filesIn(path.join(engineDir, 'include'), ['.hpp', '.h'], { recursive: true })),
+    ...(await filesIn(path.join(engineDir, 'src'), ['.hpp', '.h'])),
     ...(await filesIn(path.join(engineDir, 'bindings'), ['.hpp', '.h'])),
   ];
   const headerKey = sha(...(await Promise.all(headers.map(async (h) => h + (await readFile(h, 'utf8'))))));
