@@ -1,5 +1,6 @@
-import { createRoot } from 'react-dom/client';
 import './styles/index.css';
-import { AppRoot } from './shell/frame/AppRoot';
+import { engineReady } from './engine';
+import { startPage } from './shell/startup/startPage';
 
-createRoot(document.getElementById('root')!).render(<AppRoot />);
+// Importing the shell creates the store (reading theme and metadata); the first render waits for the engine.
+void startPage(document.getElementById('root')!, engineReady);

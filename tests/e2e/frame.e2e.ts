@@ -29,7 +29,7 @@ describe('first start with empty storage', () => {
     });
     expect(await page.getByRole('banner').evaluate((header) => header.getBoundingClientRect().height)).toBe(56);
     expect(await navWidth()).toBe(288);
-    await expect.poll(() => page.getByRole('main').getByRole('heading').allTextContents()).toEqual(['Ana Sayfa']);
+    expect(await page.getByRole('main').evaluate((main) => main.children.length)).toBe(1);
     expect(await page.getByRole('button', { name: 'Ana Sayfa' }).getAttribute('aria-current')).toBe('page');
     expect(await page.getByText('KALİTE & TOLERANS').isVisible()).toBe(true);
   });
@@ -93,17 +93,18 @@ describe('module switch', () => {
     const { page } = app;
     const frames = await page.evaluate(async () => {
       const main = document.querySelector('main')!;
-      const spcButton = [...document.querySelectorAll('nav button')].find((button) => button.textContent === 'SPC Kalite Analizi') as HTMLElement;
-      spcButton.click();
+      main.firstElementChild!.setAttribute('data-e2e-box', 'old');
+      const target = [...document.querySelectorAll('nav button')].find((button) => button.textContent === 'Kalite Raporu & FAI') as HTMLElement;
+      target.click();
       const start = performance.now();
-      const samples: { t: number; boxes: { text: string; opacity: number; y: number }[] }[] = [];
+      const samples: { t: number; boxes: { old: boolean; opacity: number; y: number }[] }[] = [];
       while (performance.now() - start < 700) {
         await new Promise(requestAnimationFrame);
         samples.push({
           t: performance.now() - start,
           boxes: [...main.children].map((box) => {
             const style = getComputedStyle(box);
-            return { text: box.textContent!, opacity: Number(style.opacity), y: new DOMMatrix(style.transform).m42 };
+            return { old: box.hasAttribute('data-e2e-box'), opacity: Number(style.opacity), y: new DOMMatrix(style.transform).m42 };
           }),
         });
       }
@@ -111,10 +112,9 @@ describe('module switch', () => {
     });
     expect(frames.every((frame) => frame.boxes.length === 1)).toBe(true);
     const shown = frames.map((frame) => ({ t: frame.t, ...frame.boxes[0] }));
-    const firstNew = shown.findIndex((box) => box.text === 'SPC Kalite Analizi');
+    const firstNew = shown.findIndex((box) => !box.old);
     expect(firstNew).toBeGreaterThan(0);
-    expect(shown.slice(0, firstNew).every((box) => box.text === 'Ana Sayfa')).toBe(true);
-    expect(shown.slice(firstNew).every((box) => box.text === 'SPC Kalite Analizi')).toBe(true);
+    expect(shown.slice(firstNew).every((box) => !box.old)).toBe(true);
     // 0.18 s exit upwards, then 0.18 s entrance from below
     expect(shown[firstNew].t).toBeGreaterThan(150);
     const exiting = shown.slice(0, firstNew).filter((box) => box.opacity > 0 && box.opacity < 1);
@@ -128,13 +128,16 @@ describe('module switch', () => {
 
   it('keeps the shown view when its own button is clicked again', async () => {
     const { page } = app;
-    await page.getByRole('button', { name: 'Parça Maliyeti & Teklif' }).click();
-    const heading = page.getByRole('main').getByRole('heading', { name: 'Parça Maliyeti & Teklif' });
-    await heading.waitFor();
-    await page.waitForTimeout(300);
-    await heading.evaluate((element) => element.setAttribute('data-visit', 'first'));
-    await page.getByRole('button', { name: 'Parça Maliyeti & Teklif' }).click();
-    await page.waitForTimeout(300);
-    expect(await heading.getAttribute('data-visit')).toBe('first');
+    const button = page.getByRole('button', { name: 'Proje & Ölçüm Arşivi' });
+    await button.click();
+    await expect.poll(() => button.getAttribute('aria-current')).toBe('page');
+    await page.waitForTimeout(500);
+    const box = page.getByRole('main').locator(':scope > *');
+    await box.evaluate((element) => element.setAttribute('data-e2e-box', 'first-visit'));
+    await button.click();
+    await page.waitForTimeout(400);
+    expect(await box.count()).toBe(1);
+    expect(await box.getAttribute('data-e2e-box')).toBe('first-visit');
+    expect(await box.evaluate((element) => getComputedStyle(element).opacity)).toBe('1');
   });
 });

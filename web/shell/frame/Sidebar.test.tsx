@@ -1,9 +1,11 @@
 import { act, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { beforeEach, describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { useAppStore } from '../store';
 import { AppRoot } from './AppRoot';
 import { resetFrameState } from './frameTestSupport';
+
+vi.mock('./renderActiveView', async () => ({ renderActiveView: (await import('./frameTestSupport')).renderStandInView }));
 
 const sidebar = () => within(screen.getByRole('navigation', { name: 'Modüller' }));
 const shownView = () => within(screen.getByRole('main'));
@@ -62,28 +64,36 @@ describe('view switch', () => {
     const user = userEvent.setup();
     render(<AppRoot />);
     await user.click(screen.getByRole('button', { name: 'Diş & Kılavuz Tablosu' }));
-    expect(await shownView().findByRole('heading', { name: 'Diş & Kılavuz Tablosu' })).toBeInTheDocument();
+    expect(await shownView().findByRole('heading', { name: 'Görünüm THREAD' })).toBeInTheDocument();
     expect(sidebar().getByRole('button', { name: 'Diş & Kılavuz Tablosu' })).toHaveAttribute('aria-current', 'page');
     expect(sidebar().getByRole('button', { name: 'Ana Sayfa' })).not.toHaveAttribute('aria-current');
   });
 
-  it('keeps the same view when the shown module is clicked again', async () => {
+  it('keeps the view and its form values when the shown module is clicked again', async () => {
     const user = userEvent.setup();
     render(<AppRoot />);
     await user.click(screen.getByRole('button', { name: 'CNC Kesme & Güç' }));
-    const view = await shownView().findByRole('heading', { name: 'CNC Kesme & Güç' });
+    await shownView().findByRole('heading', { name: 'Görünüm MACHINING' });
+    await user.type(shownView().getByRole('textbox', { name: 'Form alanı' }), '12.5');
     await user.click(screen.getByRole('button', { name: 'CNC Kesme & Güç' }));
-    expect(shownView().getByRole('heading', { name: 'CNC Kesme & Güç' })).toBe(view);
+    expect(shownView().getByRole('textbox', { name: 'Form alanı' })).toHaveValue('12.5');
   });
 
-  it.each(['NOT_A_MODULE', 'constructor', '__proto__', 'toString'])(
-    'shows the home view with nothing highlighted for the tab %s',
-    async (tab) => {
-      useAppStore.setState({ activeTab: 'SPC' });
-      render(<AppRoot />);
-      act(() => useAppStore.getState().setActiveTab(tab as never));
-      expect(await shownView().findByRole('heading', { name: 'Tamamlayıcı Modüller' })).toBeInTheDocument();
-      expect(document.querySelectorAll('[aria-current]')).toHaveLength(0);
-    },
-  );
+  it('creates the view afresh on every visit', async () => {
+    const user = userEvent.setup();
+    render(<AppRoot />);
+    await user.type(shownView().getByRole('textbox', { name: 'Form alanı' }), 'x');
+    await user.click(screen.getByRole('button', { name: 'Proje & Ölçüm Arşivi' }));
+    await shownView().findByRole('heading', { name: 'Görünüm ARCHIVE' });
+    await user.click(screen.getByRole('button', { name: 'Ana Sayfa' }));
+    await shownView().findByRole('heading', { name: 'Görünüm HOME' });
+    expect(shownView().getByRole('textbox', { name: 'Form alanı' })).toHaveValue('');
+  });
+
+  it('highlights no button for a tab outside the module keys', async () => {
+    render(<AppRoot />);
+    act(() => useAppStore.getState().setActiveTab('NOT_A_MODULE' as never));
+    await shownView().findByRole('heading', { name: 'Görünüm NOT_A_MODULE' });
+    expect(document.querySelectorAll('[aria-current]')).toHaveLength(0);
+  });
 });

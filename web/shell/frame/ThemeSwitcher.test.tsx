@@ -5,6 +5,8 @@ import { useAppStore } from '../store';
 import { AppRoot } from './AppRoot';
 import { resetFrameState } from './frameTestSupport';
 
+vi.mock('./renderActiveView', async () => ({ renderActiveView: (await import('./frameTestSupport')).renderStandInView }));
+
 const popOver = () => screen.queryByRole('group', { name: 'Tema seçimi' });
 const optionLabels = () =>
   within(popOver()!)

@@ -1,0 +1,20 @@
+import { createRoot } from 'react-dom/client';
+import { AppRoot } from '../frame/AppRoot';
+import { EngineFailureScreen } from './EngineFailureScreen';
+
+function describeFailure(error: unknown): string {
+  return error instanceof Error ? error.message : String(error);
+}
+
+/** Renders the frame once the engine is ready (every view calls it synchronously), or the failure screen. */
+export async function startPage(rootElement: HTMLElement, engineReady: Promise<unknown>): Promise<void> {
+  const root = createRoot(rootElement);
+  try {
+    await engineReady;
+  } catch (error) {
+    console.error('Hesap motoru yüklenemedi:', error);
+    root.render(<EngineFailureScreen reason={describeFailure(error)} />);
+    return;
+  }
+  root.render(<AppRoot />);
+}
