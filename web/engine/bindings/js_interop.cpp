@@ -19,21 +19,10 @@ double toNumber(const val& v) {
   return val::global("Number")(v).as<double>();
 }
 
-double numberField(const val& record, const char* name, double fallback) {
-  const val field = record[name];
-  return field.isUndefined() ? fallback : toNumber(field);
-}
-
 double numberField(const val& record, const char* name) { return toNumber(record[name]); }
 
 std::vector<double> numberList(const val& list) {
   return emscripten::convertJSArrayToNumberVector<double>(list);
-}
-
-val jsArray(const std::vector<double>& values) {
-  val out = val::array();
-  for (std::size_t i = 0; i < values.size(); ++i) out.set(i, values[i]);
-  return out;
 }
 
 val jsArray(const std::vector<std::string>& texts) {

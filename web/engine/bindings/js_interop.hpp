@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 // What every binding shares: the guard that turns C++ exceptions into JavaScript Errors, reading
@@ -34,7 +33,7 @@ auto guard(Body&& body) -> decltype(body()) {
   throwJsError(message);
 }
 
-/// @brief Binds a plain engine function behind guard: function("name", &guarded<&engine::f>).
+/// @brief A plain engine function behind guard: function("name", guarded<&engine::f>).
 template <auto Fn>
 struct Guarded;
 template <class R, class... Args, R (*Fn)(Args...)>
@@ -47,18 +46,13 @@ constexpr auto guarded = &Guarded<Fn>::call;
 /// @brief Number(v): JavaScript's own conversion (undefined gives NaN, null 0).
 double toNumber(const val& v);
 
-/// @brief record[name] as a number, fallback when the field is absent or undefined (a default
-///        parameter's rule: null does not take the default).
-double numberField(const val& record, const char* name, double fallback);
-
 /// @brief record[name] as a number; absent or undefined gives NaN, as arithmetic on it would.
 double numberField(const val& record, const char* name);
 
 /// @brief The elements of an array or typed array, converted like Float64Array.from.
 std::vector<double> numberList(const val& list);
 
-/// @brief A plain JavaScript array of the values.
-val jsArray(const std::vector<double>& values);
+/// @brief A plain JavaScript array of the texts.
 val jsArray(const std::vector<std::string>& texts);
 
 /// @brief A number, or null when there is none.
