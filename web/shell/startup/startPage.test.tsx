@@ -1,6 +1,7 @@
 import { act, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { resetFrameState } from '../frame/frameTestSupport';
+import { useAppStore } from '../store';
 import { startPage } from './startPage';
 
 vi.mock('../frame/renderActiveView', async () => ({
@@ -36,9 +37,11 @@ describe('page start', () => {
 
   it('shows a Turkish error screen with the reason when the engine fails to load', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    useAppStore.setState({ theme: 'theme-light' });
     await act(() => startPage(rootElement, Promise.reject(new Error('WebAssembly derlenemedi'))));
     expect(screen.getByRole('alert')).toHaveTextContent('Hesap motoru yüklenemedi');
     expect(screen.getByText('WebAssembly derlenemedi')).toBeInTheDocument();
     expect(screen.queryByRole('heading', { name: 'ZORV MERIDEX' })).toBeNull();
+    expect(document.documentElement.className).toBe('theme-light');
   });
 });

@@ -1,5 +1,7 @@
 import { createRoot } from 'react-dom/client';
 import { AppRoot } from '../frame/AppRoot';
+import { useAppStore } from '../store';
+import { applyThemeClass } from '../theme/applyThemeClass';
 import { EngineFailureScreen } from './EngineFailureScreen';
 
 function describeFailure(error: unknown): string {
@@ -13,6 +15,8 @@ export async function startPage(rootElement: HTMLElement, engineReady: Promise<u
     await engineReady;
   } catch (error) {
     console.error('Hesap motoru yüklenemedi:', error);
+    // AppRoot, which normally applies the stored theme, is never rendered.
+    applyThemeClass(useAppStore.getState().theme);
     root.render(<EngineFailureScreen reason={describeFailure(error)} />);
     return;
   }
