@@ -65,7 +65,12 @@ async function snapshotDist(): Promise<DistSnapshot> {
 
 /** Like the host: unknown paths answer with the page itself. */
 function answer(snapshot: DistSnapshot, url: URL): { body: Buffer; contentType: string } {
-  const path = url.pathname === '/' ? '/index.html' : decodeURIComponent(url.pathname);
+  let path = '/index.html';
+  try {
+    if (url.pathname !== '/') path = decodeURIComponent(url.pathname);
+  } catch {
+    // A malformed escape names no file: the page answers, as the host does.
+  }
   const found = snapshot.has(path) ? path : '/index.html';
   return { body: snapshot.get(found)!, contentType: contentTypes[extname(found)] ?? 'text/html' };
 }
