@@ -26,4 +26,12 @@ export default tseslint.config(
       ],
     },
   },
+  {
+    // Toasts go through web/shell/toast.ts, so the library is swapped or faked in one place.
+    files: ['web/**/*.{ts,tsx}'],
+    ignores: ['web/shell/toast.ts', 'web/shell/frame/ToastHost.tsx'],
+    rules: {
+      'no-restricted-imports': ['error', { paths: [{ name: 'sonner', message: 'Use the toast facade of web/shell/toast.ts.' }] }],
+    },
+  },
 );
