@@ -146,4 +146,20 @@ describe('PNG export', () => {
     }, bytes.toString('base64'));
     expect(colours).toEqual({ svg: '#f59e0b', transparent: '#0f172a' });
   });
+
+  it('keeps the size that an element takes from its neighbours in the page', async () => {
+    const width = await page.evaluate(() => {
+      const row = document.createElement('div');
+      row.style.cssText = 'display:flex;width:700px;';
+      row.innerHTML = '<aside style="width:200px;flex:none;">Kenar</aside><div id="grown" style="flex:1;height:50px;"></div>';
+      document.getElementById('root')!.appendChild(row);
+      return document.getElementById('grown')!.getBoundingClientRect().width;
+    });
+    const { path } = await downloadOf(() =>
+      page.evaluate(() => window.meridexDocuments.exportElementPng(document.getElementById('grown')!, 'komsulu')),
+    );
+    const { readFile } = await import('node:fs/promises');
+    const bytes = await readFile(path);
+    expect([bytes.readUInt32BE(16), bytes.readUInt32BE(20)]).toEqual([width * 2, 100]);
+  });
 });
