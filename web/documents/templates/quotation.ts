@@ -1,6 +1,6 @@
 // Price quotation letter for one part: order summary, cost breakdown, carbon statement, terms.
 import { formatDocumentDate } from '../documentDate';
-import type { PartCostResult } from '../engineResultTypes';
+import type { PartCostResult } from '../../engine';
 import { quotationFileName } from '../fileNames';
 import { fixed, turkishAmount } from '../numberFormat';
 import { renderHtmlToPdf } from '../pdfPipeline';

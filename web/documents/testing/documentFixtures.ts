@@ -1,6 +1,5 @@
 // Inputs shared by the document tests: the SPC view's default analysis and the cost view's defaults.
-import type { CapabilityResult } from '../../engine';
-import type { PartCostResult } from '../engineResultTypes';
+import type { CapabilityResult, PartCostResult } from '../../engine';
 
 export const hostileText = `<b>A&B</b>'"`;
 

@@ -1,5 +1,4 @@
-import type { CapabilityResult } from '../../engine';
-import type { PartCostResult } from '../../documents/engineResultTypes';
+import type { CapabilityResult, PartCostResult } from '../../engine';
 
 export type ArchiveRecordType = 'SPC' | 'COST';
 
