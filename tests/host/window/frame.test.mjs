@@ -17,7 +17,7 @@ before(async () => {
 });
 after(async () => {
   await xvfb?.stop();
-  profile?.remove();
+  await profile?.remove();
 });
 
 async function closeAndWait(windowId, host) {

@@ -76,16 +76,36 @@ export function createUserProfile() {
       XDG_DATA_HOME: join(home, '.local', 'share'),
       XDG_CACHE_HOME: join(home, '.cache'),
     },
-    remove() {
-      rmSync(home, { recursive: true, force: true });
+    // Web processes the driver has just stopped may still be writing for a moment; a folder left
+    // in the temporary directory is not worth failing a test for.
+    async remove() {
+      for (let attempt = 0; ; attempt++) {
+        try {
+          rmSync(home, { recursive: true, force: true });
+          return;
+        } catch (error) {
+          if (attempt === 50) {
+            console.warn(`could not remove ${home}: ${error.message}`);
+            return;
+          }
+          await sleep(200);
+        }
+      }
     },
   };
 }
 
 // The environment the host runs in: the test's display and profile, no accessibility bus
-// (which only delays start-up under Xvfb), and nothing of the caller's Wayland session.
+// (which only delays start-up under Xvfb), no shader cache, nothing of the caller's Wayland session.
 export function hostEnvironment({ display, profile, extra = {} }) {
-  const env = { ...process.env, ...profile.env, NO_AT_BRIDGE: '1', GDK_BACKEND: 'x11', ...extra };
+  const env = {
+    ...process.env,
+    ...profile.env,
+    NO_AT_BRIDGE: '1',
+    GDK_BACKEND: 'x11',
+    MESA_SHADER_CACHE_DISABLE: 'true',
+    ...extra,
+  };
   delete env.WAYLAND_DISPLAY;
   delete env.WEBKIT_INSPECTOR_SERVER;
   if (display) env.DISPLAY = display;
@@ -195,7 +215,7 @@ export async function startDrivenHost() {
     async close() {
       await driver.stop();
       await xvfb.stop();
-      profile.remove();
+      await profile.remove();
     },
   };
 }
