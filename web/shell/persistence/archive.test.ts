@@ -261,6 +261,17 @@ describe('importArchiveBackup', () => {
     expect(stored()).toBeNull();
   });
 
+  it('imports 50,000 small records and refuses a 20 MB file that passes the storage quota', () => {
+    const small = Array.from({ length: 50_000 }, (_, i) => ({ id: `B${i}`, date: '', type: 'SPC', title: '', badge: '', summary: '' }));
+    expect(importArchiveBackup(JSON.stringify(small))).toBe(50_000);
+    expect(loadArchive()).toHaveLength(50_000);
+
+    const before = stored();
+    const big = Array.from({ length: 20 }, (_, i) => ({ ...backupRecord(`G${i}`), summary: 'x'.repeat(1_000_000) }));
+    expect(() => importArchiveBackup(JSON.stringify(big))).toThrow(/^Arşiv yükleme başarısız: ./);
+    expect(stored()).toBe(before);
+  });
+
   it('reports a failed write with its message and keeps the stored archive', () => {
     const before = JSON.stringify([backupRecord('S1')]);
     store(before);
