@@ -41,7 +41,8 @@ void setStatus(CapabilityResult& r) {
 std::string diagnosisNote(double cp, double cpk, double correctionMm) {
   if (cp >= goodIndex && cpk < goodIndex) {
     // The sign is chosen on the value, so -0 reads "+0.0000" and a tiny negative "-0.0000".
-    const std::string correction = (correctionMm >= 0 ? "+" : "") + toFixed(correctionMm, 4);
+    std::string correction = toFixed(correctionMm, 4);
+    if (correctionMm >= 0) correction.insert(0, 1, '+');
     return "Tezgâh tekrarlanabilirliği yeterli (Cp=" + toFixed(cp, 2) +
            "), ancak ortalama hedef merkezden kaymış. CNC aşınma ofsetine (wear offset) " +
            correction + " mm düzeltme vererek süreci merkeze çekiniz.";

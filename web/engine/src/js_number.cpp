@@ -116,7 +116,7 @@ bool exactDigits(double a, int digits, std::string& whole, std::string& frac, in
   frac.assign(static_cast<std::size_t>(digits), '0');
   nextDigit = 0;
   if (mantissa == 0) {
-    whole = "0";
+    whole.assign(1, '0');
     return true;
   }
   if (e >= 0) {  // an integer below 1e21 < 2^70
@@ -127,7 +127,7 @@ bool exactDigits(double a, int digits, std::string& whole, std::string& frac, in
   if (k > 124) {
     // a < 2^53 · 2^-125 < 2.2e-22: every digit up to the 22nd is 0, so up to 21 decimals it is 0.
     if (digits > 21) return false;
-    whole = "0";
+    whole.assign(1, '0');
     return true;
   }
   const u128 mask = (static_cast<u128>(1) << k) - 1;
