@@ -20,6 +20,15 @@ function measurements(count: number): string {
   return values.join('\n');
 }
 
+/** Puts the text into the measurement box the way a paste does: one input event. */
+function paste(text: string) {
+  return app.page.getByLabel('Ölçüm Değerleri (Satır Satır)').evaluate((box: HTMLTextAreaElement, value) => {
+    box.focus();
+    Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value')!.set!.call(box, value);
+    box.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste' }));
+  }, text);
+}
+
 /** ms from the click on `button` until the frame after `text` appears; also the longest frame gap. */
 function timeClickUntil(buttonName: string, text: string) {
   return app.page.evaluate(
@@ -55,7 +64,7 @@ it('10,000 pasted values: analyse to painted distribution, then the trend chart'
   const runs: { analyse: number; trend: number }[] = [];
   for (let run = 0; run < 5; run++) {
     await app.page.getByRole('button', { name: 'Gauss & Dağılım' }).click();
-    await app.page.getByLabel('Ölçüm Değerleri (Satır Satır)').fill(measurements(10_000 + run));
+    await paste(measurements(10_000 + run));
     const analyse = await timeClickUntil('Analizi Başlat', `Örneklem N: ${10_000 + run}`);
     const trend = await timeClickUntil('X̄-R & Aşınma', 'Doğrusal Aşınma Eğimi');
     runs.push({ analyse: analyse.ms, trend: trend.ms });
@@ -67,7 +76,7 @@ it('10,000 pasted values: analyse to painted distribution, then the trend chart'
 });
 
 it('100,000 pasted values: analysed correctly, longest frame gap', async () => {
-  await app.page.getByLabel('Ölçüm Değerleri (Satır Satır)').fill(measurements(100_000));
+  await paste(measurements(100_000));
   const analyse = await timeClickUntil('Analizi Başlat', 'Örneklem N: 100000');
   const trend = await timeClickUntil('X̄-R & Aşınma', 'Doğrusal Aşınma Eğimi');
   console.log(
