@@ -19,8 +19,9 @@ namespace {
   while (true) {
     ++lineNumber;
     p = scanLineWords(p, end, words, scratch);
-    // A line without words changes nothing.
-    if (!words.empty()) interpreter.execute(words, lineNumber);
+    // A blank line is skipped; a line of text without words still runs (from a position at
+    // infinity even staying put is a move of length NaN).
+    if (words.hasText) interpreter.execute(words, lineNumber);
     if (p == end) return lineNumber;
     ++p;  // the "\n"
   }

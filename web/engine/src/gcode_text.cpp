@@ -1,5 +1,7 @@
 #include "engine/gcode_text.hpp"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace engine {
@@ -54,13 +56,20 @@ unsigned decodeBmp(const unsigned char* p, const unsigned char* end, unsigned& l
 }  // namespace
 
 std::size_t countLines(std::string_view text) {
+  // Eight bytes at a time: after the XOR a line feed is a zero byte, and the masked sum sets the
+  // high bit of exactly the bytes that were not zero.
+  constexpr std::uint64_t lineFeeds = 0x0A0A0A0A0A0A0A0Aull;
+  constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
   std::size_t count = 1;
-  const char* p = text.data();
-  const char* end = p + text.size();
-  while (const void* newline = p < end ? std::memchr(p, '\n', end - p) : nullptr) {
-    ++count;
-    p = static_cast<const char*>(newline) + 1;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t chunk;
+    std::memcpy(&chunk, text.data() + i, 8);
+    const std::uint64_t x = chunk ^ lineFeeds;
+    const std::uint64_t nonZero = ((x & low7) + low7) | x;
+    count += static_cast<std::size_t>(std::popcount(~nonZero & ~low7));
   }
+  for (; i < text.size(); ++i) count += text[i] == '\n';
   return count;
 }
 

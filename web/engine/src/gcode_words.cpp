@@ -73,6 +73,9 @@ ScanStop scanAscii(const char* p, const char* end, LineWords& words) {
   };
   while (p < end) {
     const std::uint8_t c = charClasses[static_cast<unsigned char>(*p)];
+    if (c == lineBreak || c == comment) return {p, false};
+    if (c == needsNormalizing) return {p, true};
+    if (c != space) words.hasText = true;
     if (c == letter) {
       const char* q = p + 1;
       while (classAt(q) == space) ++q;
@@ -109,8 +112,6 @@ ScanStop scanAscii(const char* p, const char* end, LineWords& words) {
       p = numberEnd;
       continue;
     }
-    if (c == lineBreak || c == comment) return {p, false};
-    if (c == needsNormalizing) return {p, true};
     ++p;
   }
   return {p, false};

@@ -28,15 +28,16 @@ struct LineWords {
   std::uint32_t gCodes = 0;   // GCodeBit
   std::uint32_t mCodes = 0;   // MCodeBit
   int motionCode = -1;        // last of G0…G3 on the line, -1 without one
+  bool hasText = false;       // anything but white space once comments are gone: the line runs
 
   /// @brief Back to no words; the values are left as they are, unread.
   void clear() {
     letters = gCodes = mCodes = 0;
     motionCode = -1;
+    hasText = false;
   }
   bool has(char letter) const { return (letters >> (letter - 'A')) & 1u; }
   double value(char letter) const { return values[letter - 'A']; }
-  bool empty() const { return letters == 0; }
 };
 
 /// @brief Reads the words of the program line that starts at `line`: a letter A–Z, optional
