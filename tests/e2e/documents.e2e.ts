@@ -31,6 +31,8 @@ async function expectOneA4PageDocument(path: string) {
   expect(facts.pages).toBe(1);
   expect(facts.pageSize).toMatch(/^595\.2\d x 841\.8\d pts \(A4\)/);
   expect(facts.images).toEqual([{ width: 1588, height: expect.any(Number), encoding: 'jpeg' }]);
+  // A short document still fills the A4 box: 1123 CSS px at scale 2.
+  expect(facts.images[0].height).toBeGreaterThanOrEqual(2246);
   const rendering = await renderGray(path, 40);
   // The header band (firm, title, rule) sits in the top tenth of the sheet.
   expect(inkShare(rendering, 0.02, 0.1)).toBeGreaterThan(0.01);

@@ -127,7 +127,7 @@ function signatureTable(operator: unknown, accepted: boolean): string {
   );
 }
 
-/** The certificate's HTML fragment; `chartImage` is a PNG data URL or null. */
+/** The certificate's HTML fragment; `chartImageUrl` is a PNG data URL, or null for no chart block. */
 export function spcCertificateHtml(
   capability: CapabilityResult,
   metadata: SpcCertificateMetadata,
