@@ -88,6 +88,32 @@ describe('CaliperDesk', () => {
   });
 });
 
+describe('opening and closing', () => {
+  beforeEach(() => {
+    vi.useFakeTimers();
+    return () => vi.useRealTimers();
+  });
+
+  it('focuses the entry 100 ms after opening and rebuilds the list from the box on reopening', () => {
+    const { rerender } = render(<CaliperDesk {...baseProps} initialMeasurements={[30.001, 30.002]} />);
+    expect(entryBox()).not.toHaveFocus();
+    act(() => vi.advanceTimersByTime(100));
+    expect(entryBox()).toHaveFocus();
+    act(() => screen.getByRole('button', { name: /Kabul \(OK\)/ }).click());
+    expect(bodyRows()).toHaveLength(3);
+    rerender(<CaliperDesk {...baseProps} isOpen={false} initialMeasurements={[30.001, 30.002]} />);
+    rerender(<CaliperDesk {...baseProps} initialMeasurements={[30.005]} />);
+    expect(bodyRows()).toHaveLength(1);
+  });
+
+  it('drops the focus timer when the dialog closes at once', () => {
+    const { rerender } = render(<CaliperDesk {...baseProps} />);
+    rerender(<CaliperDesk {...baseProps} isOpen={false} />);
+    act(() => vi.advanceTimersByTime(200));
+    expect(document.activeElement).toBe(document.body);
+  });
+});
+
 describe('the five-reading series', () => {
   beforeEach(() => {
     vi.useFakeTimers();
