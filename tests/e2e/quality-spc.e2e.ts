@@ -56,6 +56,21 @@ describe('SPC view', () => {
     expect(await box().inputValue()).toBe('30.0120\n29.9910\n30.0040');
   });
 
+  it('refuses UTF-16 without its byte-order mark and an oversized file, and reads UTF-16 with one', async () => {
+    const picker = app.page.getByLabel('Ölçüm dosyası');
+    const before = await box().inputValue();
+    const utf16 = (text: string) => Buffer.from(text, 'utf16le');
+    await picker.setInputFiles({ name: 'a.csv', mimeType: 'text/csv', buffer: utf16('30.005\n30.008\n') });
+    await toastWith('CSV dosyasında sayısal veri bulunamadı.').waitFor();
+    await picker.setInputFiles({ name: 'b.csv', mimeType: 'text/csv', buffer: Buffer.alloc(9 * 1024 * 1024, '30.001\n') });
+    await toastWith('Ölçüm dosyası çok büyük (en fazla 8 MB).').waitFor();
+    expect(await box().inputValue()).toBe(before);
+    const withMark = Buffer.concat([Buffer.from([0xff, 0xfe]), utf16('30.005\n30.008\n')]);
+    await picker.setInputFiles({ name: 'c.csv', mimeType: 'text/csv', buffer: withMark });
+    await toastWith('2 adet veri CSV dosyasından yüklendi.').waitFor();
+    expect(await box().inputValue()).toBe('30.0050\n30.0080');
+  });
+
   it('shows the wear slope footer in the trend mode', async () => {
     await app.page.getByRole('button', { name: 'X̄-R & Aşınma' }).click();
     await main().getByText('Doğrusal Aşınma Eğimi:').waitFor();
