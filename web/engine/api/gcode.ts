@@ -68,7 +68,19 @@ export interface GcodeAnalysis {
   toolpath: ToolpathArrays;
 }
 
-type RawAnalysis = Omit<GcodeAnalysis, 'segments'>;
+/** Messages as the binding sends them: one UTF-8 text, a message per line. */
+interface JoinedMessages {
+  count: number;
+  utf8: Uint8Array;
+}
+
+type RawAnalysis = Omit<GcodeAnalysis, 'segments' | 'errors' | 'warnings'> & {
+  errors: JoinedMessages;
+  warnings: JoinedMessages;
+};
+
+const decoder = new TextDecoder();
+const messageList = (m: JoinedMessages): string[] => (m.count ? decoder.decode(m.utf8).split('\n') : []);
 
 function segmentRecords(t: ToolpathArrays): ToolpathSegment[] {
   const records = new Array<ToolpathSegment>(t.count);
@@ -127,8 +139,8 @@ export function analyzeGcode(
     ...limitPair(zLimits),
     Number(rapidFeedMmMin),
   );
-  const { toolpath, ...figures } = raw;
-  const analysis = { ...figures } as GcodeAnalysis;
+  const { toolpath, errors, warnings, ...figures } = raw;
+  const analysis = { ...figures, errors: messageList(errors), warnings: messageList(warnings) } as GcodeAnalysis;
   Object.defineProperty(analysis, 'segments', {
     enumerable: true,
     configurable: true,

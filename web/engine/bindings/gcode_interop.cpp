@@ -120,6 +120,29 @@ val toolStatsToJs(const std::vector<ToolStat>& stats) {
   return out;
 }
 
+// The messages as one UTF-8 text, a message per line (they hold no line break), which the page
+// decodes and splits: a program that leaves its stroke range has a message per line, and one
+// copy of the bytes costs far less than a million string conversions. The list is released as
+// it is joined.
+val joinedMessages(std::vector<std::string>& messages) {
+  std::size_t length = messages.size();
+  for (const std::string& m : messages) length += m.size();
+  std::string joined;
+  joined.reserve(length);
+  for (std::string& m : messages) {
+    if (!joined.empty()) joined += '\n';
+    joined += m;
+    std::string().swap(m);
+  }
+  val out = val::object();
+  out.set("count", static_cast<double>(messages.size()));
+  std::vector<std::string>().swap(messages);
+  val bytes = val::global("Uint8Array").new_(joined.size());
+  bytes.call<void>("set", typedArrayView(joined.size(), reinterpret_cast<const unsigned char*>(joined.data())));
+  out.set("utf8", bytes);
+  return out;
+}
+
 }  // namespace
 
 val gcodeInputBuffer(std::size_t bytes) {
@@ -141,7 +164,7 @@ val analyzeGcodeInput(std::size_t length, double xMin, double xMax, double yMin,
     const std::string_view programText(input.bytes.get(), std::min(length, input.capacity));
     const StrokeLimits limits{{xMin, xMax}, {yMin, yMax}, {zMin, zMax}};
     TypedArraySink sink(countLines(programText));
-    const GcodeAnalysis r = analyzeGcode(programText, limits, rapidFeedMmMin, &sink);
+    GcodeAnalysis r = analyzeGcode(programText, limits, rapidFeedMmMin, &sink);
     input = InputBuffer{};
     val out = val::object();
     out.set("totalLines", r.totalLines);
@@ -152,8 +175,8 @@ val analyzeGcodeInput(std::size_t length, double xMin, double xMax, double yMin,
     out.set("toolStats", toolStatsToJs(r.toolStats));
     out.set("minBounds", pointToJs(r.minBounds));
     out.set("maxBounds", pointToJs(r.maxBounds));
-    out.set("errors", jsArray(r.errors));
-    out.set("warnings", jsArray(r.warnings));
+    out.set("errors", joinedMessages(r.errors));
+    out.set("warnings", joinedMessages(r.warnings));
     out.set("toolpath", sink.toolpath(r.toolsInFirstUseOrder));
     return out;
   });

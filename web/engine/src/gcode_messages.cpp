@@ -1,11 +1,25 @@
 #include "engine/gcode_messages.hpp"
 
+#include <charconv>
+
 #include "engine/js_number.hpp"
 
 namespace engine {
 namespace {
 
-std::string linePrefix(double line) { return "Satır " + jsString(line) + ": "; }
+// "Satır {line}: " into a string reserved for the whole message: one allocation per finding,
+// which matters when every line of a long program leaves its stroke range. Line numbers are
+// whole numbers below 2^31, whose String() form is their plain decimal digits.
+std::string startMessage(double line, std::size_t restLength) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(line)).ptr;
+  std::string out;
+  out.reserve(16 + (end - digits) + restLength);
+  out += "Satır ";
+  out.append(digits, end);
+  out += ": ";
+  return out;
+}
 
 }  // namespace
 
@@ -22,22 +36,42 @@ GcodeMessages::GcodeMessages(const StrokeLimits& limits) {
 
 std::string GcodeMessages::strokeExceeded(double line, int axis, double value) const {
   static constexpr char axisNames[3] = {'X', 'Y', 'Z'};
-  return linePrefix(line) + axisNames[axis] + "=" + toFixed(value, 3) + rangeText_[axis];
+  const std::string coordinate = toFixed(value, 3);
+  std::string out = startMessage(line, 2 + coordinate.size() + rangeText_[axis].size());
+  out += axisNames[axis];
+  out += '=';
+  out += coordinate;
+  out += rangeText_[axis];
+  return out;
 }
 
 std::string GcodeMessages::spindleOff(double line, MotionType mode) const {
-  return linePrefix(line) + "Fener mili çalıştırılmadan (M03 / S eksik) talaşlı kesme hareketi (" +
-         std::string(motionName(mode)) + ") yapıldı!";
+  static constexpr std::string_view before = "Fener mili çalıştırılmadan (M03 / S eksik) talaşlı kesme hareketi (";
+  std::string out = startMessage(line, before.size() + 12);
+  out += before;
+  out += motionName(mode);
+  out += ") yapıldı!";
+  return out;
 }
 
 std::string GcodeMessages::feedMissing(double line, MotionType mode) const {
-  return linePrefix(line) + "İlerleme hızı (F) tanımlanmadan kesme hareketi (" + std::string(motionName(mode)) +
-         ") yapıldı!";
+  static constexpr std::string_view before = "İlerleme hızı (F) tanımlanmadan kesme hareketi (";
+  std::string out = startMessage(line, before.size() + 12);
+  out += before;
+  out += motionName(mode);
+  out += ") yapıldı!";
+  return out;
 }
 
 std::string GcodeMessages::rapidDive(double line, double z) const {
-  return linePrefix(line) + "G00 hızlı ilerleme ile Z=" + toFixed(z, 3) +
-         " eksi koda dalış yapılıyor! Çarpma (Crash) riski!";
+  static constexpr std::string_view before = "G00 hızlı ilerleme ile Z=";
+  static constexpr std::string_view after = " eksi koda dalış yapılıyor! Çarpma (Crash) riski!";
+  const std::string coordinate = toFixed(z, 3);
+  std::string out = startMessage(line, before.size() + coordinate.size() + after.size());
+  out += before;
+  out += coordinate;
+  out += after;
+  return out;
 }
 
 std::string_view motionName(MotionType mode) {
