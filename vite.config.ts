@@ -27,5 +27,7 @@ export default defineConfig({
     include: ['web/**/*.test.{ts,tsx}'],
     environment: 'jsdom',
     setupFiles: ['web/test-setup.ts'],
+    // ctest runs every layer at once; a DOM test that takes 0.5 s alone can take seconds then.
+    testTimeout: 20_000,
   },
 });
