@@ -101,6 +101,26 @@ describe('SPC view', () => {
     expect(record.data.measurementsText.split('\n')).toHaveLength(25);
   });
 
+  it('downloads the chart as a PNG image named after the part', async () => {
+    const page = app.page;
+    // The harness's request routing empties large data-URL downloads, so the link is read in the page.
+    await page.evaluate(() => {
+      const click = HTMLAnchorElement.prototype.click;
+      HTMLAnchorElement.prototype.click = function (this: HTMLAnchorElement) {
+        (window as unknown as { lastLink: [string, string] }).lastLink = [this.download, this.href];
+        click.call(this);
+      };
+    });
+    await page.getByRole('button', { name: 'PNG İndir' }).click();
+    await toastWith('SPC Grafiği PNG olarak indirildi!').waitFor();
+    const [name, href] = await page.evaluate(() => (window as unknown as { lastLink: [string, string] }).lastLink);
+    expect(name).toBe('spc_grafigi_Hassas Burç D30.png');
+    const bytes = Buffer.from(href.replace(/^data:image\/png;base64,/, ''), 'base64');
+    expect(bytes.subarray(1, 4).toString('latin1')).toBe('PNG');
+    // The chart box at scale 2: wider than 1,000 px.
+    expect(bytes.readUInt32BE(16)).toBeGreaterThan(1000);
+  });
+
   it('downloads the quality certificate as one A4 page', async () => {
     const page = app.page;
     const download = page.waitForEvent('download');
