@@ -23,7 +23,12 @@ void raiseBound(double& bound, double v) {
 
 GcodeInterpreter::GcodeInterpreter(GcodeAnalysis& result, const StrokeLimits& limits, double rapidFeedMmMin,
                                    SegmentSink* sink)
-    : result_(result), ranges_{limits.x, limits.y, limits.z}, rapidFeedMmMin_(rapidFeedMmMin), messages_(limits), sink_(sink) {
+    : result_(result),
+      ranges_{limits.x, limits.y, limits.z},
+      rapidMmPerSecond_(rapidMmPerSecond(rapidFeedMmMin)),
+      messages_(limits),
+      sink_(sink),
+      cutMmPerSecond_(cutMmPerSecond(feedMmMin_)) {
   if (sink_) result_.segments.reserve(sink_->batchSize());
 }
 
@@ -36,7 +41,10 @@ void GcodeInterpreter::execute(const LineWords& words, double lineNumber) {
   if (words.mCodes & mSpindleOff) spindleRunning_ = false;
   if (words.mCodes & mProgramEnd) programEndSeen_ = true;
   if (words.has('S')) spindleRpm_ = jsRound(words.value('S'));
-  if (words.has('F')) feedMmMin_ = words.value('F');
+  if (words.has('F')) {
+    feedMmMin_ = words.value('F');
+    cutMmPerSecond_ = cutMmPerSecond(feedMmMin_);
+  }
   if (words.has('T')) {
     tools_.selectTool(words.value('T'));
     anyToolWord_ = true;
@@ -95,10 +103,10 @@ void GcodeInterpreter::addSegment(const Point& target, double lengthMm, double l
   double seconds;
   if (motion_ == MotionType::rapid) {
     result_.rapidDistanceMm += lengthMm;
-    seconds = rapidMoveSeconds(lengthMm, rapidFeedMmMin_);
+    seconds = moveSeconds(lengthMm, rapidMmPerSecond_);
   } else {
     result_.cutDistanceMm += lengthMm;
-    seconds = cutMoveSeconds(lengthMm, feedMmMin_);
+    seconds = moveSeconds(lengthMm, cutMmPerSecond_);
   }
   result_.estimatedTimeSeconds += seconds;
   tools_.addSegment(tool, motion_, lengthMm, seconds);

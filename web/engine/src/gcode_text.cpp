@@ -1,6 +1,5 @@
 #include "engine/gcode_text.hpp"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -67,7 +66,8 @@ std::size_t countLines(std::string_view text) {
     std::memcpy(&chunk, text.data() + i, 8);
     const std::uint64_t x = chunk ^ lineFeeds;
     const std::uint64_t nonZero = ((x & low7) + low7) | x;
-    count += static_cast<std::size_t>(std::popcount(~nonZero & ~low7));
+    // One bit per line feed at the bottom of its byte; the multiply sums the bytes into the top.
+    count += static_cast<std::size_t>((((~nonZero & ~low7) >> 7) * 0x0101010101010101ull) >> 56);
   }
   for (; i < text.size(); ++i) count += text[i] == '\n';
   return count;

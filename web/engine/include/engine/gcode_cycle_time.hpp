@@ -6,12 +6,15 @@ namespace engine {
 inline constexpr double toolChangeSeconds = 5;       // every T word
 inline constexpr double fallbackCutFeedMmMin = 500;  // cutting moves while F is 0 or less
 
-/// @brief Seconds for a rapid move of `lengthMm` at `rapidFeedMmMin`.
-inline double rapidMoveSeconds(double lengthMm, double rapidFeedMmMin) { return lengthMm / (rapidFeedMmMin / 60); }
+/// @brief The rapid rate in mm/s.
+inline double rapidMmPerSecond(double rapidFeedMmMin) { return rapidFeedMmMin / 60; }
 
-/// @brief Seconds for a cutting move of `lengthMm` at the modal feed (mm/min).
-inline double cutMoveSeconds(double lengthMm, double feedMmMin) {
-  return lengthMm / ((feedMmMin > 0 ? feedMmMin : fallbackCutFeedMmMin) / 60);
+/// @brief The rate of cutting moves in mm/s at the modal feed (mm/min).
+inline double cutMmPerSecond(double feedMmMin) {
+  return (feedMmMin > 0 ? feedMmMin : fallbackCutFeedMmMin) / 60;
 }
+
+/// @brief Seconds for a move of `lengthMm` at `mmPerSecond`.
+inline double moveSeconds(double lengthMm, double mmPerSecond) { return lengthMm / mmPerSecond; }
 
 }  // namespace engine

@@ -30,7 +30,7 @@ private:
 
   GcodeAnalysis& result_;
   std::array<StrokeRange, 3> ranges_;  // X, Y, Z
-  double rapidFeedMmMin_;
+  double rapidMmPerSecond_;
   GcodeMessages messages_;
   ToolRegistry tools_;
   SegmentSink* sink_;
@@ -39,6 +39,7 @@ private:
   MotionType motion_ = MotionType::rapid;
   bool incremental_ = false;
   double feedMmMin_ = 0;
+  double cutMmPerSecond_;  // follows feedMmMin_; kept so that a move costs one division
   double spindleRpm_ = 0;
   bool spindleRunning_ = false;
   bool lengthCompensation_ = false;
