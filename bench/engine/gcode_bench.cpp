@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
       benchmark::DoNotOptimize(result);
     }
     state.counters["lines_per_second"] = benchmark::Counter(lines, benchmark::Counter::kIsIterationInvariantRate);
-  })->Unit(benchmark::kMillisecond)->MinTime(1.0);
+  })->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
 
   int benchmarkArgc = argc - 1;
   argv[1] = argv[0];

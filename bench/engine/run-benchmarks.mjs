@@ -19,7 +19,8 @@ function native(file) {
   const out = execFileSync(nativeBench, [file, '--benchmark_format=json'], { encoding: 'utf8', maxBuffer: 1 << 24 });
   const json = JSON.parse(out.slice(0, out.lastIndexOf('}') + 1));
   const peakRssMb = Number(/peak_rss_mb ([\d.]+)/.exec(out)[1]);
-  return { linesPerSecond: json.benchmarks[0].lines_per_second, peakRssMb };
+  const median = json.benchmarks.find((b) => b.aggregate_name === 'median');
+  return { linesPerSecond: median.lines_per_second, peakRssMb };
 }
 
 const node = (script, ...args) =>
