@@ -4,6 +4,7 @@ import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { engineReady, sampleProgramMultiTool, sampleProgramSingleTool } from '../../../engine';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
+import { programTooLongToast } from './editor/editorCapacity';
 import { GcodeWorkbenchView } from './GcodeWorkbenchView';
 
 vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
@@ -162,5 +163,25 @@ describe('GcodeWorkbenchView', () => {
     expect(screen.getByRole('alert')).toHaveTextContent('WebGL kullanılamıyor');
     await userEvent.click(screen.getByRole('button', { name: '2D' }));
     expect(screen.getByRole('img', { name: '2D takım yolu' })).toBeInTheDocument();
+  });
+
+  it('keeps a paste larger than the editor holds out of the editor, with its toast', () => {
+    render(<GcodeWorkbenchView />);
+    setProgram(sampleProgramSingleTool);
+    const pasted = fireEvent.paste(editor(), { clipboardData: { getData: () => '\n'.repeat(1_000_000) } });
+    expect(pasted).toBe(false);
+    expect(editor()).toHaveValue(sampleProgramSingleTool);
+    expect(toast.error).toHaveBeenCalledWith(programTooLongToast);
+    expect(fireEvent.paste(editor(), { clipboardData: { getData: () => 'M30' } })).toBe(true);
+  });
+
+  it('shows no NaN or Infinity when coordinates overflow the float range', () => {
+    render(<GcodeWorkbenchView />);
+    const huge = '9'.repeat(400);
+    setProgram(`G00 X${huge}\nG00 X-${huge}\nM30`);
+    const main = screen.getByRole('main');
+    expect(main).toHaveTextContent('G00 | X: — Y: 0.00 Z: 0.00 | F: 0');
+    expect(main.textContent).not.toMatch(/NaN|Infinity/);
+    expect(main.innerHTML).not.toMatch(/NaN|Infinity/);
   });
 });

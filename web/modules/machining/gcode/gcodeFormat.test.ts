@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { cycleTimeMinutes, formatMinSec, metresText, minutesText } from './gcodeFormat';
+import { coordinateText, cycleTimeMinutes, feedText, formatMinSec, metresText, minutesText } from './gcodeFormat';
 
 describe('workbench formats', () => {
   it.each([
@@ -19,5 +19,18 @@ describe('workbench formats', () => {
     expect(minutesText(78.5123)).toBe('1.3');
     expect(cycleTimeMinutes(28.824)).toBe(0.48);
     expect(cycleTimeMinutes(78.5123)).toBe(1.31);
+  });
+
+  it('writes a dash, never NaN or Infinity, for a figure that overflowed', () => {
+    for (const value of [NaN, Infinity, -Infinity]) {
+      expect([metresText(value), minutesText(value), coordinateText(value), feedText(value), formatMinSec(value)]).toEqual([
+        '—',
+        '—',
+        '—',
+        '—',
+        '00:00',
+      ]);
+    }
+    expect([coordinateText(-3), feedText(750)]).toEqual(['-3.00', '750']);
   });
 });

@@ -2,11 +2,8 @@
 import { useCallback, useRef, useState } from 'react';
 import { sampleProgramMultiTool, sampleProgramSingleTool } from '../../../engine';
 import { toast } from '../../../shell/toast';
+import { exceedsEditorCapacity, programTooLongToast } from './editor/editorCapacity';
 import { emptyLimitTexts, sampleLimitTexts, type Axis, type LimitTexts } from './limits/strokeLimits';
-
-/** Longest program the editor takes (characters); 1M typical lines are about 25 million. */
-export const maxProgramChars = 40_000_000;
-export const programTooLongToast = 'Program çok büyük: editör en fazla 40 milyon karakter alabilir.';
 
 export function useWorkbenchProgram() {
   const [text, setTextState] = useState('');
@@ -15,7 +12,7 @@ export function useWorkbenchProgram() {
   textRef.current = text;
 
   const setText = useCallback((next: string) => {
-    if (next.length > maxProgramChars) {
+    if (exceedsEditorCapacity(next)) {
       toast.error(programTooLongToast);
       return;
     }

@@ -1,5 +1,6 @@
-import { memo } from 'react';
+import { memo, type ClipboardEvent } from 'react';
 import { LayersIcon } from '../../../../shell/icons';
+import { exceedsEditorCapacity } from './editorCapacity';
 
 interface Props {
   text: string;
@@ -11,6 +12,12 @@ interface Props {
 
 const placeholder =
   'G-Kod programınızı buraya yapıştırın veya yukarıdaki butonlardan örnek bir CNC programı yükleyin...';
+
+/** The text a paste would give; what the editor cannot hold is kept out of the text area, whose layout would freeze the page. */
+function pastedText(event: ClipboardEvent<HTMLTextAreaElement>): string {
+  const area = event.currentTarget;
+  return area.value.slice(0, area.selectionStart) + event.clipboardData.getData('text/plain') + area.value.slice(area.selectionEnd);
+}
 
 /** "G-Kod Programı" with the sample links and the monospaced editor. */
 export const ProgramEditor = memo(function ProgramEditor({
@@ -68,6 +75,13 @@ export const ProgramEditor = memo(function ProgramEditor({
         placeholder={placeholder}
         value={text}
         onChange={(event) => onChange(event.target.value)}
+        onPaste={(event) => {
+          const next = pastedText(event);
+          if (!exceedsEditorCapacity(next)) return;
+          event.preventDefault();
+          // The workbench refuses it with its toast; the text area never receives it.
+          onChange(next);
+        }}
       />
     </section>
   );

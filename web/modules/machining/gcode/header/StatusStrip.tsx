@@ -1,4 +1,5 @@
 import type { CurrentSegment } from '../currentSegment';
+import { coordinateText, feedText } from '../gcodeFormat';
 
 interface Props {
   segment: CurrentSegment | null;
@@ -16,9 +17,9 @@ export function StatusStrip({ segment, position }: Props) {
       className="font-mono text-[11px] px-3 py-1.5 rounded-lg bg-bg-entry border border-border-card text-text-secondary whitespace-nowrap"
     >
       <span className="font-bold text-accent-cyan">{segment?.motionType ?? 'G00'}</span> |{' '}
-      X: <span className="text-text-primary">{x.toFixed(2)}</span> Y: <span className="text-text-primary">{y.toFixed(2)}</span>{' '}
-      Z: <span className="text-text-primary">{z.toFixed(2)}</span> |{' '}
-      <span className="text-accent-yellow">F: {String(segment?.feedRate ?? 0)}</span>
+      X: <span className="text-text-primary">{coordinateText(x)}</span> Y: <span className="text-text-primary">{coordinateText(y)}</span>{' '}
+      Z: <span className="text-text-primary">{coordinateText(z)}</span> |{' '}
+      <span className="text-accent-yellow">F: {feedText(segment?.feedRate ?? 0)}</span>
     </div>
   );
 }

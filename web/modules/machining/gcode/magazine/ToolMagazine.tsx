@@ -1,6 +1,6 @@
 import type { ToolStat } from '../../../../engine';
 import { LayersIcon } from '../../../../shell/icons';
-import { formatMinSec } from '../gcodeFormat';
+import { fixed, formatMinSec, metresText } from '../gcodeFormat';
 import { magazineBarPieces, toolSharePercent } from './toolShares';
 
 interface Props {
@@ -26,7 +26,7 @@ export function ToolMagazine({ toolStats, cycleSeconds, activeTool }: Props) {
           <div
             key={tool.toolNumber}
             style={{ width: `${share}%`, backgroundColor: tool.color }}
-            title={`${tool.toolNumber}: %${share.toFixed(1)} (${formatMinSec(tool.estimatedTimeSeconds)})`}
+            title={`${tool.toolNumber}: %${fixed(share, 1)} (${formatMinSec(tool.estimatedTimeSeconds)})`}
           />
         ))}
       </div>
@@ -49,13 +49,13 @@ export function ToolMagazine({ toolStats, cycleSeconds, activeTool }: Props) {
                   )}
                 </div>
                 <div className="text-[10px] text-text-secondary mt-0.5">
-                  {`${tool.segmentCount} blok | Kesme: ${(tool.cutDistanceMm / 1000).toFixed(2)}m`}
+                  {`${tool.segmentCount} blok | Kesme: ${metresText(tool.cutDistanceMm)}m`}
                 </div>
               </div>
               <div className="text-right shrink-0">
                 <div className="font-mono font-bold text-text-primary">{formatMinSec(tool.estimatedTimeSeconds)}</div>
                 <div className="text-[10px] text-text-secondary">
-                  {`%${toolSharePercent(tool.estimatedTimeSeconds, cycleSeconds).toFixed(0)} pay`}
+                  {`%${fixed(toolSharePercent(tool.estimatedTimeSeconds, cycleSeconds), 0)} pay`}
                 </div>
               </div>
             </li>

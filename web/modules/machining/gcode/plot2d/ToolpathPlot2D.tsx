@@ -32,6 +32,10 @@ export const ToolpathPlot2D = forwardRef<HTMLDivElement, Props>(function Toolpat
   const count = segments?.count ?? 0;
   const chunkStarts = useMemo(() => Array.from({ length: Math.ceil(count / chunkSize) }, (_, i) => i * chunkSize), [count]);
 
+  const markerX = scale.px(currentPos[0]);
+  const markerY = scale.py(currentPos[1]);
+  const markerShown = count > 0 && Number.isFinite(markerX) && Number.isFinite(markerY);
+
   return (
     <div
       ref={ref}
@@ -61,7 +65,7 @@ export const ToolpathPlot2D = forwardRef<HTMLDivElement, Props>(function Toolpat
               />
             );
           })}
-        {count > 0 && <ToolMarker2D x={scale.px(currentPos[0])} y={scale.py(currentPos[1])} />}
+        {markerShown && <ToolMarker2D x={markerX} y={markerY} />}
       </svg>
       {count === 0 && (
         <EmptyPlotOverlay icon={<TerminalIcon className="w-5 h-5" />} heading="Henüz Bir G-Kod Programı Yüklenmedi">

@@ -29,4 +29,14 @@ describe('stylePaths', () => {
   it('draws only the segments of its own range', () => {
     expect(Object.fromEntries(stylePaths(segments, scale, 1, 2, -1, 7))).toEqual({ cutPending: 'M294 140L294 107' });
   });
+
+  it('leaves out a segment whose coordinates overflowed to infinity', () => {
+    const overflowed: PlotSegments = {
+      count: 2,
+      points: new Float64Array([0, 0, 0, Infinity, 0, 0, Infinity, 0, 0, 80, 0, 0]),
+      motionTypes: new Uint8Array([0, 1]),
+      toolIndices: new Uint16Array([0, 0]),
+    };
+    expect(Object.fromEntries(stylePaths(overflowed, scale, 0, 2, 1, 7))).toEqual({});
+  });
 });

@@ -59,16 +59,16 @@ export function stylePaths(
       : done
         ? `cutDone:${toolIndices[i] % paletteSize}`
         : 'cutPending';
+    const p = 6 * i;
+    const x1 = round2(scale.px(points[p]));
+    const y1 = round2(scale.py(points[p + 1]));
+    const x2 = round2(scale.px(points[p + 3]));
+    const y2 = round2(scale.py(points[p + 4]));
+    // A coordinate beyond the float range has no place in the plot; "Infinity" would void the whole path.
+    if (!Number.isFinite(x1 + y1 + x2 + y2)) continue;
     let builder = builders.get(key);
     if (!builder) builders.set(key, (builder = new PathBuilder()));
-    const p = 6 * i;
-    builder.add(
-      round2(scale.px(points[p])),
-      round2(scale.py(points[p + 1])),
-      round2(scale.px(points[p + 3])),
-      round2(scale.py(points[p + 4])),
-      !rapid,
-    );
+    builder.add(x1, y1, x2, y2, !rapid);
   }
   const paths = new Map<StyleKey, string>();
   for (const [key, builder] of builders) paths.set(key, builder.text());
