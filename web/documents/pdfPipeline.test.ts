@@ -41,6 +41,9 @@ describe('renderHtmlToPdf', () => {
       top: '0px',
       width: '794px',
       minHeight: '1123px',
+      backgroundColor: 'rgb(255, 255, 255)',
+      color: 'rgb(15, 23, 42)',
+      fontFamily: '"Segoe UI", -apple-system, BlinkMacSystemFont, Arial, sans-serif',
       boxSizing: 'border-box',
       padding: '36px',
     });
