@@ -1,8 +1,6 @@
 #include "host/content_type.hpp"
 
-#include <algorithm>
 #include <array>
-#include <string>
 
 #include "host/binary_signatures.hpp"
 
@@ -26,17 +24,11 @@ constexpr std::array extensionTypes = {
     ExtensionType{"txt", "text/plain"},
 };
 
-std::string asciiLower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-  return lower;
-}
-
 std::string_view contentTypeFromExtension(std::string_view requestPath) {
   const std::size_t dot = requestPath.rfind('.');
   if (dot == std::string_view::npos) return "text/html";
-  const std::string extension = asciiLower(requestPath.substr(dot + 1));
+  // Case-sensitive, as the table lists them: "A.CSS" goes out as "text/html".
+  const std::string_view extension = requestPath.substr(dot + 1);
   for (const ExtensionType& entry : extensionTypes) {
     if (entry.extension == extension) return entry.contentType;
   }
@@ -46,7 +38,7 @@ std::string_view contentTypeFromExtension(std::string_view requestPath) {
 }  // namespace
 
 std::string_view decideContentType(std::string_view requestPath, std::span<const std::uint8_t> content) {
-  if (!asciiLower(requestPath).ends_with(".svg")) {
+  if (!requestPath.ends_with(".svg")) {
     if (auto fromSignature = contentTypeFromSignature(content)) return *fromSignature;
   }
   return contentTypeFromExtension(requestPath);

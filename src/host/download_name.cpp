@@ -12,6 +12,27 @@ constexpr std::size_t maxExtensionBytes = 32;
 
 bool isUnsafeByte(unsigned char c) { return c == '/' || c == '\\' || c < 0x20 || c == 0x7F; }
 
+// U+0080 to U+009F, the C1 control characters, are "\xC2\x80" to "\xC2\x9F" in UTF-8.
+bool isC1Control(std::string_view text, std::size_t at) {
+  return static_cast<unsigned char>(text[at]) == 0xC2 && at + 1 < text.size() &&
+         static_cast<unsigned char>(text[at + 1]) >= 0x80 && static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+}
+
+// Every separator and control character (C0, DEL, C1) becomes one "_".
+std::string withoutUnsafeCharacters(std::string_view suggested) {
+  std::string name;
+  name.reserve(suggested.size());
+  for (std::size_t at = 0; at < suggested.size(); ++at) {
+    if (isC1Control(suggested, at)) {
+      name.push_back('_');
+      ++at;
+    } else {
+      name.push_back(isUnsafeByte(static_cast<unsigned char>(suggested[at])) ? '_' : suggested[at]);
+    }
+  }
+  return name;
+}
+
 struct NameParts {
   std::string_view stem;
   std::string_view extension;  // with its dot, or empty
@@ -35,10 +56,7 @@ std::string composeName(const NameParts& parts, std::string_view suffix) {
 }  // namespace
 
 std::string safeDownloadName(std::string_view suggested) {
-  std::string name(suggested);
-  for (char& c : name) {
-    if (isUnsafeByte(static_cast<unsigned char>(c))) c = '_';
-  }
+  std::string name = withoutUnsafeCharacters(suggested);
   name.erase(0, name.find_first_not_of('.'));
   if (name.empty()) return std::string(fallbackName);
   return composeName(splitExtension(name), "");

@@ -4,7 +4,6 @@
 
 #include "host/download_name.hpp"
 #include "host/page_scripts.hpp"
-#include "host/page_scripts.hpp"
 
 namespace meridex::gtk {
 namespace {

@@ -46,12 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"a.bin", html, "application/octet-stream"}, TypeCase{"a.rtf", html, "application/rtf"},
         TypeCase{"a.svg", html, "image/svg+xml"}, TypeCase{"a.txt", html, "text/plain"},
         TypeCase{"a.wasm", html, "text/html"}, TypeCase{"README", html, "text/html"},
-        TypeCase{"dir.v2/file", html, "text/html"}, TypeCase{"A.CSS", html, "text/css"},
+        TypeCase{"dir.v2/file", html, "text/html"}, TypeCase{"A.CSS", html, "text/html"},
+        TypeCase{"a.", html, "text/html"},
         // a recognised binary signature wins over the extension …
         TypeCase{"logo.css", png, "image/png"}, TypeCase{"index.html", pdf, "application/pdf"},
         TypeCase{"font", woff2, "font/woff2"}, TypeCase{"x.js", riffWebp, "image/webp"},
         // … except for ".svg" paths, which always go by extension
-        TypeCase{"logo.svg", png, "image/svg+xml"},
+        TypeCase{"logo.svg", png, "image/svg+xml"}, TypeCase{"LOGO.SVG", png, "image/png"},
         // empty and short content has no signature
         TypeCase{"a.js", {}, "text/javascript"}, TypeCase{"a.js", bytes("\x89P"sv), "text/javascript"}));
 

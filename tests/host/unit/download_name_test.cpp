@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"a\\b.png", "a_b.png"}, NameCase{".hidden", "hidden"},
                       NameCase{"...", "indirme"}, NameCase{"..", "indirme"}, NameCase{"", "indirme"},
                       NameCase{"rapor\0.pdf"s, "rapor_.pdf"}, NameCase{"sat\nır\t\x7F.txt", "sat_ır__.txt"},
+                      NameCase{"a\u0085b\u009F\u00A0.txt", "a_b_\u00A0.txt"},
                       NameCase{"/etc/passwd", "_etc_passwd"}, NameCase{"program.nc", "program.nc"},
                       NameCase{"teklif mektubu (1).pdf", "teklif mektubu (1).pdf"}));
 

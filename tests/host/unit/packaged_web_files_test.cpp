@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -65,6 +66,41 @@ TEST(PackagedWebFiles, ThePageAndTheFilesItNamesAnswerWithTheirTypes) {
     if (key.ends_with(".css")) EXPECT_EQ(answer.value().contentType, "text/css") << key;
     if (key.ends_with(".html")) EXPECT_EQ(answer.value().contentType, "text/html") << key;
   }
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// Element by element, in order: the page the web build makes from web/index.html.
+TEST(PackagedWebFiles, ThePageHoldsExactlyItsListedElements) {
+  const auto table = packagedWebFiles();
+  const auto file = table.find("/index.html");
+  ASSERT_TRUE(file);
+  auto decoded = decompressBrotli(file->brotli, file->originalSize);
+  ASSERT_TRUE(decoded.ok());
+  const std::string html(decoded.value().begin(), decoded.value().end());
+
+  const std::regex listed(
+      R"re(^<!DOCTYPE html>\s*)re"
+      R"re(<html lang="tr" class="theme-navy">\s*<head>\s*)re"
+      R"re(<meta charset="UTF-8" />\s*)re"
+      R"re(<meta name="viewport" content="width=device-width, initial-scale=1\.0" />\s*)re"
+      R"re(<title>Zorv Meridex — Fabrilux</title>\s*)re"
+      R"re(<script type="module" crossorigin src="(/assets/[^"]+\.js)"></script>\s*)re"
+      R"re(<link rel="stylesheet" crossorigin href="(/assets/[^"]+\.css)">\s*)re"
+      R"re(</head>\s*)re"
+      R"re(<body class="bg-bg-app text-text-primary overflow-hidden select-none">\s*)re"
+      R"re(<div id="root"></div>\s*)re"
+      R"re(</body>\s*</html>\s*$)re");
+  std::smatch parts;
+  ASSERT_TRUE(std::regex_match(html, parts, listed)) << html;
+  EXPECT_TRUE(table.find(parts[1].str())) << "module " << parts[1] << " is not packaged";
+  EXPECT_TRUE(table.find(parts[2].str())) << "stylesheet " << parts[2] << " is not packaged";
+  EXPECT_EQ(count(html, "<script"), 1u);
+  EXPECT_EQ(count(html, "<link"), 1u);
 }
 
 }  // namespace

@@ -48,11 +48,16 @@ test('the same suggested name twice gives the safe name, then " (1)" before the 
 test('names that try to leave the folder or hide the file stay inside the download folder', async () => {
   await downloadFromPage('../../x.pdf', 'escape');
   await downloadFromPage('.hidden', 'hidden');
-  await waitFor('both files', () => {
-    const names = readdirSync(host.profile.downloadDir);
-    return names.some((n) => n.endsWith('x.pdf') && !n.startsWith('.')) && names.includes('hidden');
-  });
+  await waitForDownload('_.._x.pdf', 'escape');
+  await waitForDownload('hidden', 'hidden');
   const names = readdirSync(host.profile.downloadDir);
   assert.ok(names.every((name) => !name.startsWith('.')), names.join(', '));
   assert.ok(!existsSync(join(host.profile.home, 'x.pdf')));
+});
+
+test('an empty name becomes "indirme" and a NUL inside a name becomes "_"', async () => {
+  await downloadFromPage('', 'empty');
+  await downloadFromPage('rapor\0.pdf', 'nul');
+  await waitForDownload('indirme', 'empty');
+  await waitForDownload('rapor_.pdf', 'nul');
 });
