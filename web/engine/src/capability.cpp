@@ -79,11 +79,6 @@ CapabilityResult analyzeCapability(const CapabilityInput& input) {
   std::copy_if(input.data.begin(), input.data.end(), std::back_inserter(values),
                [](double v) { return std::isfinite(v); });
   if (values.size() < 2) throw EngineError("Analiz için en az 2 adet sayısal ölçüm verisi girilmelidir.");
-  // Judged on the values themselves: equal values are refused whatever the mean's rounding leaves,
-  // and values that differ are analysed even when their deviation underflows to 0 (infinite indices).
-  if (std::all_of(values.begin(), values.end(), [&](double v) { return v == values.front(); }))
-    throw EngineError("Standart sapma sıfır: Verilerde hiçbir değişkenlik bulunmuyor.");
-
   const double n = static_cast<double>(values.size());
   double sum = 0;
   for (double v : values) sum += v;
@@ -92,6 +87,12 @@ CapabilityResult analyzeCapability(const CapabilityInput& input) {
   for (double v : values) squares += (v - mean) * (v - mean);
   const double variance = squares / (n - 1);
   const double s = std::sqrt(variance);
+  // Equal values are refused whatever the mean's rounding leaves; values that differ but whose
+  // deviation underflows to 0 or computes to NaN are refused too, never given infinite indices.
+  const bool allEqual =
+      std::all_of(values.begin(), values.end(), [&](double v) { return v == values.front(); });
+  if (allEqual || !(s > 0))
+    throw EngineError("Standart sapma sıfır: Verilerde hiçbir değişkenlik bulunmuyor.");
 
   CapabilityResult r;
   r.sampleSize = values.size();

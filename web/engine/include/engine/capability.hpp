@@ -45,7 +45,7 @@ struct CapabilityResult {
 
 /// @brief Cp, Cpk, PPM, status and diagnosis of the finite values of input.data.
 /// @throws EngineError with the Turkish message for reversed limits, fewer than 2 finite values,
-///         or values that are all equal.
+///         or values that are all equal (or whose deviation computes to 0 or NaN).
 CapabilityResult analyzeCapability(const CapabilityInput& input);
 
 }  // namespace engine
