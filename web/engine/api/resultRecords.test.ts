@@ -2,6 +2,8 @@
 // documents store and print them as they come), and positional defaults work when left out.
 import { beforeAll, describe, expect, it } from 'vitest';
 import {
+  analyzeCapability,
+  analyzeControlChart,
   calculateFit,
   calculateMilling,
   calculatePartCost,
@@ -35,6 +37,22 @@ const costInput = {
 };
 
 describe('result records', () => {
+  it('capability and its control chart', () => {
+    const capability = analyzeCapability({ data: [30.001, 30.004, 29.998], nominal: 30, usl: 30.021, lsl: 29.98 });
+    expect(Object.keys(capability)).toEqual([
+      'sampleSize', 'mean', 'stdDev', 'variance', 'nominal', 'usl', 'lsl', 'meanDeviation', 'toleranceSpan', 'cp',
+      'cpu', 'cpl', 'cpk', 'centeringRatioK', 'status', 'statusText', 'ppmLower', 'ppmUpper', 'ppmTotal',
+      'diagnosisNote',
+    ]);
+    const chart = analyzeControlChart([30.001, 30.004, 29.998], capability);
+    expect(Object.keys(chart)).toEqual([
+      'points', 'slope', 'trendDirection', 'partsRemainingToOot', 'westernElectricViolations',
+    ]);
+    expect(Object.keys(chart.points[0])).toEqual([
+      'index', 'value', 'cl', 'ucl', 'lcl', 'usl', 'lsl', 'isOutlier', 'isWarning',
+    ]);
+  });
+
   it('cutting data', () => {
     expect(Object.keys(calculateMilling(50, 4, 180, 0.15, 2, 35))).toEqual(cuttingFields);
     expect(Object.keys(calculateTurning(50, 180, 0.15, 2))).toEqual(cuttingFields);
