@@ -79,6 +79,39 @@ describe('SPC view', () => {
     expect(await main().getByText(/X̄-R Kontrol Kartı & Aşınma Trendi/).isVisible()).toBe(true);
   });
 
+  it('draws every reference-line label whole inside its chart, and bars four fifths of the point spacing', async () => {
+    const page = app.page;
+    /** How far each label pokes out of its chart drawing, in px (0 when it lies inside). */
+    const overhangs = (labels: string[]) =>
+      page.evaluate((texts) => {
+        const svg = document.querySelector('main svg.recharts-surface')!;
+        const frame = svg.getBoundingClientRect();
+        return texts.map((text) => {
+          const label = [...svg.querySelectorAll('text')].find((element) => element.textContent === text);
+          if (!label) return [text, 'missing'];
+          const box = label.getBoundingClientRect();
+          const out = Math.max(frame.top - box.top, box.bottom - frame.bottom, frame.left - box.left, box.right - frame.right, 0);
+          return [text, out];
+        });
+      }, labels);
+    const inside = (labels: string[]) => labels.map((text) => [text, 0]);
+
+    const distribution = ['LSL', 'Nominal', 'USL', 'Ortalama'];
+    expect(await overhangs(distribution)).toEqual(inside(distribution));
+    const [barWidth, spacing] = await page.evaluate(() => {
+      const bars = [...document.querySelectorAll('main .recharts-bar-rectangle path')].map((bar) => bar.getBoundingClientRect());
+      const centres = bars.map((bar) => bar.left + bar.width / 2).sort((a, b) => a - b);
+      return [bars[0].width, (centres[centres.length - 1] - centres[0]) / (centres.length - 1)];
+    });
+    expect(barWidth / spacing).toBeGreaterThan(0.7);
+    expect(barWidth / spacing).toBeLessThan(0.9);
+
+    await page.getByRole('button', { name: 'X̄-R & Aşınma' }).click();
+    await main().getByText('Doğrusal Aşınma Eğimi:').waitFor();
+    const trend = ['USL', 'LSL', 'CL (X̄)', '+3σ UCL', '-3σ LCL', 'Parça No (#)'];
+    expect(await overhangs(trend)).toEqual(inside(trend));
+  });
+
   it('saves the analysis to the archive as one record with its members in order', async () => {
     const page = app.page;
     await page.getByRole('button', { name: 'Arşive Kaydet' }).click();

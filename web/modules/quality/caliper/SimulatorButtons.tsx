@@ -42,7 +42,7 @@ const dot = (color: string) => <span className="w-2.5 h-2.5 shrink-0 rounded-ful
 export function SimulatorButtons({ seriesRunning, onSimulate, onSeries }: Props) {
   return (
     <div className="pt-4 border-t border-[var(--border-card)]">
-      <h3 className="text-[11px] font-bold tracking-widest text-[var(--text-secondary)] mb-2">
+      <h3 className="text-[11px] font-bold tracking-wide text-[var(--text-secondary)] mb-2">
         {'Donanımsız Canlı Simülasyon Testi'.toLocaleUpperCase('tr-TR')}
       </h3>
       <div className="grid grid-cols-2 gap-2">

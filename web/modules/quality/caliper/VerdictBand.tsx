@@ -14,7 +14,7 @@ export function VerdictBand({ figures, currentMm, uslMm }: { figures: DisplayFig
   return (
     <div
       role="status"
-      className="mt-4 flex items-center justify-between gap-2 px-4 py-2 rounded-xl border text-xs font-bold"
+      className="mt-4 flex items-center justify-between gap-2 px-2 py-4 rounded-xl border text-xs font-bold"
       style={{ color, borderColor: color }}
     >
       <span className="flex items-center gap-2">

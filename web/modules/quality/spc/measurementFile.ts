@@ -12,8 +12,9 @@ export function decodeMeasurementFile(bytes: Uint8Array): string {
   return new TextDecoder('utf-8').decode(bytes);
 }
 
-// A field written by a Turkish spreadsheet: leading digits, a decimal comma, further digits.
-const decimalCommaField = /^[+-]?\d+,\d/;
+// A field written by a Turkish spreadsheet: leading digits, a decimal comma, further digits. Digits
+// followed by a decimal point ("1,30.005") are the next field, not decimals: that reads 1, not 1.3.
+const decimalCommaField = /^[+-]?\d+,\d+(?![\d.])/;
 
 function fieldValue(field: string): number | null {
   const trimmed = field.trim();

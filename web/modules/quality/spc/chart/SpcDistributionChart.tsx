@@ -10,13 +10,23 @@ interface Props {
 }
 
 const limitLine = { stroke: 'var(--accent-red)', strokeWidth: 2, strokeDasharray: '4 4' };
-const label = (value: string, fill: string, position: 'top' | 'insideTop') => ({ value, fill, fontSize: 10, position });
+// A label above the plot sits in the 10 px top margin: its baseline 1 px above the plot top keeps
+// the 10 px letters inside the drawing (the default 5 px offset cut their tops off).
+const aboveOffsetPx = 1;
+const label = (value: string, fill: string, position: 'top' | 'insideTop') => ({
+  value,
+  fill,
+  fontSize: 10,
+  position,
+  ...(position === 'top' ? { offset: aboveOffsetPx } : {}),
+});
 
 /** Histogram with the fitted normal curve and the LSL, USL, nominal and mean lines. */
 export function SpcDistributionChart({ points, capability }: Props) {
   return (
     <ResponsiveContainer width="100%" height="100%">
-      <ComposedChart data={points} margin={chartMargin} barCategoryGap="20%">
+      {/* A tenth of the point spacing on each side: bars four fifths of the spacing wide. */}
+      <ComposedChart data={points} margin={chartMargin} barCategoryGap="10%">
         <CartesianGrid {...gridProps} />
         <XAxis
           dataKey="x"

@@ -11,6 +11,10 @@ interface Props {
   capability: CapabilityResult | null;
 }
 
+// The labels right of the lines ("+3σ UCL" at 9 px is about 40 px wide) need more room than the
+// common 20 px right margin, which would cut them to "+3σ" and "CL".
+const trendMargin = { ...chartMargin, right: 52 };
+
 // Columns of the thinned line: about one per pixel of a wide chart.
 const thinnedColumns = 1000;
 
@@ -23,7 +27,7 @@ export function SpcTrendChart({ points, capability }: Props) {
   const first = points[0];
   return (
     <ResponsiveContainer width="100%" height="100%">
-      <LineChart data={drawn} margin={chartMargin}>
+      <LineChart data={drawn} margin={trendMargin}>
         <CartesianGrid {...gridProps} />
         <XAxis
           dataKey="index"
