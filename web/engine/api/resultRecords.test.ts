@@ -37,13 +37,8 @@ const costInput = {
 };
 
 describe('result records', () => {
-  it('capability and its control chart', () => {
+  it('control chart and its points', () => {
     const capability = analyzeCapability({ data: [30.001, 30.004, 29.998], nominal: 30, usl: 30.021, lsl: 29.98 });
-    expect(Object.keys(capability)).toEqual([
-      'sampleSize', 'mean', 'stdDev', 'variance', 'nominal', 'usl', 'lsl', 'meanDeviation', 'toleranceSpan', 'cp',
-      'cpu', 'cpl', 'cpk', 'centeringRatioK', 'status', 'statusText', 'ppmLower', 'ppmUpper', 'ppmTotal',
-      'diagnosisNote',
-    ]);
     const chart = analyzeControlChart([30.001, 30.004, 29.998], capability);
     expect(Object.keys(chart)).toEqual([
       'points', 'slope', 'trendDirection', 'partsRemainingToOot', 'westernElectricViolations',

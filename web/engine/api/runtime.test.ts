@@ -1,26 +1,24 @@
 // The loader's contract with the page: calls before engineReady fail clearly, refusals arrive as
 // Errors carrying the Turkish text, results are plain objects in field order.
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { analyzeCapability, erfApprox } from './capability';
 import generatedTables from '../generated/tables.json';
 import { engineReady, frozenTable } from './runtime';
 
-// Evaluated at import, before the module can have been instantiated.
-const callBeforeReady = (() => {
-  try {
-    erfApprox(0);
-    return undefined;
-  } catch (e) {
-    return e;
-  }
-})();
-
 const input = { data: [30.005, 30.008, 29.998], nominal: 30, usl: 30.021, lsl: 29.98 };
 
 describe('engine runtime', () => {
-  it('refuses a call made before engineReady with an Error', () => {
-    expect(callBeforeReady).toBeInstanceOf(Error);
-    expect((callBeforeReady as Error).message).toContain('engineReady');
+  it('refuses a call made before engineReady with an Error', async () => {
+    // An instantiation that never finishes: a call made at import time could otherwise race a fast one.
+    vi.resetModules();
+    vi.doMock('../generated/engine.mjs', () => ({ default: () => new Promise(() => undefined) }));
+    try {
+      const early = await import('./capability');
+      expect(() => early.erfApprox(0)).toThrowError(/engineReady/);
+    } finally {
+      vi.doUnmock('../generated/engine.mjs');
+      vi.resetModules();
+    }
   });
 
   it('answers synchronously once ready, and again on every later call', async () => {
