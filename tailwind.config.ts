@@ -1,31 +1,27 @@
 import type { Config } from 'tailwindcss';
 
 // Theme-bound colours are plain var() references: Tailwind cannot add an opacity to them, which keeps
-// every token at full strength. Tailwind's own palette stays and gives the fixed colours in hex.
-const token = (name: string) => `var(--${name})`;
+// every token at full strength. Each token is offered only to the properties that use it, so no other
+// theme-bound class exists; Tailwind's own palette stays and gives the fixed colours in hex.
+const tokens = (...names: string[]) => Object.fromEntries(names.map((name) => [name, `var(--${name})`]));
 
 export default {
   content: ['./web/**/*.{html,ts,tsx}'],
   theme: {
+    // Divide lines would otherwise take every border colour, tokens included.
+    divideColor: ({ theme }) => theme('colors'),
     extend: {
-      colors: {
-        'bg-app': token('bg-app'),
-        'bg-sidebar': token('bg-sidebar'),
-        'bg-card': token('bg-card'),
-        'bg-entry': token('bg-entry'),
-        'border-card': token('border-card'),
-        accent: {
-          DEFAULT: token('accent'),
-          hover: token('accent-hover'),
-          cyan: token('accent-cyan'),
-          green: token('accent-green'),
-          red: token('accent-red'),
-          yellow: token('accent-yellow'),
-        },
-        'text-primary': token('text-primary'),
-        'text-secondary': token('text-secondary'),
-      },
-      borderColor: { DEFAULT: token('border-card') },
+      backgroundColor: tokens(
+        'bg-app', 'bg-sidebar', 'bg-card', 'bg-entry', 'border-card',
+        'accent', 'accent-hover', 'accent-cyan', 'accent-green', 'accent-red', 'accent-yellow',
+      ),
+      textColor: tokens(
+        'text-primary', 'text-secondary', 'accent', 'accent-cyan', 'accent-green', 'accent-red', 'accent-yellow',
+      ),
+      borderColor: { DEFAULT: 'var(--border-card)', ...tokens('border-card', 'accent', 'accent-green', 'accent-red') },
+      gradientColorStops: tokens('accent'),
+      ringColor: tokens('accent'),
+      accentColor: tokens('accent'),
       fontFamily: {
         sans: ['"Segoe UI"', 'Inter', 'system-ui', 'sans-serif'],
         mono: ['"Cascadia Code"', 'Consolas', 'monospace'],

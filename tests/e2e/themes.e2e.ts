@@ -1,5 +1,5 @@
 // Theme choice in a real browser: applied at once, stored, and back after a reload.
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { openApp, storageKeys, waitForFrame, type AppSession } from './harness';
 
 let app: AppSession | undefined;
@@ -15,6 +15,53 @@ async function chooseTheme(session: AppSession, label: string) {
   await session.page.getByRole('button', { name: 'Tema' }).hover();
   await session.page.getByRole('button', { name: label }).click();
 }
+
+// Token values per theme, in the order of the stylesheet.
+const tokenNames = [
+  'bg-app', 'bg-sidebar', 'bg-card', 'bg-entry', 'border-card', 'accent', 'accent-hover',
+  'accent-cyan', 'accent-green', 'accent-red', 'accent-yellow', 'text-primary', 'text-secondary',
+];
+const navy = ['#0b1120', '#0f172a', '#1e293b', '#0f172a', '#334155', '#0284c7', '#0369a1', '#38bdf8', '#10b981', '#ef4444', '#f59e0b', '#f1f5f9', '#94a3b8'];
+const black = ['#000000', '#09090b', '#141417', '#09090b', '#27272a', '#6366f1', '#4f46e5', '#a78bfa', '#22c55e', '#f43f5e', '#fbbf24', '#fafafa', '#71717a'];
+const light = ['#f8fafc', '#ffffff', '#ffffff', '#f1f5f9', '#cbd5e1', '#0284c7', '#0369a1', '#0284c7', '#059669', '#dc2626', '#d97706', '#0f172a', '#64748b'];
+
+function rgb(hex: string): string {
+  const [r, g, b] = [1, 3, 5].map((start) => parseInt(hex.slice(start, start + 2), 16));
+  return `rgb(${r}, ${g}, ${b})`;
+}
+
+describe('colour tokens', () => {
+  let tokenApp: AppSession;
+  beforeAll(async () => {
+    tokenApp = await openApp();
+  });
+  afterAll(async () => {
+    await tokenApp?.close();
+  });
+
+  it.each([
+    ['no class', '', navy],
+    ['an unrecognised class', 'theme-blue', navy],
+    ['theme-navy', 'theme-navy', navy],
+    ['theme-black', 'theme-black', black],
+    ['theme-light', 'theme-light', light],
+  ])('an html element with %s shows its set', async (_case, htmlClassName, expected) => {
+    const resolved = await tokenApp.page.evaluate(
+      ({ htmlClassName, tokenNames }) => {
+        document.documentElement.className = htmlClassName;
+        const probe = document.body.appendChild(document.createElement('div'));
+        const values = tokenNames.map((name) => {
+          probe.style.color = `var(--${name})`;
+          return getComputedStyle(probe).color;
+        });
+        probe.remove();
+        return values;
+      },
+      { htmlClassName, tokenNames },
+    );
+    expect(resolved).toEqual(expected.map(rgb));
+  });
+});
 
 describe('theme choice', () => {
   it('switches to light, fades the body over 0.25 s and stores only the theme key', async () => {
