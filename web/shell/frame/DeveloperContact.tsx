@@ -5,7 +5,7 @@ export function DeveloperContact({ expanded }: { expanded: boolean }) {
   return (
     <div
       title={`İletişim: ${developerContactAddress}`}
-      className={`flex items-center gap-2.5 rounded-xl px-3 py-2.5 ${expanded ? '' : 'justify-center'}`}
+      className="flex items-center gap-2.5 rounded-xl px-3 py-2.5"
     >
       <span className="h-2 w-2 shrink-0 rounded-full bg-accent-green" />
       {expanded && (
