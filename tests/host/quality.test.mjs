@@ -6,7 +6,7 @@ import { execFile } from 'node:child_process';
 import { existsSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
-import { applicationName, hostBinary, startDrivenHost, waitFor } from './window/harness.mjs';
+import { applicationName, command, hostBinary, startDrivenHost, waitFor } from './window/harness.mjs';
 
 const run = promisify(execFile);
 const enterKey = '\uE007';
@@ -16,16 +16,7 @@ let webDriver;
 
 // The shared harness session runs scripts only; typing needs the element endpoints, so this file
 // opens its session itself.
-async function call(method, path, body) {
-  const response = await fetch(`${host.driver.base}${path}`, {
-    method,
-    headers: { 'Content-Type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
-  const reply = await response.json();
-  if (!response.ok) throw new Error(`${method} ${path}: ${JSON.stringify(reply.value)}`);
-  return reply.value;
-}
+const call = (method, path, body) => command(host.driver.base, method, path, body);
 
 async function openSession() {
   const created = await call('POST', '/session', {

@@ -163,7 +163,8 @@ export async function startWebDriver({ env }) {
   };
 }
 
-async function command(base, method, path, body) {
+/** One WebDriver command against the driver at `base`; rejects with the driver's error value. */
+export async function command(base, method, path, body) {
   const response = await fetch(`${base}${path}`, {
     method,
     headers: { 'Content-Type': 'application/json' },
