@@ -2,6 +2,7 @@
 // that 100k segments are two draw calls and a playback step rewrites only a colour range.
 import * as THREE from 'three';
 import { pathSlots, slotOf, slotRanges, type PathSlots } from './pathSlots';
+import type { SceneMaterials } from './sceneMaterials';
 
 export interface PathSource {
   count: number;
@@ -18,13 +19,10 @@ const rgba = (hex: string, alpha: number): [number, number, number, number] => {
 const doneRapid = rgba('#fbbf24', 1);
 const pending = rgba('#334155', 0.25);
 
-function lineBuffer(segmentCount: number, dashed: boolean): THREE.LineSegments {
+function lineBuffer(segmentCount: number, material: THREE.Material): THREE.LineSegments {
   const geometry = new THREE.BufferGeometry();
   geometry.setAttribute('position', new THREE.BufferAttribute(new Float32Array(segmentCount * 6), 3));
   geometry.setAttribute('color', new THREE.BufferAttribute(new Uint8Array(segmentCount * 8), 4, true));
-  const material = dashed
-    ? new THREE.LineDashedMaterial({ vertexColors: true, transparent: true, dashSize: 3, gapSize: 2, linewidth: 1.5 })
-    : new THREE.LineBasicMaterial({ vertexColors: true, transparent: true, linewidth: 2.5 });
   const lines = new THREE.LineSegments(geometry, material);
   // Culling would need a bounding sphere over every vertex on each rebuild; the path is always in view.
   lines.frustumCulled = false;
@@ -41,11 +39,12 @@ export class PathLines {
   constructor(
     private readonly source: PathSource,
     palette: readonly string[],
+    materials: Pick<SceneMaterials, 'rapid' | 'cut'>,
   ) {
     this.slots = pathSlots(source.motionTypes, source.count);
     this.toolColours = palette.map((hex) => rgba(hex, 1));
-    this.rapid = lineBuffer(this.slots.rapidCount, true);
-    this.cut = lineBuffer(this.slots.cutCount, false);
+    this.rapid = lineBuffer(this.slots.rapidCount, materials.rapid);
+    this.cut = lineBuffer(this.slots.cutCount, materials.cut);
     this.fillPositions();
     this.rapid.computeLineDistances();
     this.group.add(this.rapid, this.cut);

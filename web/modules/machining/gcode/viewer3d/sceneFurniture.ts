@@ -41,3 +41,8 @@ export function releaseObject(object: THREE.Object3D): void {
     else material?.dispose();
   });
 }
+
+/** Gives back only the geometry under the object; its materials stay for the next one. */
+export function releaseGeometry(object: THREE.Object3D): void {
+  object.traverse((child) => (child as Partial<THREE.Mesh>).geometry?.dispose());
+}

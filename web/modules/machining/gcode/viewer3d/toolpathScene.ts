@@ -4,7 +4,8 @@
 import * as THREE from 'three';
 import { cameraPosition, initialOrbit, type OrbitState } from './orbitCamera';
 import { PathLines, type PathSource } from './pathLines';
-import { addLightsAndGrid, createToolModel, releaseObject, sceneBackground } from './sceneFurniture';
+import { addLightsAndGrid, createToolModel, releaseGeometry, releaseObject, sceneBackground } from './sceneFurniture';
+import { createSceneMaterials, disposeSceneMaterials } from './sceneMaterials';
 import { isFiniteBlock, pathExtent, refitRadius, stockBlock } from './stockBlock';
 import { createStockMesh } from './stockMesh';
 
@@ -16,6 +17,7 @@ export class ToolpathScene {
   private readonly camera: THREE.PerspectiveCamera;
   private readonly tool = createToolModel();
   private readonly pathGroup = new THREE.Group();
+  private readonly materials = createSceneMaterials();
   private path: PathLines | null = null;
   private stock: THREE.Mesh | null = null;
   private doneThrough = -1;
@@ -83,14 +85,14 @@ export class ToolpathScene {
       this.requestRender();
       return;
     }
-    this.path = new PathLines(source, palette);
+    this.path = new PathLines(source, palette, this.materials);
     this.pathGroup.add(this.path.group);
     this.doneThrough = -1;
     this.path.colourRange(0, source.count - 1, this.doneThrough);
 
     const block = stockBlock(pathExtent(source.points, source.count)!);
     if (isFiniteBlock(block)) {
-      this.stock = createStockMesh(block);
+      this.stock = createStockMesh(block, this.materials);
       this.scene.add(this.stock);
     }
     const target = block.target.every(Number.isFinite) ? block.target : this.orbit.target;
@@ -117,12 +119,12 @@ export class ToolpathScene {
   private releasePath(): void {
     if (this.path) {
       this.pathGroup.remove(this.path.group);
-      releaseObject(this.path.group);
+      releaseGeometry(this.path.group);
       this.path = null;
     }
     if (this.stock) {
       this.scene.remove(this.stock);
-      releaseObject(this.stock);
+      releaseGeometry(this.stock);
       this.stock = null;
     }
   }
@@ -133,6 +135,7 @@ export class ToolpathScene {
     this.resizeObserver?.disconnect();
     this.releasePath();
     releaseObject(this.scene);
+    disposeSceneMaterials(this.materials);
     this.renderer.dispose();
     this.renderer.forceContextLoss();
     this.host.replaceChildren();

@@ -1,0 +1,161 @@
+// Benchmarks of the G-code workbench (not tests): on generated milling programs of 10k, 100k and
+// 1M lines, the paste until the analysis is painted, a key until its second frame, one playback
+// step's script time, a 5 s orbit drag in 3D, and, as the floor under them, a plain text area
+// taking the same text. Medians in headless chromium (dist/, the e2e harness's flags) and in the
+// real host window when the host is built; printed against the workbench's goals.
+//   node bench/web/gcode/gcode-view.mjs [chromium] [host]    (both without arguments; host:
+//   $MERIDEX_HOST_BINARY, default build/src/zorv-meridex)
+import { existsSync, readFileSync, readdirSync } from 'node:fs';
+import { extname, join, relative, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { generateProgram } from '../../engine/generate-program.mjs';
+
+const repositoryRoot = fileURLToPath(new URL('../../..', import.meta.url));
+const distDir = join(repositoryRoot, 'dist');
+const hostBinary = process.env.MERIDEX_HOST_BINARY ?? join(repositoryRoot, 'build/src/zorv-meridex');
+const sizes = [10_000, 100_000, 1_000_000];
+const chromiumArgs = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'];
+const appOrigin = 'http://meridex.test';
+
+const pageScript = `const generateProgram = ${generateProgram.toString()};\n${readFileSync(new URL('./inPage.js', import.meta.url), 'utf8')}`;
+
+/** Every measurement through `run(fn, ...args)`, which calls window.gcodeViewBench[fn] in the page. */
+async function measure(run, log) {
+  const results = { empty3dOrbit: null, bySize: {} };
+  await run('setMode', '3D');
+  results.empty3dOrbit = await run('orbit');
+  await run('setMode', '2D');
+  for (const lines of sizes) {
+    const row = {};
+    const plain = await run('plainTextArea', lines);
+    row.plainTextAreaMs = plain.shownMs;
+    row.plainKeyMs = plain.keyMs;
+    const paste2d = await run('paste', lines);
+    row.accepted = paste2d.accepted;
+    row.paste2dMs = paste2d.shownMs;
+    if (paste2d.accepted) {
+      row.keys2d = await run('typing');
+      row.tick2d = await run('playbackTicks');
+      await run('setMode', '3D');
+      row.paste3dMs = (await run('paste', lines)).shownMs;
+      row.keys3d = await run('typing');
+      row.tick3d = await run('playbackTicks');
+      row.orbit = await run('orbit');
+      await run('setMode', '2D');
+    }
+    await run('clear');
+    results.bySize[lines] = row;
+    log(`  measured ${lines} lines`);
+  }
+  return results;
+}
+
+const ms = (value) => (value === null || value === undefined ? '     —' : `${value.toFixed(1).padStart(7)} ms`);
+const verdict = (value, goal) => (value === undefined ? '' : value < goal ? '  ok' : '  OVER');
+
+function report(title, { empty3dOrbit, bySize }) {
+  console.log(`\n${title}`);
+  console.log(`  empty 3D scene, 5 s drag: ${empty3dOrbit.fps.toFixed(1)} frames/s (median frame ${ms(empty3dOrbit.medianFrameMs)})`);
+  const orbitGoal = Math.min(30, 0.8 * empty3dOrbit.fps);
+  for (const [lines, row] of Object.entries(bySize)) {
+    console.log(`  ${Number(lines).toLocaleString('en')} lines:`);
+    console.log(`    plain text area, text in and painted  ${ms(row.plainTextAreaMs)}   (floor, no goal)`);
+    console.log(`    plain text area, key to 2nd frame     ${ms(row.plainKeyMs)}   (floor, no goal)`);
+    if (!row.accepted) {
+      console.log(`    paste refused by the editor (beyond 150k lines / 4M characters): toast after ${ms(row.paste2dMs)}`);
+      continue;
+    }
+    console.log(`    paste to analysis painted, 2D         ${ms(row.paste2dMs)}`);
+    console.log(`    paste to analysis painted, 3D         ${ms(row.paste3dMs)}${Number(lines) >= 1e6 ? `   goal < 3000 ms${verdict(row.paste3dMs, 3000)}` : ''}`);
+    const keyGoal = (mode) => (Number(lines) === 100_000 ? (mode === '3d' ? 100 : 250) : Number(lines) >= 1e6 ? 50 : undefined);
+    for (const mode of ['2d', '3d']) {
+      const keys = row[`keys${mode}`];
+      const goal = keyGoal(mode);
+      console.log(`    key to 2nd frame, ${mode.toUpperCase()}, median (max)   ${ms(keys.medianMs)} (${ms(keys.maxMs)})${goal ? `   goal < ${goal} ms${verdict(keys.medianMs, goal)}` : ''}`);
+    }
+    for (const mode of ['2d', '3d']) {
+      const tick = row[`tick${mode}`].medianMs;
+      console.log(`    playback step script, ${mode.toUpperCase()}, median     ${ms(tick)}   goal < 5 ms${verdict(tick, 5)}`);
+    }
+    console.log(`    3D orbit, 5 s drag                    ${row.orbit.fps.toFixed(1).padStart(7)} frames/s (median frame ${ms(row.orbit.medianFrameMs)})   goal ≥ ${orbitGoal.toFixed(1)}${row.orbit.fps >= orbitGoal ? '  ok' : '  UNDER'}`);
+  }
+}
+
+const contentTypes = { '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.svg': 'image/svg+xml', '.png': 'image/png' };
+
+async function inChromium() {
+  const files = new Map();
+  for (const entry of readdirSync(distDir, { recursive: true, withFileTypes: true })) {
+    if (entry.isFile()) {
+      const file = join(entry.parentPath, entry.name);
+      files.set('/' + relative(distDir, file).split(sep).join('/'), readFileSync(file));
+    }
+  }
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
+  try {
+    const context = await browser.newContext({ viewport: { width: 1360, height: 860 }, deviceScaleFactor: 1, locale: 'tr-TR' });
+    await context.route('**/*', (route) => {
+      const url = new URL(route.request().url());
+      if (url.origin !== appOrigin) return route.abort();
+      const path = files.has(url.pathname) ? url.pathname : '/index.html';
+      return route.fulfill({ body: files.get(path), contentType: contentTypes[extname(path)] ?? 'text/html' });
+    });
+    const page = await context.newPage();
+    await page.goto(appOrigin + '/');
+    await page.getByRole('button', { name: 'CNC G-Kod & Strok' }).click();
+    await page.locator('#gcode-program').waitFor();
+    await page.addScriptTag({ content: pageScript });
+    return await measure((fn, ...args) => page.evaluate(([name, values]) => window.gcodeViewBench[name](...values), [fn, args]), console.log);
+  } finally {
+    await browser.close();
+  }
+}
+
+async function inHostWindow() {
+  process.env.MERIDEX_HOST_BINARY = hostBinary;
+  const harness = await import('../../../tests/host/window/harness.mjs');
+  const host = await harness.startDrivenHost();
+  try {
+    const session = await host.openSession();
+    await session.waitForPage();
+    await harness.waitFor('the G-code module', () =>
+      session.execute(`const b = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'CNC G-Kod & Strok');
+        if (!b) return false; b.click(); return !!document.getElementById('gcode-program');`),
+    );
+    await session.execute(pageScript);
+    // Started, then polled: a WebDriver script may not run longer than its 30 s timeout.
+    const run = async (fn, ...args) => {
+      await session.execute(
+        `window.benchReply = null;
+         window.gcodeViewBench[arguments[0]](...arguments[1]).then(
+           (value) => (window.benchReply = { value }),
+           (error) => (window.benchReply = { error: String(error) }));`,
+        [fn, args],
+      );
+      const reply = await harness.waitFor(fn, () => session.execute('return window.benchReply;'), { timeoutMs: 180000, intervalMs: 200 });
+      if (reply.error) throw new Error(`${fn}: ${reply.error}`);
+      return reply.value;
+    };
+    const results = await measure(run, console.log);
+    await session.end();
+    return results;
+  } finally {
+    await host.close();
+  }
+}
+
+const targets = process.argv.length > 2 ? process.argv.slice(2) : ['chromium', 'host'];
+if (targets.includes('chromium')) report('chromium (headless, software GL), 1360 × 860, medians', await inChromium());
+if (!targets.includes('host')) {
+  // chromium only
+} else if (existsSync(hostBinary)) {
+  try {
+    report('host window (WebKitGTK under Xvfb), 1360 × 860, medians', await inHostWindow());
+  } catch (error) {
+    console.log(`\nhost window: not measured (${error.message})`);
+  }
+} else {
+  console.log(`\nhost window: not measured (no host at ${hostBinary}; tools/prepare.sh builds it)`);
+}

@@ -1,0 +1,155 @@
+// Runs inside the page (chromium or the host window): drives the G-code workbench that is on
+// screen and times it. Installed as window.gcodeViewBench; every function resolves to plain data.
+// `generateProgram` is put in front of this file by the driver (bench/engine/generate-program.mjs).
+/* global generateProgram */
+(() => {
+  const frames = (count) =>
+    new Promise((resolve) => {
+      const step = (left) => (left === 0 ? resolve(performance.now()) : requestAnimationFrame(() => step(left - 1)));
+      step(count);
+    });
+  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted.length ? sorted[Math.floor(sorted.length / 2)] : null;
+  };
+  const editor = () => document.getElementById('gcode-program');
+  const buttonWithText = (text) => [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === text);
+  const pageText = () => document.body.textContent;
+  const setEditorValue = (text) => {
+    const setter = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set;
+    setter.call(editor(), text);
+    editor().dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste' }));
+  };
+  const programs = new Map();
+  const program = (lines) => {
+    if (!programs.has(lines)) programs.set(lines, generateProgram(lines));
+    return programs.get(lines);
+  };
+
+  async function waitUntil(probe, timeoutMs = 60000) {
+    const deadline = performance.now() + timeoutMs;
+    while (!probe()) {
+      if (performance.now() > deadline) throw new Error('timed out');
+      await sleep(5);
+    }
+  }
+
+  async function setMode(mode) {
+    buttonWithText(mode).click();
+    if (mode === '3D') await waitUntil(() => document.querySelector('[data-testid="toolpath-canvas-host"] canvas'));
+    await frames(2);
+  }
+
+  async function clear() {
+    setEditorValue('');
+    await frames(2);
+  }
+
+  /**
+   * A paste as the browser makes it (paste event, then the text in the editor and its input
+   * event) until the second frame after the analysis is on screen ("{lines} NC Bloğu"), or until
+   * the editor's refusal toast.
+   */
+  async function paste(lines) {
+    const text = program(lines);
+    await clear();
+    const start = performance.now();
+    const clipboardData = new DataTransfer();
+    clipboardData.setData('text/plain', text);
+    const accepted = editor().dispatchEvent(new ClipboardEvent('paste', { clipboardData, bubbles: true, cancelable: true }));
+    if (accepted) setEditorValue(text);
+    await waitUntil(() => pageText().includes(accepted ? `${lines} NC Bloğu` : 'Program çok büyük'));
+    const shownMs = (await frames(2)) - start;
+    return { accepted, shownMs };
+  }
+
+  /**
+   * Ten keys at ten a second into the middle of the program: from each keydown to the second
+   * frame after it (the echo and the new analysis painted).
+   */
+  async function typing(keys = 10) {
+    const area = editor();
+    area.focus();
+    const times = [];
+    for (let i = 0; i < keys; i += 1) {
+      const at = Math.floor(area.value.length / 2);
+      area.setSelectionRange(at, at);
+      const start = performance.now();
+      area.dispatchEvent(new KeyboardEvent('keydown', { key: ' ', bubbles: true }));
+      document.execCommand('insertText', false, ' ');
+      times.push((await frames(2)) - start);
+      await sleep(Math.max(0, 100 - (performance.now() - start)));
+    }
+    return { medianMs: median(times), maxMs: Math.max(...times) };
+  }
+
+  /** Script time of one playback step (the step-forward button runs what a timer tick runs). */
+  async function playbackTicks(ticks = 60) {
+    buttonWithText('Başa Al').click();
+    await frames(2);
+    const forward = document.querySelector('[title="Bir Sonraki Harekete Git (Adım İleri)"]');
+    const scriptTimes = [];
+    for (let i = 0; i < ticks; i += 1) {
+      // The 3D scene draws in the next frame, in a callback queued by the step: the time between
+      // a callback queued before the step and one queued after it is that drawing's script.
+      let frameStart = 0;
+      requestAnimationFrame(() => (frameStart = performance.now()));
+      const start = performance.now();
+      forward.click();
+      const updated = performance.now();
+      const frameEnd = await new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now())));
+      scriptTimes.push(updated - start + (frameEnd - frameStart));
+    }
+    return { medianMs: median(scriptTimes) };
+  }
+
+  /** A 5 s drag across the 3D view, two pixels a frame: frames per second and the median frame time. */
+  async function orbit(durationMs = 5000) {
+    const viewer = document.querySelector('[data-testid="toolpath-canvas-host"]').parentElement;
+    const box = viewer.getBoundingClientRect();
+    let x = box.left + box.width / 2;
+    const y = box.top + box.height / 2;
+    viewer.dispatchEvent(new MouseEvent('mousedown', { clientX: x, clientY: y, bubbles: true }));
+    const stamps = [];
+    const start = performance.now();
+    await new Promise((resolve) => {
+      const step = (now) => {
+        stamps.push(now);
+        if (now - start >= durationMs) return resolve();
+        x += 2;
+        viewer.dispatchEvent(new MouseEvent('mousemove', { clientX: x, clientY: y + Math.sin(now / 300) * 2, bubbles: true }));
+        requestAnimationFrame(step);
+      };
+      requestAnimationFrame(step);
+    });
+    viewer.dispatchEvent(new MouseEvent('mouseup', { clientX: x, clientY: y, bubbles: true }));
+    const gaps = stamps.slice(1).map((stamp, i) => stamp - stamps[i]);
+    return { fps: (gaps.length * 1000) / (stamps.at(-1) - stamps[0]), medianFrameMs: median(gaps) };
+  }
+
+  /** The text area alone, as the floor under every figure: a text of `lines` lines in and painted. */
+  async function plainTextArea(lines) {
+    const area = document.createElement('textarea');
+    area.rows = 8;
+    area.style.cssText = 'position:fixed;left:0;top:0;width:350px;font:12px monospace';
+    document.body.append(area);
+    await frames(2);
+    const start = performance.now();
+    area.value = program(lines);
+    const shownMs = (await frames(2)) - start;
+    area.focus();
+    const keys = [];
+    for (let i = 0; i < 5; i += 1) {
+      const at = Math.floor(area.value.length / 2);
+      area.setSelectionRange(at, at);
+      const keyStart = performance.now();
+      document.execCommand('insertText', false, ' ');
+      keys.push((await frames(2)) - keyStart);
+    }
+    area.remove();
+    return { shownMs, keyMs: median(keys) };
+  }
+
+  window.gcodeViewBench = { setMode, clear, paste, typing, playbackTicks, orbit, plainTextArea };
+})();

@@ -1,0 +1,24 @@
+// The materials of the path and the stock block, made once per scene. A new analysis brings new
+// geometry only: disposing a material lets the renderer drop its shader program, and compiling
+// the programs again took about 300 ms per keystroke under software GL.
+import * as THREE from 'three';
+
+export interface SceneMaterials {
+  rapid: THREE.LineDashedMaterial;
+  cut: THREE.LineBasicMaterial;
+  stock: THREE.MeshStandardMaterial;
+  stockEdges: THREE.LineBasicMaterial;
+}
+
+export function createSceneMaterials(): SceneMaterials {
+  return {
+    rapid: new THREE.LineDashedMaterial({ vertexColors: true, transparent: true, dashSize: 3, gapSize: 2, linewidth: 1.5 }),
+    cut: new THREE.LineBasicMaterial({ vertexColors: true, transparent: true, linewidth: 2.5 }),
+    stock: new THREE.MeshStandardMaterial({ color: '#38bdf8', transparent: true, opacity: 0.16, roughness: 0.2, metalness: 0.1 }),
+    stockEdges: new THREE.LineBasicMaterial({ color: '#38bdf8', transparent: true, opacity: 0.35 }),
+  };
+}
+
+export function disposeSceneMaterials(materials: SceneMaterials): void {
+  for (const material of Object.values(materials)) material.dispose();
+}
