@@ -74,6 +74,7 @@ function report(title, { empty3dOrbit, bySize }) {
       const keys = row[`keys${mode}`];
       const goal = keyGoal(mode);
       console.log(`    key to 2nd frame, ${mode.toUpperCase()}, median (max)   ${ms(keys.medianMs)} (${ms(keys.maxMs)})${goal ? `   goal < ${goal} ms${verdict(keys.medianMs, goal)}` : ''}`);
+      console.log(`      last key to its analysis painted    ${ms(keys.analysisAfterLastKeyMs)}`);
     }
     for (const mode of ['2d', '3d']) {
       const tick = row[`tick${mode}`].medianMs;

@@ -65,23 +65,29 @@
   }
 
   /**
-   * Ten keys at ten a second into the middle of the program: from each keydown to the second
-   * frame after it (the echo and the new analysis painted).
+   * Ten Enter keys at ten a second into the middle of the program: from each keydown to the
+   * second frame after it, and from the last key to the painted analysis of the final text (its
+   * block count), which a long program makes only after a typing pause.
    */
   async function typing(keys = 10) {
     const area = editor();
     area.focus();
+    const lineCount = () => area.value.split('\n').length;
     const times = [];
+    let lastKey = 0;
     for (let i = 0; i < keys; i += 1) {
-      const at = Math.floor(area.value.length / 2);
+      const at = area.value.indexOf('\n', Math.floor(area.value.length / 2));
       area.setSelectionRange(at, at);
-      const start = performance.now();
-      area.dispatchEvent(new KeyboardEvent('keydown', { key: ' ', bubbles: true }));
-      document.execCommand('insertText', false, ' ');
-      times.push((await frames(2)) - start);
-      await sleep(Math.max(0, 100 - (performance.now() - start)));
+      lastKey = performance.now();
+      area.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+      document.execCommand('insertText', false, '\n');
+      times.push((await frames(2)) - lastKey);
+      if (i < keys - 1) await sleep(Math.max(0, 100 - (performance.now() - lastKey)));
     }
-    return { medianMs: median(times), maxMs: Math.max(...times) };
+    const expected = `${lineCount()} NC Bloğu`;
+    await waitUntil(() => pageText().includes(expected));
+    const analysisAfterLastKeyMs = (await frames(2)) - lastKey;
+    return { medianMs: median(times), maxMs: Math.max(...times), analysisAfterLastKeyMs };
   }
 
   /** Script time of one playback step (the step-forward button runs what a timer tick runs). */

@@ -6,6 +6,7 @@ import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { programTooLongToast } from './editor/editorCapacity';
 import { GcodeWorkbenchView } from './GcodeWorkbenchView';
+import { deferAnalysisAboveChars, typingPauseMs } from './useProgramAnalysis';
 
 vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
 vi.mock('../../../documents', () => ({ exportElementPng: vi.fn(() => Promise.resolve()) }));
@@ -183,5 +184,24 @@ describe('GcodeWorkbenchView', () => {
     expect(main).toHaveTextContent('G00 | X: — Y: 0.00 Z: 0.00 | F: 0');
     expect(main.textContent).not.toMatch(/NaN|Infinity/);
     expect(main.innerHTML).not.toMatch(/NaN|Infinity/);
+  });
+
+  it('analyses a long program after a typing pause, and at once on the run button', () => {
+    vi.useFakeTimers();
+    try {
+      render(<GcodeWorkbenchView />);
+      const lines = Math.ceil(deferAnalysisAboveChars / 'G00 X1\n'.length);
+      const long = 'G00 X1\n'.repeat(lines) + 'M30';
+      setProgram(long);
+      expect(screen.queryByText(`${lines + 1} NC Bloğu`)).not.toBeInTheDocument();
+      act(() => vi.advanceTimersByTime(typingPauseMs));
+      expect(screen.getByText(`${lines + 1} NC Bloğu`)).toBeInTheDocument();
+      setProgram(long + '\nG00 X2');
+      run();
+      expect(screen.getByText(`${lines + 2} NC Bloğu`)).toBeInTheDocument();
+      expect(toast.success).toHaveBeenCalledWith('Simülasyon hazır: 2 hareket segmenti');
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });

@@ -4,8 +4,11 @@ import { useCallback, useEffect, useMemo, useState } from 'react';
 import { analyzeGcode, type GcodeAnalysis } from '../../../engine';
 import { readStrokeLimits, type LimitTexts, type StrokeLimits } from './limits/strokeLimits';
 
-/** Above this many characters (about 150k typical lines) the analysis waits for a typing pause. */
-export const deferAnalysisAboveChars = 3_000_000;
+/**
+ * Above this many characters (about 25k typical lines) the analysis waits for a typing pause:
+ * beyond it, analysing and redrawing on every key added 0.3 to 0.6 s per key at 100k lines.
+ */
+export const deferAnalysisAboveChars = 500_000;
 export const typingPauseMs = 300;
 
 export interface AnalysedProgram {
