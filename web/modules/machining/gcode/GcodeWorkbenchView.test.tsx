@@ -7,6 +7,7 @@ import { toast } from '../../../shell/toast';
 import { programTooLongToast } from './editor/editorCapacity';
 import { GcodeWorkbenchView } from './GcodeWorkbenchView';
 import { deferAnalysisAboveChars, typingPauseMs } from './useProgramAnalysis';
+import { cycleTimeNotFiniteToast } from './useWorkbenchExports';
 
 vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
 vi.mock('../../../documents', () => ({ exportElementPng: vi.fn(() => Promise.resolve()) }));
@@ -184,6 +185,9 @@ describe('GcodeWorkbenchView', () => {
     expect(main).toHaveTextContent('G00 | X: — Y: 0.00 Z: 0.00 | F: 0');
     expect(main.textContent).not.toMatch(/NaN|Infinity/);
     expect(main.innerHTML).not.toMatch(/NaN|Infinity/);
+    fireEvent.click(screen.getByRole('button', { name: /Maliyete Aktar/ }));
+    expect(toast.error).toHaveBeenCalledWith(cycleTimeNotFiniteToast);
+    expect(useAppStore.getState()).toMatchObject({ gcodeCycleTimeMinutes: null, activeTab: 'GCODE' });
   });
 
   it('analyses a long program after a typing pause, and at once on the run button', () => {

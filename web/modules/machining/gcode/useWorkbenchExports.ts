@@ -6,6 +6,8 @@ import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { cycleTimeMinutes, minutesText } from './gcodeFormat';
 
+export const cycleTimeNotFiniteToast = 'İşleme süresi hesaplanamadı: programdaki çok büyük bir değer süreyi belirsiz kılıyor.';
+
 export function useWorkbenchExports(plotRef: RefObject<HTMLDivElement | null>) {
   const { setGcodeCycleTimeMinutes, setActiveTab } = useAppStore();
 
@@ -29,6 +31,11 @@ export function useWorkbenchExports(plotRef: RefObject<HTMLDivElement | null>) {
 
   const sendCycleTimeToCost = useCallback(
     (estimatedTimeSeconds: number) => {
+      // A coordinate beyond the float range leaves no time to hand over; costing must not get NaN.
+      if (!Number.isFinite(estimatedTimeSeconds)) {
+        toast.error(cycleTimeNotFiniteToast);
+        return;
+      }
       setGcodeCycleTimeMinutes(cycleTimeMinutes(estimatedTimeSeconds));
       toast.success(`İşleme süresi (${minutesText(estimatedTimeSeconds)} dk) Maliyet sekmesine aktarıldı!`);
       setActiveTab('COST');
