@@ -3,8 +3,9 @@
 // crash, must not block its main thread for 2 s (a generous bound: a loaded machine must not
 // flake), must never show NaN, and must show the findings the analysis gives for the text.
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { analyzeGcode, engineReady } from '../../web/engine';
-import { programTooLongToast } from '../../web/modules/machining/gcode/editor/editorCapacity';
+import { readFile } from 'node:fs/promises';
+import { analyzeGcode, engineReady, sampleProgramSingleTool } from '../../web/engine';
+import { maxProgramChars, maxProgramLines, programTooLongToast } from '../../web/modules/machining/gcode/editor/editorCapacity';
 import { openApp, type AppSession } from './harness';
 
 const maxMainThreadBlockMs = 2000;
@@ -75,22 +76,29 @@ async function longestBlockMs(): Promise<number> {
 }
 
 /**
- * Pastes as the browser does: the paste event first (the editor may refuse it), then, unless it
- * was cancelled, the text replaces the selection and an input event follows.
+ * Pastes over the whole text as the browser does: the editor takes the paste event and its
+ * clipboard text, or refuses it. `repeat` times the text, made in the page (a text of tens of
+ * megabytes is not sent over the wire).
  */
-async function paste(text: string): Promise<void> {
-  await page().evaluate((pasted) => {
-    const area = document.getElementById('gcode-program') as HTMLTextAreaElement;
-    area.focus();
-    area.select();
-    const clipboardData = new DataTransfer();
-    clipboardData.setData('text/plain', pasted);
-    const event = new ClipboardEvent('paste', { clipboardData, bubbles: true, cancelable: true });
-    if (!area.dispatchEvent(event)) return;
-    const setValue = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value')!.set!;
-    setValue.call(area, pasted);
-    area.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste' }));
-  }, text);
+async function paste(text: string, repeat = 1): Promise<void> {
+  await editor().focus();
+  await page().keyboard.press('Control+A');
+  await page().evaluate(
+    ([unit, times]) => {
+      const clipboardData = new DataTransfer();
+      clipboardData.setData('text/plain', unit.repeat(times));
+      const event = new ClipboardEvent('paste', { clipboardData, bubbles: true, cancelable: true });
+      document.getElementById('gcode-program')!.dispatchEvent(event);
+    },
+    [text, repeat] as const,
+  );
+}
+
+/** The editor's whole text, as program.nc gives it (UTF-8). */
+async function editorBytes(): Promise<Buffer> {
+  const download = page().waitForEvent('download');
+  await page().getByRole('button', { name: /\.NC İndir/ }).click();
+  return readFile((await (await download).path())!);
 }
 
 /** Every text and attribute of the view; "NaN" or "Infinity" there means a figure leaked unchecked. */
@@ -109,7 +117,7 @@ async function expectNoNaNOnScreen(): Promise<void> {
   expect(leaks).toEqual([]);
 }
 
-/** The text area's value: CR and CRLF become LF there, as in any browser. */
+/** The editor's text: CR and CRLF break lines as LF does, as in a text area. */
 const asTextArea = (text: string) => text.replace(/\r\n?/g, '\n');
 
 /** "{e} Hata / {w} Uyarı" or "Temiz" at the head of the diagnostics. */
@@ -145,23 +153,23 @@ describe('G-code workbench with bad input', () => {
     const data = binaryData(64 * 1024);
     await paste(data);
     await expectFindingsOf(data);
-    expect(await editor().inputValue()).toBe(asTextArea(data));
+    expect(await editorBytes()).toEqual(Buffer.from(asTextArea(data), 'utf8'));
     await expectHealthyPage();
   });
 
-  it('refuses a million blank lines with a toast and keeps the program', async () => {
+  it('refuses more lines than the editor holds with a toast and keeps the program', async () => {
     await page().getByRole('button', { name: 'T01 Örnek' }).click();
-    const program = await editor().inputValue();
-    await paste('\n'.repeat(1_000_000));
+    await paste('\n', maxProgramLines);
     await toastWith(programTooLongToast).waitFor();
-    expect(await editor().inputValue()).toBe(program);
+    expect((await editorBytes()).toString('utf8')).toBe(sampleProgramSingleTool);
     await expectHealthyPage();
   });
 
-  it('counts 100,000 blank lines before a cut as lines and reads the cut', async () => {
-    await paste('\n'.repeat(100_000) + 'G01 X10');
+  it('counts a million blank lines before a cut as lines and reads the cut', async () => {
+    await paste('\n', 1_000_000);
+    await page().keyboard.type('G01 X10');
     await expectFindingsHeader('2 Hata / 1 Uyarı');
-    await page().getByText('100001 NC Bloğu').waitFor();
+    await page().getByText('1000001 NC Bloğu').waitFor();
     await page().getByRole('button', { name: /Çözümleri Gör/ }).click();
     await page().getByText('Fener Mili Kapalı (M03 / S Eksik)').waitFor();
     await page().getByText('İlerleme Hızı (F) Eksik').waitFor();
@@ -189,9 +197,9 @@ describe('G-code workbench with bad input', () => {
     await expectHealthyPage();
 
     await resetWatch();
-    await paste('X1 '.repeat(1_500_000));
+    await paste('X', maxProgramChars + 1);
     await toastWith(programTooLongToast).waitFor();
-    expect(await editor().inputValue()).toBe(longLine);
+    expect((await editorBytes()).toString('utf8')).toBe(longLine);
     await expectHealthyPage();
   });
 

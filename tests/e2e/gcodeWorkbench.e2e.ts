@@ -2,6 +2,7 @@
 // program download and the hand-over to costing.
 import { readFile } from 'node:fs/promises';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { sampleProgramSingleTool } from '../../web/engine';
 import { openApp, type AppSession } from './harness';
 
 let app: AppSession;
@@ -16,6 +17,8 @@ afterEach(async () => {
 
 const toastWith = (text: string) => app.page.locator('[data-sonner-toast]').filter({ hasText: text }).first();
 const editor = () => app.page.getByRole('textbox', { name: 'G-Kod Programı' });
+/** The text of the editor's drawn lines: the whole text of a program shorter than the editor's view. */
+const shownEditorText = () => editor().locator('.cm-line').evaluateAll((lines) => lines.map((line) => line.textContent).join('\n'));
 const counter = () => app.page.getByLabel('Adım sayacı');
 
 describe('G-code workbench', () => {
@@ -41,10 +44,10 @@ describe('G-code workbench', () => {
     await page.getByText('Satır 10: Eksen Strok Aşımı').waitFor();
 
     await page.getByRole('textbox', { name: 'X max' }).fill('');
-    await editor().fill((await editor().inputValue()).replace('\nM30', ''));
+    await editor().fill(sampleProgramSingleTool.replace('\nM30', ''));
     await page.getByRole('button', { name: /M30 Kodu Ekle/ }).click();
     await toastWith('Program sonuna M30 komutu eklendi!').waitFor();
-    expect((await editor().inputValue()).split('\n').at(-1)).toBe('M30');
+    expect(await shownEditorText()).toBe(sampleProgramSingleTool.replace('\nM30', '') + '\nM30');
     await page.getByText('Kusursuz Kod & Güvenli Strok').waitFor();
   });
 
@@ -66,7 +69,10 @@ describe('G-code workbench', () => {
     await page.getByRole('button', { name: /\.NC İndir/ }).click();
     const file = await download;
     expect(file.suggestedFilename()).toBe('program.nc');
-    expect(await readFile((await file.path())!, 'utf8')).toBe(await editor().inputValue());
+    // The editor breaks lines at CR LF as at LF, as a text area does.
+    const typed = 'G90\nG01 X10 F100 (ÇAP Ø12)\nM30\n';
+    expect(await shownEditorText()).toBe(typed);
+    expect(await readFile((await file.path())!, 'utf8')).toBe(typed);
     await toastWith('G-Kod dosyası (.nc) başarıyla indirildi!').waitFor();
   });
 

@@ -64,7 +64,7 @@ function report(title, { empty3dOrbit, bySize }) {
     console.log(`    plain text area, text in and painted  ${ms(row.plainTextAreaMs)}   (floor, no goal)`);
     console.log(`    plain text area, key to 2nd frame     ${ms(row.plainKeyMs)}   (floor, no goal)`);
     if (!row.accepted) {
-      console.log(`    paste refused by the editor (beyond 150k lines / 4M characters): toast after ${ms(row.paste2dMs)}`);
+      console.log(`    paste refused by the editor (beyond what it holds): toast after ${ms(row.paste2dMs)}`);
       continue;
     }
     console.log(`    paste to analysis painted, 2D         ${ms(row.paste2dMs)}`);

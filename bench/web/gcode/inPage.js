@@ -16,11 +16,8 @@
   const editor = () => document.getElementById('gcode-program');
   const buttonWithText = (text) => [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === text);
   const pageText = () => document.body.textContent;
-  const setEditorValue = (text) => {
-    const setter = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set;
-    setter.call(editor(), text);
-    editor().dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste' }));
-  };
+  // Lines the editor holds, followed here: its text is not one element's value.
+  let editorLines = 1;
   const programs = new Map();
   const program = (lines) => {
     if (!programs.has(lines)) programs.set(lines, generateProgram(lines));
@@ -42,13 +39,14 @@
   }
 
   async function clear() {
-    setEditorValue('');
+    buttonWithText('Temizle')?.click();
+    editorLines = 1;
     await frames(2);
   }
 
   /**
-   * A paste as the browser makes it (paste event, then the text in the editor and its input
-   * event) until the second frame after the analysis is on screen ("{lines} NC Bloğu"), or until
+   * A paste into the empty editor as the browser makes it (the editor takes the paste event's
+   * text) until the second frame after the analysis is on screen ("{lines} NC Bloğu"), or until
    * the editor's refusal toast.
    */
   async function paste(lines) {
@@ -57,34 +55,33 @@
     const start = performance.now();
     const clipboardData = new DataTransfer();
     clipboardData.setData('text/plain', text);
-    const accepted = editor().dispatchEvent(new ClipboardEvent('paste', { clipboardData, bubbles: true, cancelable: true }));
-    if (accepted) setEditorValue(text);
-    await waitUntil(() => pageText().includes(accepted ? `${lines} NC Bloğu` : 'Program çok büyük'));
+    editor().focus();
+    editor().dispatchEvent(new ClipboardEvent('paste', { clipboardData, bubbles: true, cancelable: true }));
+    await waitUntil(() => pageText().includes(`${lines} NC Bloğu`) || pageText().includes('Program çok büyük'));
+    const accepted = !pageText().includes('Program çok büyük');
+    if (accepted) editorLines = lines;
     const shownMs = (await frames(2)) - start;
     return { accepted, shownMs };
   }
 
   /**
-   * Ten Enter keys at ten a second into the middle of the program: from each keydown to the
+   * Ten Enter keys at ten a second at the end of the pasted program: from each keydown to the
    * second frame after it, and from the last key to the painted analysis of the final text (its
    * block count), which a long program makes only after a typing pause.
    */
   async function typing(keys = 10) {
-    const area = editor();
-    area.focus();
-    const lineCount = () => area.value.split('\n').length;
+    editor().focus();
     const times = [];
     let lastKey = 0;
     for (let i = 0; i < keys; i += 1) {
-      const at = area.value.indexOf('\n', Math.floor(area.value.length / 2));
-      area.setSelectionRange(at, at);
       lastKey = performance.now();
-      area.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
-      document.execCommand('insertText', false, '\n');
+      // The editor's keymap breaks the line on the keydown itself.
+      editor().dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', code: 'Enter', keyCode: 13, bubbles: true, cancelable: true }));
+      editorLines += 1;
       times.push((await frames(2)) - lastKey);
       if (i < keys - 1) await sleep(Math.max(0, 100 - (performance.now() - lastKey)));
     }
-    const expected = `${lineCount()} NC Bloğu`;
+    const expected = `${editorLines} NC Bloğu`;
     await waitUntil(() => pageText().includes(expected));
     const analysisAfterLastKeyMs = (await frames(2)) - lastKey;
     return { medianMs: median(times), maxMs: Math.max(...times), analysisAfterLastKeyMs };

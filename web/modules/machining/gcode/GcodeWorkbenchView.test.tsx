@@ -1,10 +1,11 @@
+import { EditorView } from '@codemirror/view';
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { engineReady, sampleProgramMultiTool, sampleProgramSingleTool } from '../../../engine';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
-import { programTooLongToast } from './editor/editorCapacity';
+import { maxProgramLines, programTooLongToast } from './editor/editorCapacity';
 import { GcodeWorkbenchView } from './GcodeWorkbenchView';
 import { deferAnalysisAboveChars, typingPauseMs } from './useProgramAnalysis';
 import { cycleTimeNotFiniteToast } from './useWorkbenchExports';
@@ -13,13 +14,21 @@ vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(
 vi.mock('../../../documents', () => ({ exportElementPng: vi.fn(() => Promise.resolve()) }));
 
 beforeAll(() => engineReady);
+// jsdom lays nothing out; the editor measures text ranges, which here have no boxes.
+Range.prototype.getClientRects = () => ({ length: 0, item: () => null, [Symbol.iterator]: [][Symbol.iterator] }) as unknown as DOMRectList;
+Range.prototype.getBoundingClientRect = () => new DOMRect();
 beforeEach(() => {
   vi.clearAllMocks();
   useAppStore.setState({ activeTab: 'GCODE', gcodeCycleTimeMinutes: null });
 });
 
 const editor = () => screen.getByRole('textbox', { name: 'G-Kod Programı' });
-const setProgram = (text: string) => fireEvent.change(editor(), { target: { value: text } });
+const editorView = () => EditorView.findFromDOM(editor())!;
+/** The whole text the editor holds, not only the lines it draws. */
+const editorText = () => editorView().state.doc.toString();
+/** Replaces the editor's text as an edit of the user would. */
+const setProgram = (text: string) =>
+  act(() => editorView().dispatch({ changes: { from: 0, to: editorView().state.doc.length, insert: text }, userEvent: 'input' }));
 const setLimit = (name: string, text: string) => fireEvent.change(screen.getByRole('textbox', { name }), { target: { value: text } });
 const counter = () => screen.getByLabelText('Adım sayacı').textContent;
 const run = () => fireEvent.click(screen.getByRole('button', { name: /Simülasyonu Çalıştır/ }));
@@ -33,7 +42,7 @@ describe('GcodeWorkbenchView', () => {
   it('shows the tiles, magazine and clean diagnostics of the single-tool sample', async () => {
     render(<GcodeWorkbenchView />);
     await userEvent.click(screen.getByRole('button', { name: 'T01 Örnek' }));
-    expect(editor()).toHaveValue(sampleProgramSingleTool);
+    expect(editorText()).toBe(sampleProgramSingleTool);
     expect(screen.getByRole('textbox', { name: 'Z max' })).toHaveValue('50');
     for (const text of ['0.28', '0.06', '00:28', '0.5 dakika', 'T01', '15 NC Bloğu', 'Kusursuz Kod & Güvenli Strok', 'Temiz']) {
       expect(screen.getAllByText(text).length).toBeGreaterThan(0);
@@ -89,7 +98,7 @@ describe('GcodeWorkbenchView', () => {
     const panel = await openCards();
     expect(panel.getAllByText('Fener Mili Kapalı (M03 / S Eksik)')).toHaveLength(5);
     await userEvent.click(panel.getAllByRole('button', { name: /S2800 M03 Ekle/ })[0]);
-    expect((editor() as HTMLTextAreaElement).value.split('\n')[6]).toBe('S2800 M03');
+    expect(editorText().split('\n')[6]).toBe('S2800 M03');
     expect(toast.success).toHaveBeenCalledWith('Fener mili komutu (S2800 M03) koda eklendi!');
     expect(screen.getByText('Kusursuz Kod & Güvenli Strok')).toBeInTheDocument();
   });
@@ -99,7 +108,7 @@ describe('GcodeWorkbenchView', () => {
     setProgram('T02 M06\nG00 X0\nM30');
     const panel = await openCards();
     await userEvent.click(panel.getByRole('button', { name: /G43 H01 Ekle/ }));
-    expect(editor()).toHaveValue('T02 M06\nG00 X0\nM30');
+    expect(editorText()).toBe('T02 M06\nG00 X0\nM30');
     expect(toast.info).toHaveBeenCalledWith('Düzeltilecek satır bulunamadı.');
     expect(toast.success).not.toHaveBeenCalled();
   });
@@ -167,14 +176,31 @@ describe('GcodeWorkbenchView', () => {
     expect(screen.getByRole('img', { name: '2D takım yolu' })).toBeInTheDocument();
   });
 
-  it('keeps a paste larger than the editor holds out of the editor, with its toast', () => {
+  it('takes a paste of a million lines and keeps one beyond the editor out, with its toast', () => {
     render(<GcodeWorkbenchView />);
     setProgram(sampleProgramSingleTool);
-    const pasted = fireEvent.paste(editor(), { clipboardData: { getData: () => '\n'.repeat(1_000_000) } });
-    expect(pasted).toBe(false);
-    expect(editor()).toHaveValue(sampleProgramSingleTool);
+    const paste = (text: string) => fireEvent.paste(editor(), { clipboardData: { getData: () => text } });
+    paste('\n'.repeat(maxProgramLines));
+    expect(editorText()).toBe(sampleProgramSingleTool);
     expect(toast.error).toHaveBeenCalledWith(programTooLongToast);
-    expect(fireEvent.paste(editor(), { clipboardData: { getData: () => 'M30' } })).toBe(true);
+    act(() => editorView().dispatch({ selection: { anchor: 0, head: editorView().state.doc.length } }));
+    paste('\n'.repeat(1_000_000) + 'M30');
+    expect(editorView().state.doc.lines).toBe(1_000_001);
+    expect(toast.error).toHaveBeenCalledTimes(1);
+  });
+
+  it('takes typed keys and undoes them', async () => {
+    render(<GcodeWorkbenchView />);
+    await userEvent.click(screen.getByRole('button', { name: 'T01 Örnek' }));
+    act(() => {
+      editorView().focus();
+      editorView().dispatch({ selection: { anchor: editorView().state.doc.length } });
+    });
+    await userEvent.keyboard('{Enter}G00 X1');
+    expect(editorText()).toBe(sampleProgramSingleTool + '\nG00 X1');
+    expect(screen.getByText('16 NC Bloğu')).toBeInTheDocument();
+    await userEvent.keyboard('{Control>}z{/Control}');
+    expect(editorText()).toBe(sampleProgramSingleTool);
   });
 
   it('shows no NaN or Infinity when coordinates overflow the float range', () => {
@@ -191,7 +217,8 @@ describe('GcodeWorkbenchView', () => {
   });
 
   it('analyses a long program after a typing pause, and at once on the run button', () => {
-    vi.useFakeTimers();
+    // Only the timers: the editor's frames run as they would.
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
     try {
       render(<GcodeWorkbenchView />);
       const lines = Math.ceil(deferAnalysisAboveChars / 'G00 X1\n'.length);

@@ -74,7 +74,7 @@ export function GcodeWorkbenchView() {
         text={text}
         limitTexts={program.limitTexts}
         findings={findings}
-        onTextChange={setText}
+        onTextChange={program.setEdited}
         onLimitChange={program.setLimit}
         onResetLimits={program.resetLimits}
         onSingleToolSample={program.loadSingleToolSample}

@@ -1,3 +1,4 @@
+import type { Text } from '@codemirror/state';
 import { memo } from 'react';
 import { LightningIcon, TerminalIcon } from '../../../shell/icons';
 import { DiagnosticsPanel } from './diagnostics/DiagnosticsPanel';
@@ -7,11 +8,11 @@ import { LimitFields } from './limits/LimitFields';
 import type { Axis, LimitTexts } from './limits/strokeLimits';
 
 interface Props {
-  text: string;
+  text: Text;
   limitTexts: LimitTexts;
   /** The findings of the current analysis; null without one. */
   findings: { errors: readonly string[]; warnings: readonly string[] } | null;
-  onTextChange: (text: string) => void;
+  onTextChange: (text: Text) => void;
   onLimitChange: (axis: Axis, end: 'min' | 'max', text: string) => void;
   onResetLimits: () => void;
   onSingleToolSample: () => void;

@@ -1,7 +1,9 @@
 // Analysis of the editor's text under the stroke limits: at once on every change, except for
 // programs so long that analysing on every key would freeze typing; those wait for a pause.
+import type { Text } from '@codemirror/state';
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { analyzeGcode, type GcodeAnalysis } from '../../../engine';
+import { programString } from './editor/programDocument';
 import { readStrokeLimits, type LimitTexts, type StrokeLimits } from './limits/strokeLimits';
 
 /**
@@ -12,18 +14,20 @@ export const deferAnalysisAboveChars = 500_000;
 export const typingPauseMs = 300;
 
 export interface AnalysedProgram {
+  doc: Text;
   text: string;
   limits: StrokeLimits;
   analysis: GcodeAnalysis;
 }
 
 /** None for a blank text. */
-function analyseProgram(text: string, limits: StrokeLimits): AnalysedProgram | null {
+function analyseProgram(doc: Text, limits: StrokeLimits): AnalysedProgram | null {
+  const text = programString(doc);
   if (text.trim() === '') return null;
-  return { text, limits, analysis: analyzeGcode(text, limits.x, limits.y, limits.z) };
+  return { doc, text, limits, analysis: analyzeGcode(text, limits.x, limits.y, limits.z) };
 }
 
-export function useProgramAnalysis(text: string, limitTexts: LimitTexts) {
+export function useProgramAnalysis(text: Text, limitTexts: LimitTexts) {
   const { x, y, z } = limitTexts;
   const limits = useMemo(
     () => readStrokeLimits({ x, y, z }),
@@ -46,7 +50,7 @@ export function useProgramAnalysis(text: string, limitTexts: LimitTexts) {
   /** The analysis of exactly the current text and limits, made now if a pause is still pending. */
   const analyseNow = useCallback((): AnalysedProgram | null => {
     if (immediate) return immediateResult;
-    if (deferredResult && deferredResult.text === text && deferredResult.limits === limits) return deferredResult;
+    if (deferredResult && deferredResult.doc === text && deferredResult.limits === limits) return deferredResult;
     const fresh = analyseProgram(text, limits);
     setDeferredResult(fresh);
     return fresh;

@@ -1,24 +1,38 @@
-// The editor's text and the six limit texts, with the operations that change them.
-import { useCallback, useRef, useState } from 'react';
+// The editor's program and the six limit texts, with the operations that change them.
+import type { Text } from '@codemirror/state';
+import { useCallback, useMemo, useRef, useState } from 'react';
 import { sampleProgramMultiTool, sampleProgramSingleTool } from '../../../engine';
 import { toast } from '../../../shell/toast';
 import { exceedsEditorCapacity, programTooLongToast } from './editor/editorCapacity';
+import { emptyProgram, programFromString, programString } from './editor/programDocument';
 import { emptyLimitTexts, sampleLimitTexts, type Axis, type LimitTexts } from './limits/strokeLimits';
 
 export function useWorkbenchProgram() {
-  const [text, setTextState] = useState('');
+  const [text, setDoc] = useState<Text>(emptyProgram);
   const [limitTexts, setLimitTexts] = useState<LimitTexts>(emptyLimitTexts);
-  const textRef = useRef(text);
-  textRef.current = text;
+  const docRef = useRef(text);
+  docRef.current = text;
+  /** The editor's text as one string, of the latest document even before the next render. */
+  const textRef = useMemo(() => ({ get current() { return programString(docRef.current); } }), []);
 
-  const setText = useCallback((next: string) => {
-    if (exceedsEditorCapacity(next)) {
-      toast.error(programTooLongToast);
-      return;
-    }
-    textRef.current = next;
-    setTextState(next);
+  /** An edit made in the editor, which has already refused what it cannot hold. */
+  const setEdited = useCallback((doc: Text) => {
+    docRef.current = doc;
+    setDoc(doc);
   }, []);
+
+  /** A text from a sample, a fix or "Temizle". */
+  const setText = useCallback(
+    (next: string) => {
+      const doc = programFromString(next);
+      if (exceedsEditorCapacity(doc.lines, doc.length)) {
+        toast.error(programTooLongToast);
+        return;
+      }
+      setEdited(doc);
+    },
+    [setEdited],
+  );
 
   const setLimit = useCallback((axis: Axis, end: 'min' | 'max', value: string) => {
     setLimitTexts((texts) => ({ ...texts, [axis]: { ...texts[axis], [end]: value } }));
@@ -43,5 +57,5 @@ export function useWorkbenchProgram() {
     setLimitTexts(emptyLimitTexts);
   }, [setText]);
 
-  return { text, textRef, limitTexts, setText, setLimit, resetLimits, loadSingleToolSample, loadMultiToolSample, clearTexts };
+  return { text, textRef, limitTexts, setText, setEdited, setLimit, resetLimits, loadSingleToolSample, loadMultiToolSample, clearTexts };
 }

@@ -1,10 +1,13 @@
-import { memo, type ClipboardEvent } from 'react';
+import type { Text } from '@codemirror/state';
+import { memo } from 'react';
 import { LayersIcon } from '../../../../shell/icons';
-import { exceedsEditorCapacity } from './editorCapacity';
+import { toast } from '../../../../shell/toast';
+import { exceedsEditorCapacity, programTooLongToast } from './editorCapacity';
+import { MonospaceCodeEditor } from './MonospaceCodeEditor';
 
 interface Props {
-  text: string;
-  onChange: (text: string) => void;
+  text: Text;
+  onChange: (text: Text) => void;
   onSingleToolSample: () => void;
   onMultiToolSample: () => void;
   onClear: () => void;
@@ -13,11 +16,8 @@ interface Props {
 const placeholder =
   'G-Kod programınızı buraya yapıştırın veya yukarıdaki butonlardan örnek bir CNC programı yükleyin...';
 
-/** The text a paste would give; what the editor cannot hold is kept out of the text area, whose layout would freeze the page. */
-function pastedText(event: ClipboardEvent<HTMLTextAreaElement>): string {
-  const area = event.currentTarget;
-  return area.value.slice(0, area.selectionStart) + event.clipboardData.getData('text/plain') + area.value.slice(area.selectionEnd);
-}
+const refuses = (doc: Text) => exceedsEditorCapacity(doc.lines, doc.length);
+const refuse = () => toast.error(programTooLongToast);
 
 /** "G-Kod Programı" with the sample links and the monospaced editor. */
 export const ProgramEditor = memo(function ProgramEditor({
@@ -30,9 +30,9 @@ export const ProgramEditor = memo(function ProgramEditor({
   return (
     <section>
       <div className="flex items-center justify-between mb-1.5 text-[11px]">
-        <label htmlFor="gcode-program" className="font-semibold text-text-secondary">
+        <span id="gcode-program-label" className="font-semibold text-text-secondary">
           G-Kod Programı
-        </label>
+        </span>
         <span className="flex items-center gap-1.5">
           <button
             type="button"
@@ -52,7 +52,7 @@ export const ProgramEditor = memo(function ProgramEditor({
             <LayersIcon className="w-3 h-3" />
             T01-T03 Çoklu Takım
           </button>
-          {text !== '' && (
+          {text.length > 0 && (
             <>
               <span className="text-text-secondary">|</span>
               <button
@@ -67,21 +67,15 @@ export const ProgramEditor = memo(function ProgramEditor({
           )}
         </span>
       </div>
-      <textarea
+      <MonospaceCodeEditor
         id="gcode-program"
+        labelId="gcode-program-label"
         rows={8}
-        spellCheck={false}
-        className="w-full resize-none font-mono text-xs bg-bg-entry border border-border-card rounded-xl p-3 text-text-primary outline-none focus:border-accent"
         placeholder={placeholder}
         value={text}
-        onChange={(event) => onChange(event.target.value)}
-        onPaste={(event) => {
-          const next = pastedText(event);
-          if (!exceedsEditorCapacity(next)) return;
-          event.preventDefault();
-          // The workbench refuses it with its toast; the text area never receives it.
-          onChange(next);
-        }}
+        onChange={onChange}
+        refuses={refuses}
+        onRefused={refuse}
       />
     </section>
   );

@@ -1,18 +1,13 @@
-// How much text the editor holds. The browser lays out every line of a text area on each change
-// (measured at 1360 × 860: about 11 µs a line in chromium, 20 µs in WebKitGTK; 10^6 lines freeze
-// the page for 7 to 15 s), so a larger program is refused before it reaches the text area.
+// How much text the editor holds. The editor draws only the lines in view, so the bound is memory:
+// the text is held by the editor, as one string for the analysis and again inside the engine.
+// 2M lines and 64M characters is twice the largest program the workbench is built for (1M lines,
+// about 19M characters) and stays well inside the engine's memory.
 
-export const maxProgramLines = 150_000;
-export const maxProgramChars = 4_000_000;
-export const programTooLongToast = 'Program çok büyük: editör en fazla 150 bin satır ve 4 milyon karakter alabilir.';
+export const maxProgramLines = 2_000_000;
+export const maxProgramChars = 64_000_000;
+export const programTooLongToast = 'Program çok büyük: editör en fazla 2 milyon satır ve 64 milyon karakter alabilir.';
 
-/** True when the text is more than the editor holds; counts line feeds only as far as the limit. */
-export function exceedsEditorCapacity(text: string): boolean {
-  if (text.length > maxProgramChars) return true;
-  let breaks = 0;
-  for (let at = text.indexOf('\n'); at !== -1; at = text.indexOf('\n', at + 1)) {
-    breaks += 1;
-    if (breaks >= maxProgramLines) return true;
-  }
-  return false;
+/** True when a document of this many lines and characters is more than the editor holds. */
+export function exceedsEditorCapacity(lines: number, chars: number): boolean {
+  return lines > maxProgramLines || chars > maxProgramChars;
 }
