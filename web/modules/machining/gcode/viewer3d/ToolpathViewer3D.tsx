@@ -52,7 +52,7 @@ export function ToolpathViewer3D({ segments, palette, currentPos, currentSegment
       const scene = sceneRef.current;
       if (!scene) return;
       event.preventDefault();
-      scene.setOrbit(wheelOrbit(scene.orbit, event.deltaY));
+      scene.setOrbit(wheelOrbit(scene.orbit, event.deltaY), true);
     };
     viewer.addEventListener('wheel', onWheel, { passive: false });
     return () => viewer.removeEventListener('wheel', onWheel);
@@ -66,7 +66,7 @@ export function ToolpathViewer3D({ segments, palette, currentPos, currentSegment
     const scene = sceneRef.current;
     const last = dragRef.current;
     if (!scene || !last) return;
-    scene.setOrbit(dragOrbit(scene.orbit, event.clientX - last.x, event.clientY - last.y));
+    scene.setOrbit(dragOrbit(scene.orbit, event.clientX - last.x, event.clientY - last.y), true);
     dragRef.current = { x: event.clientX, y: event.clientY };
   };
   const onPreset = (preset: ViewPreset) => {

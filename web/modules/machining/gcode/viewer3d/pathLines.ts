@@ -2,6 +2,8 @@
 // that 100k segments are two draw calls and a playback step rewrites only a colour range.
 import * as THREE from 'three';
 import { pathSlots, slotOf, slotRanges, type PathSlots } from './pathSlots';
+import { PathPreview } from './pathPreview';
+import { previewStride } from './previewSlots';
 import type { SceneMaterials } from './sceneMaterials';
 
 export interface PathSource {
@@ -35,6 +37,8 @@ export class PathLines {
   private readonly cut: THREE.LineSegments;
   private readonly slots: PathSlots;
   private readonly toolColours: Array<[number, number, number, number]>;
+  /** Thinned copies drawn while the camera moves; none for a short path. */
+  private readonly previews: { rapid: PathPreview; cut: PathPreview } | null;
 
   constructor(
     private readonly source: PathSource,
@@ -48,6 +52,18 @@ export class PathLines {
     this.fillPositions();
     this.rapid.computeLineDistances();
     this.group.add(this.rapid, this.cut);
+    const stride = previewStride(source.count);
+    this.previews =
+      stride > 1
+        ? { rapid: new PathPreview(this.rapid, stride, this.slots.rapidCount), cut: new PathPreview(this.cut, stride, this.slots.cutCount) }
+        : null;
+    if (this.previews) this.group.add(this.previews.rapid.lines, this.previews.cut.lines);
+  }
+
+  /** Draws the thinned copies instead of the long buffers while the camera moves. */
+  setMoving(moving: boolean): void {
+    this.previews?.rapid.setMoving(moving);
+    this.previews?.cut.setMoving(moving);
   }
 
   /** G-code (x, y, z) → scene (x, z, −y). */
@@ -89,6 +105,8 @@ export class PathLines {
     const ranges = slotRanges(this.slots, lo, hi);
     markRange(rapidColours, ranges.rapid);
     markRange(cutColours, ranges.cut);
+    this.previews?.rapid.copyColours(...ranges.rapid);
+    this.previews?.cut.copyColours(...ranges.cut);
   }
 
   get count(): number {

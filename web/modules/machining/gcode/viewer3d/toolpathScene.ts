@@ -10,6 +10,8 @@ import { isFiniteBlock, pathExtent, refitRadius, stockBlock } from './stockBlock
 import { createStockMesh } from './stockMesh';
 
 const fallbackSize = { width: 500, height: 320 };
+/** How long after the last drag or wheel step the full path comes back (ms); longer than a frame of the host window under software GL (about 160 ms). */
+const settleMs = 400;
 
 export class ToolpathScene {
   private readonly renderer: THREE.WebGLRenderer;
@@ -22,13 +24,16 @@ export class ToolpathScene {
   private stock: THREE.Mesh | null = null;
   private doneThrough = -1;
   private frame = 0;
+  private settleTimer: ReturnType<typeof setTimeout> | undefined;
   private readonly resizeObserver: ResizeObserver | null = null;
   orbit: OrbitState = initialOrbit();
 
   /** Throws when the web view cannot give a WebGL context. */
   constructor(private readonly host: HTMLElement) {
     const { width, height } = this.hostSize();
-    this.renderer = new THREE.WebGLRenderer({ antialias: true, alpha: true });
+    // Multisampling made each frame of 100k lines about three times as slow under software GL,
+    // and the scene's opaque background needs no alpha channel in the page's compositing.
+    this.renderer = new THREE.WebGLRenderer({ antialias: false, alpha: false });
     this.renderer.setPixelRatio(window.devicePixelRatio || 1);
     this.renderer.setSize(width, height);
     host.replaceChildren(this.renderer.domElement);
@@ -67,8 +72,12 @@ export class ToolpathScene {
     });
   }
 
-  setOrbit(orbit: OrbitState): void {
+  /** moving: a drag or wheel step, drawn with the thinned path until the camera settles. */
+  setOrbit(orbit: OrbitState, moving = false): void {
     this.orbit = orbit;
+    clearTimeout(this.settleTimer);
+    this.path?.setMoving(moving);
+    if (moving) this.settleTimer = setTimeout(() => this.setOrbit(this.orbit), settleMs);
     this.placeCamera();
   }
 
@@ -131,6 +140,7 @@ export class ToolpathScene {
 
   dispose(): void {
     if (this.frame) cancelAnimationFrame(this.frame);
+    clearTimeout(this.settleTimer);
     this.frame = 0;
     this.resizeObserver?.disconnect();
     this.releasePath();
