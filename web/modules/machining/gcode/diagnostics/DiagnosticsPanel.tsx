@@ -1,9 +1,8 @@
 import { memo, useMemo, useState } from 'react';
 import { AlertCircleIcon, CheckIcon, ShieldIcon } from '../../../../shell/icons';
 import { buildDiagnostics } from './buildDiagnostics';
-import { DiagnosticCard } from './DiagnosticCard';
 import type { FixId } from './diagnosticTexts';
-import { useRevealedCount } from './useRevealedCount';
+import { DiagnosticRows } from './DiagnosticRows';
 
 interface Props {
   errors: readonly string[];
@@ -15,12 +14,8 @@ interface Props {
 export const DiagnosticsPanel = memo(function DiagnosticsPanel({ errors, warnings, onApplyFix }: Props) {
   // Folded at first; a new analysis keeps the fold state.
   const [unfolded, setUnfolded] = useState(false);
-  // Cards are built only while the list is open: a program can give a message per line.
-  const diagnostics = useMemo(
-    () => (unfolded ? buildDiagnostics(errors, warnings) : []),
-    [unfolded, errors, warnings],
-  );
-  const { shown, onScroll } = useRevealedCount(diagnostics.length, diagnostics);
+  // Cards are listed only while the list is open: a program can give a message per line.
+  const diagnostics = useMemo(() => (unfolded ? buildDiagnostics(errors, warnings) : null), [unfolded, errors, warnings]);
   const errorCount = errors.length;
   const warningCount = warnings.length;
   const clean = errorCount === 0 && warningCount === 0;
@@ -58,13 +53,7 @@ export const DiagnosticsPanel = memo(function DiagnosticsPanel({ errors, warning
             </span>
             <span className="text-[11px] text-text-secondary">{unfolded ? 'Gizle ▲' : 'Çözümleri Gör ▼'}</span>
           </button>
-          {unfolded && (
-            <ul className="max-h-56 overflow-y-auto flex flex-col gap-2 px-2 pb-2" onScroll={onScroll}>
-              {diagnostics.slice(0, shown).map((diagnostic) => (
-                <DiagnosticCard key={diagnostic.id} diagnostic={diagnostic} onApplyFix={onApplyFix} />
-              ))}
-            </ul>
-          )}
+          {diagnostics && <DiagnosticRows diagnostics={diagnostics} onApplyFix={onApplyFix} />}
         </div>
       )}
     </section>

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { buildDiagnostics } from './buildDiagnostics';
+import { allCards } from './testing/allCards';
 
 const messages = {
   strokeX: 'Satır 12: X=300.000 mm tezgâh sınırını (-250 ila 250 mm) AŞTI!',
@@ -13,7 +14,7 @@ const messages = {
 
 describe('buildDiagnostics', () => {
   it('gives each message its kind, errors first, ids by index in their own list', () => {
-    const cards = buildDiagnostics(
+    const cards = allCards(
       [messages.strokeX, messages.spindle, messages.feed],
       [messages.dive, messages.programEnd, messages.toolLength],
     );
@@ -28,7 +29,7 @@ describe('buildDiagnostics', () => {
   });
 
   it('shows the message itself as the cause of stroke and dive cards, fixed texts otherwise', () => {
-    const [stroke, spindle, dive] = buildDiagnostics([messages.strokeX, messages.spindle], [messages.dive]);
+    const [stroke, spindle, dive] = allCards([messages.strokeX, messages.spindle], [messages.dive]);
     expect(stroke.why).toBe(messages.strokeX);
     expect(dive.why).toBe(messages.dive);
     expect(spindle.why).toMatch(/^Kesici takım malzemeye dalarken/);
@@ -36,14 +37,20 @@ describe('buildDiagnostics', () => {
   });
 
   it('gives two stroke cards of one line the same title and different causes', () => {
-    const cards = buildDiagnostics([messages.strokeX, messages.strokeZ], []);
+    const cards = allCards([messages.strokeX, messages.strokeZ], []);
     expect(cards.map((c) => c.title)).toEqual(['Satır 12: Eksen Strok Aşımı', 'Satır 12: Eksen Strok Aşımı']);
     expect(cards[0].why).not.toBe(cards[1].why);
   });
 
   it('repeats identical spindle cards with distinct ids', () => {
-    const cards = buildDiagnostics([messages.spindle, messages.spindle.replace('7', '8')], []);
+    const cards = allCards([messages.spindle, messages.spindle.replace('7', '8')], []);
     expect(cards.map((c) => c.id)).toEqual(['err_spindle_0', 'err_spindle_1']);
     expect(cards[0].why).toBe(cards[1].why);
+  });
+
+  it('skips a message of no known kind and keeps the indices of the others', () => {
+    const list = buildDiagnostics(['Bilinmeyen mesaj', messages.feed], ['Başka bir not', messages.programEnd]);
+    expect(list.length).toBe(2);
+    expect([list.at(0).id, list.at(1).id]).toEqual(['err_feed_1', 'warn_m30_1']);
   });
 });

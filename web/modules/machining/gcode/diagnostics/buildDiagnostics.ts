@@ -13,6 +13,12 @@ export interface GcodeDiagnostic {
   fixId?: FixId;
 }
 
+/** The cards in order; each is built when asked for, as a program can give a message per line. */
+export interface DiagnosticList {
+  readonly length: number;
+  at(position: number): GcodeDiagnostic;
+}
+
 function card(kind: DiagnosticKind, type: GcodeDiagnostic['type'], message: string, index: number): GcodeDiagnostic {
   const fixId = fixOfKind[kind];
   const title = kind === 'stroke' ? `${message.split(':')[0]}: Eksen Strok Aşımı` : fixedTitle[kind]!;
@@ -26,17 +32,30 @@ function card(kind: DiagnosticKind, type: GcodeDiagnostic['type'], message: stri
   };
 }
 
+/** Indices of the messages that have a kind, in order. */
+function indicesWithKind(messages: readonly string[], kindOf: (message: string) => DiagnosticKind | null): Uint32Array {
+  const indices = new Uint32Array(messages.length);
+  let count = 0;
+  messages.forEach((message, index) => {
+    if (kindOf(message)) indices[count++] = index;
+  });
+  return indices.subarray(0, count);
+}
+
 /** Errors first, then warnings, each in its list's order; the id ends with the index in that list. */
-export function buildDiagnostics(errors: readonly string[], warnings: readonly string[]): GcodeDiagnostic[] {
-  const cards: GcodeDiagnostic[] = [];
+export function buildDiagnostics(errors: readonly string[], warnings: readonly string[]): DiagnosticList {
   // The analysis writes no other message texts; one it might add later would get no card.
-  errors.forEach((message, index) => {
-    const kind = errorKind(message);
-    if (kind) cards.push(card(kind, 'error', message, index));
-  });
-  warnings.forEach((message, index) => {
-    const kind = warningKind(message);
-    if (kind) cards.push(card(kind, 'warning', message, index));
-  });
-  return cards;
+  const errorIndices = indicesWithKind(errors, errorKind);
+  const warningIndices = indicesWithKind(warnings, warningKind);
+  return {
+    length: errorIndices.length + warningIndices.length,
+    at(position) {
+      if (position < errorIndices.length) {
+        const index = errorIndices[position];
+        return card(errorKind(errors[index])!, 'error', errors[index], index);
+      }
+      const index = warningIndices[position - errorIndices.length];
+      return card(warningKind(warnings[index])!, 'warning', warnings[index], index);
+    },
+  };
 }

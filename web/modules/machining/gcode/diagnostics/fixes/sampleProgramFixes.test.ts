@@ -2,9 +2,9 @@
 // the fix puts the line back where it belongs, and the cards are gone.
 import { beforeAll, describe, expect, it } from 'vitest';
 import { analyzeGcode, engineReady, sampleProgramMultiTool, sampleProgramSingleTool } from '../../../../../engine';
-import { buildDiagnostics } from '../buildDiagnostics';
 import type { FixId } from '../diagnosticTexts';
 import { messageLineNumber } from '../messageKinds';
+import { allCards } from '../testing/allCards';
 import { applyProgramFix } from './applyProgramFix';
 
 beforeAll(() => engineReady);
@@ -17,7 +17,7 @@ const withoutLines = (program: string, ...lineNumbers: number[]) =>
 
 const cardIds = (program: string) => {
   const { errors, warnings } = analyzeGcode(program);
-  return buildDiagnostics(errors, warnings).map((card) => card.id.replace(/\d+$/, ''));
+  return allCards(errors, warnings).map((card) => card.id.replace(/\d+$/, ''));
 };
 
 describe('fixes on the sample programs', () => {
@@ -37,7 +37,7 @@ describe('fixes on the sample programs', () => {
   it('gives five spindle cards for lines 7 to 11 when the spindle line is missing', () => {
     const { errors } = analyzeGcode(withoutLines(sampleProgramSingleTool, 5));
     expect(errors.map(messageLineNumber)).toEqual([7, 8, 9, 10, 11]);
-    expect(buildDiagnostics(errors, []).map((card) => card.id)).toEqual([
+    expect(allCards(errors, []).map((card) => card.id)).toEqual([
       'err_spindle_0', 'err_spindle_1', 'err_spindle_2', 'err_spindle_3', 'err_spindle_4',
     ]);
   });
