@@ -36,3 +36,12 @@ describe('path rebuild', () => {
     expect(lineMaterials).toEqual([materials.rapid, materials.cut]);
   });
 });
+
+describe('stock block material', () => {
+  it('stays translucent without writing depth, so cuts below Z 0 inside the block still pass the depth test', () => {
+    const { stock } = createSceneMaterials();
+    expect(stock.depthWrite).toBe(false);
+    expect(stock.depthTest).toBe(true);
+    expect([stock.transparent, stock.opacity]).toEqual([true, 0.16]);
+  });
+});

@@ -14,7 +14,16 @@ export function createSceneMaterials(): SceneMaterials {
   return {
     rapid: new THREE.LineDashedMaterial({ vertexColors: true, transparent: true, dashSize: 3, gapSize: 2, linewidth: 1.5 }),
     cut: new THREE.LineBasicMaterial({ vertexColors: true, transparent: true, linewidth: 2.5 }),
-    stock: new THREE.MeshStandardMaterial({ color: '#38bdf8', transparent: true, opacity: 0.16, roughness: 0.2, metalness: 0.1 }),
+    // The block must not write depth: the path below machine Z 0 lies inside it and would fail the
+    // depth test wherever the block's faces were drawn first.
+    stock: new THREE.MeshStandardMaterial({
+      color: '#38bdf8',
+      transparent: true,
+      opacity: 0.16,
+      roughness: 0.2,
+      metalness: 0.1,
+      depthWrite: false,
+    }),
     stockEdges: new THREE.LineBasicMaterial({ color: '#38bdf8', transparent: true, opacity: 0.35 }),
   };
 }
