@@ -13,7 +13,7 @@ describe('simulatedReading', () => {
     expect(simulatedReading('normal', 30.021, 29.98, sequence(0, 0.3))).toBeCloseTo(30.0005, 12);
   });
 
-  it('puts every warning reading in the warning band and every out-of-spec reading beyond a limit', () => {
+  it('puts every warning reading in the warning band and every out-of-tolerance reading beyond a limit', () => {
     for (const u of [0, 0.2, 0.5, 0.51, 0.99]) {
       const warning = simulatedReading('warning', 30.021, 29.98, sequence(u, u));
       const reject = simulatedReading('out_of_spec', 30.021, 29.98, sequence(u, u));
