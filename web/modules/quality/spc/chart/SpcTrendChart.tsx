@@ -21,7 +21,7 @@ const thinnedColumns = 1000;
 const specLine = { stroke: 'var(--accent-red)', strokeWidth: 1.8, strokeDasharray: '4 4', ifOverflow: 'extendDomain' as const };
 const controlLine = { stroke: 'var(--accent-yellow)', strokeWidth: 1.2, strokeDasharray: '2 2', ifOverflow: 'extendDomain' as const };
 
-/** Individuals chart of the values by part number with specification and ±3σ control lines. */
+/** Individuals chart of the values by part number with tolerance-limit and ±3σ control lines. */
 export function SpcTrendChart({ points, capability }: Props) {
   const drawn = useMemo(() => thinTrendPoints(points, thinnedColumns), [points]);
   const first = points[0];
