@@ -1,5 +1,5 @@
 import { BarChartIcon, InfoIcon, RulerIcon } from '../../../shell/icons';
-import { LabelledField } from '../ui/LabelledField';
+import { LabelledField } from '../../../shell/forms';
 import { ClassButtonGrid } from './ClassButtonGrid';
 import { holeClasses, shaftClasses } from './fitClasses';
 import type { FitPart } from './spcLimitsPayload';

@@ -1,6 +1,6 @@
 import { useEffect, useState } from 'react';
 import { calculateFit, type FitResult } from '../../../engine';
-import { readLeadingNumber } from '../numberEntry';
+import { readLeadingNumber } from '../../../shell/forms';
 
 /**
  * The fit of the entered diameter and classes, recalculated on every change. A diameter that is

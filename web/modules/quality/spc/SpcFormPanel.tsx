@@ -1,6 +1,6 @@
 import { useId } from 'react';
 import { BarChartIcon, ZapIcon } from '../../../shell/icons';
-import { fieldClassName, LabelledField } from '../ui/LabelledField';
+import { fieldClassName, LabelledField } from '../../../shell/forms';
 import { CaliperDeskButton } from './CaliperDeskButton';
 import { MeasurementFileLink } from './MeasurementFileLink';
 import type { SpcForm } from './spcDefaults';

@@ -1,4 +1,4 @@
-import { readLeadingNumber } from '../numberEntry';
+import { readLeadingNumber } from '../../../shell/forms';
 import type { SpcForm } from './spcDefaults';
 
 export interface SpcLimits {

@@ -1,4 +1,4 @@
-import { readLeadingNumber } from '../numberEntry';
+import { readLeadingNumber } from '../../../shell/forms';
 
 /** Text of a measurement file: UTF-16 when it begins with a UTF-16 byte-order mark, else UTF-8. */
 export function decodeMeasurementFile(bytes: Uint8Array): string {

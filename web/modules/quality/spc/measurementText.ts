@@ -1,4 +1,4 @@
-import { readWholeNumber } from '../numberEntry';
+import { readWholeNumber } from '../../../shell/forms';
 
 // One value written with a decimal comma ("30,005"), as a Turkish keyboard or spreadsheet gives it.
 const decimalCommaValue = /^[+-]?\d+,\d+$/;

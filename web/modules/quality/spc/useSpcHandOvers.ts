@@ -1,7 +1,7 @@
 import { useEffect } from 'react';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
-import { useOwnedTimeouts } from '../ui/useOwnedTimeouts';
+import { useOwnedTimeouts } from '../../../shell/forms';
 import { readFormLimits } from './formLimits';
 import { parseMeasurementText } from './measurementText';
 import type { SpcForm } from './spcDefaults';

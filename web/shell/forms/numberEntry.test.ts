@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { readDecimalCommaNumber, readLeadingNumber, readWholeNumber } from './numberEntry';
+import { readLeadingNumber, readWholeNumber } from './numberEntry';
 
 describe('readLeadingNumber', () => {
   it.each([
@@ -39,18 +39,22 @@ describe('readWholeNumber', () => {
   });
 });
 
-describe('readDecimalCommaNumber', () => {
+describe('readLeadingNumber with a decimal comma', () => {
   it.each([
-    ['30,005', 30.005],
-    ['30.005', 30.005],
+    ['29,980', 29.98],
+    ['29.980', 29.98],
+    ['-0,5', -0.5],
+    ['30,005 mm', 30.005],
     ['30,005abc', 30.005],
     ['30,005,1', 30.005],
+    ['1.000,5', 1],
+    ['0', 0],
+    [',5', 0.5],
   ])('reads %j as %s', (text, expected) => {
-    expect(readDecimalCommaNumber(text)).toBe(expected);
+    expect(readLeadingNumber(text)).toBe(expected);
   });
 
-  it('gives no number for words or an infinite value', () => {
-    expect(readDecimalCommaNumber('abc')).toBeNull();
-    expect(readDecimalCommaNumber('1e400')).toBeNull();
+  it.each(['abc', '', '1e400', ','])('gives no number for %j', (text) => {
+    expect(readLeadingNumber(text)).toBeNull();
   });
 });

@@ -1,0 +1,28 @@
+// The number-entry rule of every form field: a field's number is the longest leading part of its
+// text that forms a decimal number ("29.98 mm" reads 29.98). A Turkish keyboard writes the decimal
+// separator as a comma, so a text with a comma and no dot reads its first comma as the decimal
+// point ("29,980" reads 29.98); any other text reads as it stands. A text whose leading number is
+// not finite ("1e400") gives no number, exactly like an empty or non-numeric text.
+
+const leadingDecimal = /^[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?/;
+const wholeDecimal = /^[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?$/;
+
+/** `text` with a lone decimal comma read as the decimal point. */
+function withDecimalPoint(text: string): string {
+  return text.includes(',') && !text.includes('.') ? text.replace(',', '.') : text;
+}
+
+/** The leading decimal number of `text` (leading blanks skipped), or null when there is none. */
+export function readLeadingNumber(text: string): number | null {
+  const match = leadingDecimal.exec(withDecimalPoint(text).trimStart());
+  if (!match) return null;
+  const value = Number(match[0]);
+  return Number.isFinite(value) ? value : null;
+}
+
+/** The number that `text` forms as a whole (no unit, no words after it), or null. */
+export function readWholeNumber(text: string): number | null {
+  if (!wholeDecimal.test(text)) return null;
+  const value = Number(text);
+  return Number.isFinite(value) ? value : null;
+}
