@@ -222,6 +222,11 @@ describe('importArchiveBackup', () => {
     expect(loadArchive()).toHaveLength(3);
   });
 
+  it('reads a file saved with a UTF-8 byte-order mark, as Windows editors write it', () => {
+    expect(importArchiveBackup(`\uFEFF${JSON.stringify([backupRecord('A')])}`)).toBe(1);
+    expect(loadArchive().map((r) => r.id)).toEqual(['A']);
+  });
+
   it('changes nothing for an empty file', () => {
     expect(importArchiveBackup('[]')).toBe(0);
     expect(stored()).toBeNull();

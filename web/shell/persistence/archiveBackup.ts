@@ -56,7 +56,8 @@ function messageOf(error: unknown): string {
  */
 export function importArchiveBackup(text: string): number {
   try {
-    const parsed: unknown = JSON.parse(text);
+    // Windows editors start a UTF-8 file with a byte-order mark, which JSON does not allow.
+    const parsed: unknown = JSON.parse(text.replace(/^\uFEFF/, ''));
     if (!Array.isArray(parsed) || !parsed.every(isBackupRecord)) {
       throw new Error(invalidArchiveFormatMessage);
     }

@@ -16,9 +16,12 @@ export function readFormLimits(form: Pick<SpcForm, 'nominal' | 'usl' | 'lsl'>): 
   return { nominal, usl, lsl };
 }
 
-const withFallback = (text: string, fallback: number) => readLeadingNumber(text) || fallback;
+const withFallback = (text: string, fallback: number) => readLeadingNumber(text) ?? fallback;
 
-/** The limits the caliper desk judges against: an empty, non-numeric or zero field takes the default. */
+/**
+ * The limits the caliper desk judges against: an empty or non-numeric field takes the default. A
+ * limit of 0 is a limit (a runout of 0 to 0.02 mm), so the desk judges as the analysis does.
+ */
 export function caliperDeskLimits(form: Pick<SpcForm, 'nominal' | 'usl' | 'lsl'>): SpcLimits {
   return {
     nominal: withFallback(form.nominal, 30),

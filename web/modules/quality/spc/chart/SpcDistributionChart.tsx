@@ -3,6 +3,7 @@ import type { CapabilityResult } from '../../../../engine';
 import type { HistogramPoint } from '../histogram';
 import { axisLine, axisTick, chartMargin, gridProps } from './chartStyle';
 import { DistributionTooltip } from './DistributionTooltip';
+import { evenTicks } from './evenTicks';
 
 interface Props {
   points: HistogramPoint[];
@@ -23,6 +24,7 @@ const label = (value: string, fill: string, position: 'top' | 'insideTop') => ({
 
 /** Histogram with the fitted normal curve and the LSL, USL, nominal and mean lines. */
 export function SpcDistributionChart({ points, capability }: Props) {
+  const ticks = points.length > 1 ? evenTicks(points[0].x, points[points.length - 1].x) : undefined;
   return (
     <ResponsiveContainer width="100%" height="100%">
       {/* A tenth of the point spacing on each side: bars four fifths of the spacing wide. */}
@@ -32,6 +34,7 @@ export function SpcDistributionChart({ points, capability }: Props) {
           dataKey="x"
           type="number"
           domain={['dataMin', 'dataMax']}
+          ticks={ticks}
           tickFormatter={(x: number) => x.toFixed(3)}
           tick={axisTick}
           axisLine={axisLine}
