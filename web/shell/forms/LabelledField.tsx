@@ -7,12 +7,13 @@ interface Props {
   labelClassName?: string;
   /** Text fields hold any text ("29.98 mm"); the number-entry rule reads the number out of it. */
   decimal?: boolean;
+  placeholder?: string;
 }
 
 export const fieldClassName =
   'w-full bg-[var(--bg-entry)] border border-[var(--border-card)] rounded-xl px-3 py-1.5 text-xs text-[var(--text-primary)] outline-none focus:border-[var(--accent)]';
 
-export function LabelledField({ label, value, onChange, labelClassName, decimal = false }: Props) {
+export function LabelledField({ label, value, onChange, labelClassName, decimal = false, placeholder }: Props) {
   const id = useId();
   return (
     <div>
@@ -24,6 +25,7 @@ export function LabelledField({ label, value, onChange, labelClassName, decimal 
         type="text"
         inputMode={decimal ? 'decimal' : undefined}
         autoComplete="off"
+        placeholder={placeholder}
         className={fieldClassName}
         value={value}
         onChange={(event) => onChange(event.target.value)}

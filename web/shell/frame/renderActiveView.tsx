@@ -3,19 +3,17 @@ import type { ReactElement } from 'react';
 import { GcodeWorkbenchView } from '../../modules/machining/gcode/GcodeWorkbenchView';
 import { LimitsFitsView } from '../../modules/quality/limits/LimitsFitsView';
 import { SpcAnalysisView } from '../../modules/quality/spc/SpcAnalysisView';
+import { FeedbackView } from '../feedback/FeedbackView';
 import { HomeDashboard } from '../home/HomeDashboard';
 import type { ModuleKey } from '../store';
-import { feedbackLabel, moduleRegistry } from './moduleRegistry';
+import { moduleRegistry } from './moduleRegistry';
 import { PlaceholderView } from './PlaceholderView';
 
 type ViewRenderer = () => ReactElement;
 
-function placeholder(label: string): ViewRenderer {
-  return () => <PlaceholderView label={label} />;
-}
-
 function modulePlaceholder(key: ModuleKey): ViewRenderer {
-  return placeholder(moduleRegistry.find((entry) => entry.key === key)?.label ?? key);
+  const label = moduleRegistry.find((entry) => entry.key === key)?.label ?? key;
+  return () => <PlaceholderView label={label} />;
 }
 
 const viewByTab: Record<ModuleKey, ViewRenderer> = {
@@ -29,7 +27,7 @@ const viewByTab: Record<ModuleKey, ViewRenderer> = {
   COST: modulePlaceholder('COST'),
   REPORTS: modulePlaceholder('REPORTS'),
   ARCHIVE: modulePlaceholder('ARCHIVE'),
-  FEEDBACK: placeholder(feedbackLabel),
+  FEEDBACK: () => <FeedbackView />,
 };
 
 /** The view for a tab; any value that is not a module key (even "constructor") shows the home view. */

@@ -1,0 +1,29 @@
+import { developerContactAddress } from '../settings';
+import { toast } from '../toast';
+import { hasDescription, type FeedbackForm } from './feedbackForm';
+import { feedbackClipboardText, feedbackMailUrl } from './feedbackTexts';
+
+/** Places the feedback on the clipboard; the success toast comes only after the write completed. */
+export async function copyFeedbackToClipboard(form: FeedbackForm): Promise<void> {
+  if (!hasDescription(form)) {
+    toast.error('Lütfen bir açıklama metni giriniz.');
+    return;
+  }
+  try {
+    // navigator.clipboard is missing outside a secure context: that fails like a refused write.
+    await navigator.clipboard.writeText(feedbackClipboardText(form));
+  } catch {
+    toast.error('Panoya kopyalanamadı.');
+    return;
+  }
+  toast.success('Bildirim panoya kopyalandı! E-postanıza yapıştırabilirsiniz.');
+}
+
+/** Asks for a new mail message; the host hands the address to the desktop's mail program. */
+export function sendFeedbackEmail(form: FeedbackForm): void {
+  if (!hasDescription(form)) {
+    toast.error('Lütfen açıklama alanını doldurunuz.');
+    return;
+  }
+  window.open(feedbackMailUrl(form, developerContactAddress), '_blank');
+}
