@@ -13,6 +13,8 @@ Result<ApplicationContext> buildApplicationContext(PackagedFileTable packagedFil
       .config = config,
       .packagedFiles = packagedFiles,
       .package = packageInfo(config),
+      .permissionCatalogue = buildPermissionCatalogue(),
+      .permissionAuthority = PermissionAuthority(hostCommandPermissionSet()),
       .windowIconRgba = windowIconRgba(),
   };
 }

@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "app/application_config.hpp"
 #include "host/packaged_file_table.hpp"
+#include "host/permissions/command_permission_set.hpp"
+#include "host/permissions/permission_catalogue.hpp"
 #include "host/result.hpp"
 
 namespace meridex {
@@ -12,6 +15,8 @@ struct ApplicationContext {
   ApplicationConfig config;
   PackagedFileTable packagedFiles;
   PackageInfo package;
+  std::vector<PermissionGroup> permissionCatalogue;
+  PermissionAuthority permissionAuthority;  // checks against hostCommandPermissionSet
   std::span<const std::uint8_t> windowIconRgba;
 };
 

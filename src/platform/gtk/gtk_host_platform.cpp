@@ -9,10 +9,12 @@
 #include "host/application_origin.hpp"
 #include "platform/gtk/app_scheme_handler.hpp"
 #include "platform/gtk/automation_support.hpp"
+#include "platform/gtk/command_bridge_channel.hpp"
 #include "platform/gtk/download_destinations.hpp"
 #include "platform/gtk/gobject_ref.hpp"
 #include "platform/gtk/main_window.hpp"
 #include "platform/gtk/navigation_guard.hpp"
+#include "platform/gtk/new_window_handoff.hpp"
 #include "platform/gtk/page_script_installer.hpp"
 #include "platform/gtk/profile_directories.hpp"
 
@@ -75,6 +77,8 @@ Result<ExitStatus> GtkHostPlatform::run_impl(const ApplicationContext& context) 
                        context.package.version);
   }
   NavigationGuard navigationGuard(webView.get(), pageOrigin(config));
+  NewWindowHandoff newWindows(webView.get());
+  CommandBridgeChannel commandBridge(pageContent.get(), webView.get(), context.permissionAuthority);
 
   GtkWidget* window = createMainWindow(config.mainWindow, context.windowIconRgba, windowIconSize);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(webView.get()));

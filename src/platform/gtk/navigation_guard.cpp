@@ -11,14 +11,6 @@ const char* requestedUri(WebKitPolicyDecision* decision) {
   return webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
 }
 
-void openInDefaultHandler(const char* uri) {
-  GError* error = nullptr;
-  if (!g_app_info_launch_default_for_uri(uri, nullptr, &error)) {
-    g_printerr("zorv-meridex: cannot open %s: %s\n", uri, error->message);
-    g_error_free(error);
-  }
-}
-
 }  // namespace
 
 NavigationGuard::NavigationGuard(WebKitWebView* webView, std::string origin)
@@ -36,12 +28,8 @@ gboolean NavigationGuard::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* d
       if (staysInApplication(requestedUri(decision), guard.origin_)) return FALSE;
       webkit_policy_decision_ignore(decision);
       return TRUE;
-    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION: {
-      const char* uri = requestedUri(decision);
-      if (opensInDefaultHandler(uri)) openInDefaultHandler(uri);
-      webkit_policy_decision_ignore(decision);
-      return TRUE;
-    }
+    // A link's new-window request goes on to the web view's "create", where NewWindowHandoff
+    // decides for links and window.open alike.
     default:
       return FALSE;
   }

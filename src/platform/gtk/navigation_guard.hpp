@@ -6,8 +6,7 @@
 namespace meridex::gtk {
 
 // Keeps the web view on the application origin: other navigations (a file dropped on the window,
-// an outside link) are refused; new-window requests for web, mail and phone addresses go to the
-// desktop's default handler and open no window.
+// an outside link) are refused. New-window requests pass on to NewWindowHandoff.
 class NavigationGuard {
  public:
   NavigationGuard(WebKitWebView* webView, std::string origin);
