@@ -17,7 +17,7 @@ let session: DocumentsSession;
 let page: Page;
 
 /** Runs the call in the page and saves the file it downloads; returns the path and suggested name. */
-async function downloadOf(call: () => Promise<void>) {
+async function downloadOf(call: () => Promise<unknown>) {
   const download = page.waitForEvent('download');
   await call();
   const file = await download;

@@ -14,6 +14,15 @@ describe('document number texts', () => {
     expect(turkishAmount(value)).toBe(expected);
   });
 
+  it.each([
+    [33507.575, '33.508'],
+    [999.5, '1.000'],
+    [-0.4, '0'],
+    [-1500.2, '-1.500'],
+  ])('writes %d with no decimals as %s', (value, expected) => {
+    expect(turkishAmount(value, 0)).toBe(expected);
+  });
+
   it('rounds fixed decimals on the exact double, ties away from zero, keeping "-0.00"', () => {
     expect([fixed(15.25, 1), fixed(0.125, 2), fixed(-0.001, 2), fixed(1.3299, 3)]).toEqual(['15.3', '0.13', '-0.00', '1.330']);
   });

@@ -10,9 +10,12 @@ export function wholePpm(value: number): string {
   return String(Math.round(value) + 0);
 }
 
-/** Turkish amount: "." between thousands, "," before at most two decimals, trailing zeros dropped (33.507,58). */
-export function turkishAmount(value: number): string {
-  const [integerPart, fraction] = Math.abs(value).toFixed(2).split('.');
+/**
+ * Turkish amount: "." between thousands, "," before at most `maxDecimals` decimals, trailing zeros
+ * dropped (33507.575 gives 33.507,58, and 33.508 with no decimals).
+ */
+export function turkishAmount(value: number, maxDecimals = 2): string {
+  const [integerPart, fraction = ''] = Math.abs(value).toFixed(maxDecimals).split('.');
   const grouped = integerPart.replace(/\B(?=(\d{3})+(?!\d))/g, '.');
   const decimals = fraction.replace(/0+$/, '');
   const sign = value < 0 && (integerPart !== '0' || decimals !== '') ? '-' : '';

@@ -1,5 +1,5 @@
 // HTML fragment → off-screen A4 page box → raster capture → one-page PDF download.
-import { downloadBlob } from '../shell/download';
+import { downloadBlob, type DownloadOutcome } from '../shell/download';
 import { captureElement } from './capture';
 import { a4PdfWithPageImage } from './pdfWriter';
 
@@ -31,16 +31,17 @@ function createPageBox(html: string): HTMLDivElement {
 
 /**
  * Saves the fragment as a one-page A4 PDF. A taller page box is squeezed onto the one page,
- * never split. The page box is removed whether the call succeeds or raises.
+ * never split. The page box is removed whether the call succeeds or raises. Resolves with what
+ * became of the download.
  */
-export async function renderHtmlToPdf(html: string, fileName: string): Promise<void> {
+export async function renderHtmlToPdf(html: string, fileName: string): Promise<DownloadOutcome> {
   const pageBox = createPageBox(html);
   document.body.appendChild(pageBox);
   try {
     // Scale 2 puts 192 pixels per inch on the sheet (1588 px across).
     const canvas = await captureElement(pageBox, { scale: 2, backgroundColor: '#ffffff' });
     const pdf = a4PdfWithPageImage(canvas.toDataURL('image/jpeg', pageJpegQuality));
-    downloadBlob(pdf, fileName);
+    return await downloadBlob(pdf, fileName);
   } finally {
     pageBox.remove();
   }

@@ -21,7 +21,7 @@ async function printed(items: FaiChecklistEntry[], head: object = header) {
 describe('exportFaiProtocolPdf', () => {
   beforeEach(() => {
     vi.clearAllMocks();
-    renderMock.mockResolvedValue();
+    renderMock.mockResolvedValue({ saved: true, fileName: 'belge.pdf' });
   });
 
   it('holds series production while an item is open', async () => {

@@ -3,6 +3,7 @@ import { formatDocumentDate } from '../documentDate';
 import { faiProtocolFileName } from '../fileNames';
 import { renderHtmlToPdf } from '../pdfPipeline';
 import { fieldOr, fieldText, firstInfoRow, footerLine, headerBand, headingCellStyle, infoLabel, infoValue, tableStyle, text } from './documentFrame';
+import type { DownloadOutcome } from '../../shell/download';
 
 export interface FaiProtocolHeader {
   company?: string;
@@ -97,6 +98,6 @@ export function faiProtocolHtml(header: FaiProtocolHeader, items: readonly FaiCh
 }
 
 /** Saves the protocol as "fai_muayene_protokolu_{lot}.pdf" ("lot" when the lot is empty). */
-export async function exportFaiProtocolPdf(header: FaiProtocolHeader, items: readonly FaiChecklistEntry[]): Promise<void> {
-  await renderHtmlToPdf(faiProtocolHtml(header, items, new Date()), faiProtocolFileName(fieldText(header.lot)));
+export async function exportFaiProtocolPdf(header: FaiProtocolHeader, items: readonly FaiChecklistEntry[]): Promise<DownloadOutcome> {
+  return renderHtmlToPdf(faiProtocolHtml(header, items, new Date()), faiProtocolFileName(fieldText(header.lot)));
 }

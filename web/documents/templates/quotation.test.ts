@@ -17,7 +17,7 @@ async function printed(cost = defaultCostResult(), metadata = { company: 'Duvrek
 describe('exportQuotationPdf', () => {
   beforeEach(() => {
     vi.clearAllMocks();
-    renderMock.mockResolvedValue();
+    renderMock.mockResolvedValue({ saved: true, fileName: 'belge.pdf' });
   });
 
   it('prints the cost view defaults with plain row amounts and the Turkish batch price', async () => {

@@ -6,6 +6,7 @@ import { fixed, turkishAmount } from '../numberFormat';
 import { renderHtmlToPdf } from '../pdfPipeline';
 import { requireFiniteNumbers } from '../requireNumbers';
 import { fieldOr, fieldText, footerLine, headerBand, headingCellStyle, infoLabel, infoValue, tableStyle, text } from './documentFrame';
+import type { DownloadOutcome } from '../../shell/download';
 
 export interface QuotationMetadata {
   company?: string;
@@ -147,8 +148,8 @@ export function quotationHtml(cost: PartCostResult, metadata: QuotationMetadata,
 }
 
 /** Saves the quotation as "teklif_mektubu_{partName}.pdf" with today's date and a new number. */
-export async function exportQuotationPdf(cost: PartCostResult, metadata: QuotationMetadata): Promise<void> {
+export async function exportQuotationPdf(cost: PartCostResult, metadata: QuotationMetadata): Promise<DownloadOutcome> {
   const checked = requireFiniteNumbers(cost, printedFields);
   const now = new Date();
-  await renderHtmlToPdf(quotationHtml(checked, metadata, now, drawQuotationNumber(now)), quotationFileName(fieldText(checked.partName)));
+  return renderHtmlToPdf(quotationHtml(checked, metadata, now, drawQuotationNumber(now)), quotationFileName(fieldText(checked.partName)));
 }

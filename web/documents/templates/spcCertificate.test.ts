@@ -24,7 +24,7 @@ const cellColour = (cell: Element | undefined) => (cell as HTMLElement | undefin
 describe('exportSpcCertificatePdf', () => {
   beforeEach(() => {
     vi.clearAllMocks();
-    renderMock.mockResolvedValue();
+    renderMock.mockResolvedValue({ saved: true, fileName: 'belge.pdf' });
   });
 
   it('prints the default analysis with its formats, colours and the rejection label', async () => {

@@ -6,6 +6,7 @@ import { spcCertificateFileName } from '../fileNames';
 import { fixed, wholePpm } from '../numberFormat';
 import { renderHtmlToPdf } from '../pdfPipeline';
 import { requireFiniteNumbers } from '../requireNumbers';
+import type { DownloadOutcome } from '../../shell/download';
 import {
   fieldOr,
   fieldText,
@@ -162,9 +163,9 @@ export async function exportSpcCertificatePdf(
   capability: CapabilityResult,
   metadata: SpcCertificateMetadata,
   chart?: HTMLElement | null,
-): Promise<void> {
+): Promise<DownloadOutcome> {
   const checked = requireFiniteNumbers(capability, printedFields);
   const now = new Date();
   const image = chart ? await chartImage(chart) : null;
-  await renderHtmlToPdf(spcCertificateHtml(checked, metadata, image, now), spcCertificateFileName(fieldText(metadata.lot)));
+  return renderHtmlToPdf(spcCertificateHtml(checked, metadata, image, now), spcCertificateFileName(fieldText(metadata.lot)));
 }

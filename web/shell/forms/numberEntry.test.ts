@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { readLeadingNumber, readWholeNumber } from './numberEntry';
+import { readLeadingNumber, readLeadingWholeNumber, readWholeNumber } from './numberEntry';
 
 describe('readLeadingNumber', () => {
   it.each([
@@ -56,5 +56,23 @@ describe('readLeadingNumber with a decimal comma', () => {
 
   it.each(['abc', '', '1e400', ','])('gives no number for %j', (text) => {
     expect(readLeadingNumber(text)).toBeNull();
+  });
+});
+
+describe('readLeadingWholeNumber', () => {
+  it.each([
+    ['50', 50],
+    ['2.7', 2],
+    ['2,7', 2],
+    [' -5 adet', -5],
+    ['+3', 3],
+    ['0', 0],
+    ['1e3', 1],
+  ])('reads %j as %s', (text, expected) => {
+    expect(readLeadingWholeNumber(text)).toBe(expected);
+  });
+
+  it.each(['', 'abc', '.5', '-', 'x10'])('gives no number for %j', (text) => {
+    expect(readLeadingWholeNumber(text)).toBeNull();
   });
 });

@@ -5,6 +5,7 @@
 // not finite ("1e400") gives no number, exactly like an empty or non-numeric text.
 
 const leadingDecimal = /^[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?/;
+const leadingWhole = /^[+-]?\d+/;
 const wholeDecimal = /^[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?$/;
 
 /** `text` with a lone decimal comma read as the decimal point. */
@@ -24,5 +25,13 @@ export function readLeadingNumber(text: string): number | null {
 export function readWholeNumber(text: string): number | null {
   if (!wholeDecimal.test(text)) return null;
   const value = Number(text);
+  return Number.isFinite(value) ? value : null;
+}
+
+/** The leading whole number of `text` (optional sign and digits, "2.7" reads 2), or null when there is none. */
+export function readLeadingWholeNumber(text: string): number | null {
+  const match = leadingWhole.exec(text.trimStart());
+  if (!match) return null;
+  const value = Number(match[0]);
   return Number.isFinite(value) ? value : null;
 }

@@ -1,5 +1,6 @@
 // The one file that knows every view: plug a module's view in by replacing its placeholder line.
 import type { ReactElement } from 'react';
+import { CostQuotationView } from '../../modules/management/cost/CostQuotationView';
 import { GcodeWorkbenchView } from '../../modules/machining/gcode/GcodeWorkbenchView';
 import { LimitsFitsView } from '../../modules/quality/limits/LimitsFitsView';
 import { SpcAnalysisView } from '../../modules/quality/spc/SpcAnalysisView';
@@ -24,7 +25,7 @@ const viewByTab: Record<ModuleKey, ViewRenderer> = {
   MACHINING: modulePlaceholder('MACHINING'),
   GCODE: () => <GcodeWorkbenchView />,
   THREAD: modulePlaceholder('THREAD'),
-  COST: modulePlaceholder('COST'),
+  COST: () => <CostQuotationView />,
   REPORTS: modulePlaceholder('REPORTS'),
   ARCHIVE: modulePlaceholder('ARCHIVE'),
   FEEDBACK: () => <FeedbackView />,

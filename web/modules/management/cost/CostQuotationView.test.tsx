@@ -1,0 +1,208 @@
+import { fireEvent, render, screen, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { exportQuotationPdf } from '../../../documents';
+import { loadArchive, type CostArchiveData } from '../../../shell/persistence/archive';
+import { useAppStore } from '../../../shell/store';
+import { toast } from '../../../shell/toast';
+import '../testing/managementTestSetup';
+import { CostQuotationView } from './CostQuotationView';
+
+vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
+vi.mock('../../../documents', async (original) => ({
+  ...(await original<typeof import('../../../documents')>()),
+  exportQuotationPdf: vi.fn(async () => ({ saved: true, fileName: 'teklif_mektubu_x.pdf' })),
+}));
+const pdfMock = vi.mocked(exportQuotationPdf);
+
+const field = (label: string) => screen.getByLabelText(label) as HTMLInputElement;
+const setText = (label: string, value: string) => fireEvent.change(field(label), { target: { value } });
+const tile = (label: string) => screen.getByText(label.toLocaleUpperCase('tr-TR')).parentElement!;
+const click = (name: string) => userEvent.click(screen.getByRole('button', { name }));
+/** A row of the component list by its whole text, labels split over elements included. */
+const row = (text: string) => screen.getByText((_content, element) => element?.tagName === 'LI' && element.textContent === text);
+
+beforeEach(() => {
+  vi.clearAllMocks();
+});
+
+describe('CostQuotationView', () => {
+  it('prices the defaults at once', () => {
+    render(<CostQuotationView />);
+    expect(within(tile('Taslak Ağırlığı')).getByText('3.329')).toBeInTheDocument();
+    expect(within(tile('Net Birim Maliyet')).getByText('515.50')).toBeInTheDocument();
+    expect(within(tile('Teklif Birim Fiyatı')).getByText('670.15')).toBeInTheDocument();
+    expect(within(tile('Teklif Birim Fiyatı')).getByText('%30.0 Kâr Dahil')).toBeInTheDocument();
+    expect(within(tile('Toplam Sipariş Tutarı')).getByText('33.508')).toBeInTheDocument();
+    expect(within(tile('Toplam Sipariş Tutarı')).getByText('50 adet toplam')).toBeInTheDocument();
+    expect(row('Hedef Kâr Payı (%30.0):+154.65 TL')).toBeInTheDocument();
+    expect(screen.getByText('0.596 kg CO₂e / parça')).toBeInTheDocument();
+    expect(screen.getByText('Parti Toplamı: 29.8 kg CO₂e')).toBeInTheDocument();
+    expect(screen.getByText('Parti: 50 Adet')).toBeInTheDocument();
+    expect(toast.success).not.toHaveBeenCalled();
+  });
+
+  it('keeps the figures while the diameter is cleared, and shows the batch text as typed', () => {
+    render(<CostQuotationView />);
+    setText('Taslak Çapı D (mm)', '');
+    setText('Parti Adedi (Sipariş)', 'abc');
+    expect(screen.getByText('3.329')).toBeInTheDocument();
+    expect(screen.getByText('Parti: abc Adet')).toBeInTheDocument();
+    setText('Taslak Çapı D (mm)', '60');
+    expect(row('Ayar ve Bağlama (Setup) Amortismanı:175.00 TL')).toBeInTheDocument();
+  });
+
+  it('sets the margin from the slider as a plain integer', () => {
+    render(<CostQuotationView />);
+    fireEvent.change(screen.getByLabelText('Kâr Marjı (%)'), { target: { value: '35' } });
+    expect(screen.getByText('%35')).toBeInTheDocument();
+    expect(screen.getByText('%35 Kâr Dahil')).toBeInTheDocument();
+    expect(row('Hedef Kâr Payı (%35):+180.43 TL')).toBeInTheDocument();
+  });
+
+  it('heads an unnamed part with the dash alone', () => {
+    render(<CostQuotationView />);
+    setText('İş Parçası Adı / Kodu', '');
+    expect(screen.getByRole('heading', { level: 2, name: '— Maliyet Analizi ve Fiyat Teklifi' })).toBeInTheDocument();
+  });
+
+  it('opens and closes the fixed-cost note', async () => {
+    render(<CostQuotationView />);
+    expect(screen.queryByText(/Takım aşınma amortismanı/)).toBeNull();
+    const note = screen.getByRole('button', { name: /Sabit Gider & Ayar Bilgisi/ });
+    expect(note).toHaveTextContent('Detay ▼');
+    await userEvent.click(note);
+    expect(screen.getByText(/Takım aşınma amortismanı \(25 TL\/parça\)/)).toBeInTheDocument();
+    expect(note).toHaveTextContent('Gizle ▲');
+    await userEvent.click(note);
+    expect(screen.queryByText(/Takım aşınma amortismanı/)).toBeNull();
+  });
+});
+
+describe('saving and printing', () => {
+  it('saves the defaults as one record', async () => {
+    render(<CostQuotationView />);
+    await click('Arşive Kaydet');
+    const [record] = loadArchive();
+    expect(record).toMatchObject({ type: 'COST', title: 'Hassas CNC Şaftı', badge: '670.15 ₺ / adet' });
+    expect((record.data as CostArchiveData).result.finalUnitPrice).toBeCloseTo(670.1515, 4);
+    expect(toast.success).toHaveBeenCalledWith('Maliyet analizi ve teklif başarıyla Arşive kaydedildi!');
+  });
+
+  it('refuses to store or print a form it cannot price, even with a result on show', async () => {
+    render(<CostQuotationView />);
+    setText('Tezgâh Saat Ücreti (TL)', '-950');
+    expect(screen.getByText('670.15')).toBeInTheDocument();
+    await click('Arşive Kaydet');
+    await click('Teklif PDF İndir');
+    expect(loadArchive()).toEqual([]);
+    expect(pdfMock).not.toHaveBeenCalled();
+    expect(toast.error).toHaveBeenCalledTimes(2);
+    expect(toast.error).toHaveBeenCalledWith('Tezgâh Saat Ücreti (TL) sıfırdan büyük olmalıdır.');
+    expect(toast.success).not.toHaveBeenCalled();
+  });
+
+  it('prints the result of the form as it stands with the current header', async () => {
+    useAppStore.setState({ reportMetadata: { ...useAppStore.getState().reportMetadata, operator: 'Ece Kaya' } });
+    render(<CostQuotationView />);
+    setText('Parti Adedi (Sipariş)', '10');
+    await click('Teklif PDF İndir');
+    expect(pdfMock).toHaveBeenCalledWith(expect.objectContaining({ batchSize: 10 }), expect.objectContaining({ operator: 'Ece Kaya' }));
+    expect(toast.success).toHaveBeenCalledWith('Resmi Teklif Mektubu PDF olarak indirildi!');
+  });
+
+  it.each([
+    ['the render fails', () => pdfMock.mockRejectedValueOnce(new Error('capture')), 'Teklif PDF oluşturulurken hata meydana geldi.'],
+    ['the file is not saved', () => pdfMock.mockResolvedValueOnce({ saved: false, reason: 'klasör yazılamıyor' }), 'Dosya kaydedilemedi: klasör yazılamıyor'],
+  ])('shows an error and no success when %s', async (_case, arrange, message) => {
+    arrange();
+    render(<CostQuotationView />);
+    await click('Teklif PDF İndir');
+    expect(toast.error).toHaveBeenCalledWith(message);
+    expect(toast.success).not.toHaveBeenCalled();
+  });
+
+  it('reports a full storage and keeps the archive', async () => {
+    localStorage.setItem('hlv_archive_projects_v2', '[]');
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementationOnce(() => {
+      throw new DOMException('Kota aşıldı', 'QuotaExceededError');
+    });
+    render(<CostQuotationView />);
+    await click('Arşive Kaydet');
+    expect(toast.error).toHaveBeenCalledWith('Arşive kaydedilemedi: Kota aşıldı');
+    expect(localStorage.getItem('hlv_archive_projects_v2')).toBe('[]');
+  });
+
+  it('copies the quotation on show as text', async () => {
+    const writeText = vi.fn(async (_text: string) => undefined);
+    Object.defineProperty(navigator, 'clipboard', { value: { writeText }, configurable: true });
+    render(<CostQuotationView />);
+    await click('Metin Olarak Kopyala');
+    expect(writeText.mock.calls[0][0]).toContain('Teklif Birim Fiyatı: 670.15 TL / adet');
+    expect(writeText.mock.calls[0][0]).toContain('Toplam Sipariş Tutarı: 33.507,58 TL');
+    expect(toast.success).toHaveBeenCalledWith('Teklif özeti panoya kopyalandı!');
+    writeText.mockRejectedValueOnce(new Error('denied'));
+    await click('Metin Olarak Kopyala');
+    expect(toast.error).toHaveBeenCalledWith('Teklif özeti panoya kopyalanamadı.');
+  });
+});
+
+describe('hand-overs', () => {
+  it.each([
+    [1.5, '1.5'],
+    [0, '0'],
+  ])('takes a cycle time of %d minutes from the G-code workbench', (minutes, text) => {
+    useAppStore.setState({ gcodeCycleTimeMinutes: minutes });
+    render(<CostQuotationView />);
+    expect(field('İşleme Süresi (dk/adet)').value).toBe(text);
+    expect(useAppStore.getState().gcodeCycleTimeMinutes).toBeNull();
+    expect(toast.info).toHaveBeenCalledWith(`İşleme süresi G-Kod simülasyonundan aktarıldı: ${text} dk`);
+    expect(screen.getByText(`CNC Tezgâh İşleme Maliyeti (${text} dk):`)).toBeInTheDocument();
+  });
+
+  it('restores a record, keeping its own energy fields when the record has none', () => {
+    useAppStore.setState({
+      costRestorePayload: {
+        partName: 'Flanş',
+        diameter: '40',
+        length: '80',
+        density: 2.7,
+        materialPrice: '120',
+        cycleTime: '6',
+        machineRate: '900',
+        batchSize: '20',
+        markup: '25',
+      },
+    });
+    render(<CostQuotationView />);
+    expect(useAppStore.getState().costRestorePayload).toBeNull();
+    expect(toast.success).toHaveBeenCalledWith('Maliyet arşiv kaydı başarıyla yüklendi!');
+    expect(field('Taslak Çapı D (mm)').value).toBe('40');
+    expect((screen.getByLabelText('Malzeme Yoğunluğu (ρ)') as HTMLSelectElement).value).toBe('2.7');
+    expect(field('Elektrik (TL/kWh)').value).toBe('4.50');
+    expect(screen.getByText('Parti: 20 Adet')).toBeInTheDocument();
+    expect(within(tile('Taslak Ağırlığı')).getByText('0.271')).toBeInTheDocument();
+  });
+
+  it('uses a restored density that is none of the five choices', () => {
+    useAppStore.setState({
+      costRestorePayload: {
+        partName: 'Özel',
+        diameter: '60.0',
+        length: '150.0',
+        density: 1,
+        materialPrice: '85.0',
+        cycleTime: '12.5',
+        machineRate: '950.0',
+        batchSize: '50',
+        markup: '30.0',
+        electricityPrice: '6',
+        machinePowerKw: '10',
+      },
+    });
+    render(<CostQuotationView />);
+    expect((screen.getByLabelText('Malzeme Yoğunluğu (ρ)') as HTMLSelectElement).value).toBe('1');
+    expect(within(tile('Taslak Ağırlığı')).getByText('0.424')).toBeInTheDocument();
+    expect(field('Tezgâh Gücü (kW)').value).toBe('10');
+  });
+});

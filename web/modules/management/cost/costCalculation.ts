@@ -1,0 +1,96 @@
+// Reads the cost form by the number-entry rule and prices the part, or says why the form is refused.
+import { calculatePartCost, type PartCostInput, type PartCostResult } from '../../../engine';
+import { readLeadingNumber, readLeadingWholeNumber } from '../../../shell/forms';
+import {
+  costFieldLabels,
+  fallbackElectricityPriceTl,
+  fallbackMachinePowerKw,
+  fixedCostInputs,
+  type CostForm,
+} from './costForm';
+
+export type CostEvaluation = { result: PartCostResult } | { refusal: string };
+
+type Reading = { value: number } | { refusal: string };
+
+const missing = (field: keyof CostForm): Reading => ({
+  refusal: `Lütfen ${costFieldLabels[field]} alanına geçerli bir sayı giriniz.`,
+});
+
+/** A blank measure or a free material would price the part at nothing or below. */
+function readPositive(form: CostForm, field: 'diameter' | 'length' | 'materialPrice' | 'machineRate'): Reading {
+  const value = readLeadingNumber(form[field]);
+  if (value === null) return missing(field);
+  return value > 0 ? { value } : { refusal: `${costFieldLabels[field]} sıfırdan büyük olmalıdır.` };
+}
+
+/** Zero is a real value here (a cycle time of 0 from the G-code view is applied as 0). */
+function readNotNegative(form: CostForm, field: 'cycleTime' | 'markup'): Reading {
+  const value = readLeadingNumber(form[field]);
+  if (value === null) return missing(field);
+  return value >= 0 ? { value } : { refusal: `${costFieldLabels[field]} negatif olamaz.` };
+}
+
+/** An empty, non-numeric or zero entry takes the fallback. */
+function readWithFallback(form: CostForm, field: 'electricityPrice' | 'machinePowerKw', fallback: number): Reading {
+  const value = readLeadingNumber(form[field]) || fallback;
+  return value > 0 ? { value } : { refusal: `${costFieldLabels[field]} negatif olamaz.` };
+}
+
+function readDensity(form: CostForm): Reading {
+  // A restored record may carry any density; the five choices are all positive.
+  return Number.isFinite(form.density) && form.density > 0
+    ? { value: form.density }
+    : { refusal: `${costFieldLabels.density} sıfırdan büyük olmalıdır.` };
+}
+
+type Collected<K extends string> = { values: Record<K, number> } | { refusal: string };
+
+function firstRefusalOr<K extends string>(readings: Record<K, Reading>): Collected<K> {
+  const values = {} as Record<K, number>;
+  for (const name of Object.keys(readings) as K[]) {
+    const reading = readings[name];
+    if ('refusal' in reading) return reading;
+    values[name] = reading.value;
+  }
+  return { values };
+}
+
+/** The engine's input for the form, or the first reason, in form order, that it cannot be priced. */
+export function readCostInput(form: CostForm): { input: PartCostInput } | { refusal: string } {
+  const collected = firstRefusalOr({
+    diameterMm: readPositive(form, 'diameter'),
+    lengthMm: readPositive(form, 'length'),
+    densityGcm3: readDensity(form),
+    pricePerKgTl: readPositive(form, 'materialPrice'),
+    cycleTimeMin: readNotNegative(form, 'cycleTime'),
+    machineHourRateTl: readPositive(form, 'machineRate'),
+    markupPercent: readNotNegative(form, 'markup'),
+    electricityPricePerKwhTl: readWithFallback(form, 'electricityPrice', fallbackElectricityPriceTl),
+    powerKw: readWithFallback(form, 'machinePowerKw', fallbackMachinePowerKw),
+  });
+  if ('refusal' in collected) return collected;
+  // A negative batch is passed on: the engine counts anything below 1 as 1.
+  const batchSize = readLeadingWholeNumber(form.batchSize) || 1;
+  return { input: { partName: form.partName, ...collected.values, ...fixedCostInputs, batchSize } };
+}
+
+const resultNumbers: readonly (keyof PartCostResult)[] = [
+  'weightKg',
+  'baseUnitCost',
+  'finalUnitPrice',
+  'totalBatchPrice',
+  'energyKwhPerPart',
+  'co2KgPerPart',
+];
+
+/** Prices the form; a result too large to be a number is refused like an unreadable field. */
+export function evaluateCostForm(form: CostForm): CostEvaluation {
+  const reading = readCostInput(form);
+  if ('refusal' in reading) return reading;
+  const result = calculatePartCost(reading.input);
+  if (!resultNumbers.every((field) => Number.isFinite(result[field]))) {
+    return { refusal: 'Maliyet hesaplanamadı: girilen değerler çok büyük.' };
+  }
+  return { result };
+}
