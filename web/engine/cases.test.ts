@@ -1,6 +1,6 @@
 // Runs every case of cases/*.json through the page's entry point (index.ts) and so through the
 // WebAssembly binding. The format is described in cases/README.md; a case whose function index.ts
-// does not export fails.
+// does not export fails; an "error" case must arrive as an EngineError.
 import { beforeAll, describe, expect, it } from 'vitest';
 import * as engine from './index';
 
@@ -86,7 +86,7 @@ for (const [file, table] of Object.entries(caseFiles)) {
         const fn = engineFunction(c.function);
         const args = decode(c.args ?? []) as unknown[];
         if (c.error !== undefined) {
-          expect(() => fn(...args)).toThrowError(new Error(c.error));
+          expect(() => fn(...args)).toThrowError(new engine.EngineError(c.error));
           return;
         }
         if (!('expect' in c)) throw new Error('a case needs "expect" or "error"');

@@ -1,5 +1,6 @@
 // The engine's one entry point for the page: await engineReady once, then call synchronously.
 export { engineReady } from './api/runtime';
+export { EngineError } from './api/engineError';
 export * from './api/capability';
 export * from './api/controlChart';
 export * from './api/gcode';

@@ -51,7 +51,7 @@ export function normalPdf(x: number, mean: number, stdDev: number): number {
   return callEngine('normalPdf', x, mean, stdDev);
 }
 
-/** Cp, Cpk, PPM, status and diagnosis; throws an Error with the Turkish message on invalid input. */
+/** Cp, Cpk, PPM, status and diagnosis; throws an EngineError with the Turkish message on invalid input. */
 export function analyzeCapability(input: CapabilityInput): CapabilityResult {
   // Dropped, never coerced: "30" or null from untyped data (an old archive record) is no measurement.
   const data = Float64Array.from(

@@ -45,8 +45,8 @@ export interface CuttingResult {
 }
 
 /**
- * Milling data (efficiency η as a fraction); an unknown material key computes as C45. Throws "Parametreler pozitif sayı
- * olmalıdır." when D, z, Vc or fz is 0 or less (ap and ae are taken as they come).
+ * Milling data (efficiency η as a fraction); an unknown material key computes as C45. Throws the EngineError
+ * "Parametreler pozitif sayı olmalıdır." when D, z, Vc or fz is 0 or less (ap and ae are taken as they come).
  */
 export function calculateMilling(
   diameterMm: number,

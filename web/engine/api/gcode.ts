@@ -1,4 +1,5 @@
 // G-code analysis: toolpath, stroke and safety findings, cycle time (mm, mm/min, s).
+import type { JoinedMessages } from '../bindings/engineModule';
 import { callEngine, frozenTable } from './runtime';
 
 export type Vec3 = [number, number, number];
@@ -68,17 +69,6 @@ export interface GcodeAnalysis {
   toolpath: ToolpathArrays;
 }
 
-/** Messages as the binding sends them: one UTF-8 text, a message per line. */
-interface JoinedMessages {
-  count: number;
-  utf8: Uint8Array;
-}
-
-type RawAnalysis = Omit<GcodeAnalysis, 'segments' | 'errors' | 'warnings'> & {
-  errors: JoinedMessages;
-  warnings: JoinedMessages;
-};
-
 const decoder = new TextDecoder();
 const messageList = (m: JoinedMessages): string[] => (m.count ? decoder.decode(m.utf8).split('\n') : []);
 
@@ -108,10 +98,10 @@ const encoder = new TextEncoder();
 // returns its length in bytes. ASCII text fits the first buffer exactly; other text grows it
 // by the worst case of what is left, three bytes per UTF-16 code unit.
 function copyIntoEngine(text: string): number {
-  let { read, written } = encoder.encodeInto(text, callEngine<Uint8Array>('gcodeInputBuffer', text.length));
+  let { read, written } = encoder.encodeInto(text, callEngine('gcodeInputBuffer', text.length));
   while (read < text.length) {
     const rest = text.slice(read);
-    const buffer = callEngine<Uint8Array>('gcodeInputBuffer', written + rest.length * 3);
+    const buffer = callEngine('gcodeInputBuffer', written + rest.length * 3);
     const step = encoder.encodeInto(rest, buffer.subarray(written));
     read += step.read;
     written += step.written;
@@ -131,7 +121,7 @@ export function analyzeGcode(
   rapidFeedMmMin = 15000,
 ): GcodeAnalysis {
   const length = copyIntoEngine(String(programText));
-  const raw = callEngine<RawAnalysis>(
+  const raw = callEngine(
     'analyzeGcodeInput',
     length,
     ...limitPair(xLimits),

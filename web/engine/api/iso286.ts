@@ -50,12 +50,12 @@ export interface FitResult {
   fitTypeName: 'Boşluklu Geçme' | 'Ara Geçme' | 'Sıkı Geçme';
 }
 
-/** Row 0 to 12 of isoSizeRanges; throws the Turkish diameter message outside 0 < d ≤ 500 mm. */
+/** Row 0 to 12 of isoSizeRanges; throws an EngineError with the Turkish diameter message outside 0 < d ≤ 500 mm. */
 export function sizeRangeIndex(diameterMm: number): number {
   return callEngine('sizeRangeIndex', diameterMm);
 }
 
-/** Limits and fit type; throws the Turkish message for a bad diameter, hole or shaft class. */
+/** Limits and fit type; throws an EngineError with the Turkish message for a bad diameter, hole or shaft class. */
 export function calculateFit(diameterMm: number, holeClass = 'H7', shaftClass = 'g6'): FitResult {
   return callEngine('calculateFit', diameterMm, holeClass, shaftClass);
 }

@@ -1,9 +1,10 @@
 // The loader's contract with the page: calls before engineReady fail clearly, refusals arrive as
-// Errors carrying the Turkish text, results are plain objects in field order.
+// EngineErrors carrying the Turkish text, results are plain objects in field order.
 import { describe, expect, it, vi } from 'vitest';
 import { analyzeCapability, erfApprox } from './capability';
+import { EngineError } from './engineError';
 import generatedTables from '../generated/tables.json';
-import { engineReady, frozenTable } from './runtime';
+import { callEngine, engineReady, frozenTable, type EngineTableName } from './runtime';
 
 const input = { data: [30.005, 30.008, 29.998], nominal: 30, usl: 30.021, lsl: 29.98 };
 
@@ -28,19 +29,32 @@ describe('engine runtime', () => {
     expect(analyzeCapability(input).sampleSize).toBe(3);
   });
 
-  it('turns a C++ refusal into an Error with the Turkish message, not a bare number', async () => {
+  const thrownBy = (call: () => unknown): unknown => {
+    try {
+      call();
+    } catch (e) {
+      return e;
+    }
+    throw new Error('the call did not throw');
+  };
+
+  it('turns a C++ refusal into an EngineError with the Turkish message, not a bare number', async () => {
     await engineReady;
-    const refusal = (() => {
-      try {
-        return analyzeCapability({ ...input, usl: 29 });
-      } catch (e) {
-        return e;
-      }
-    })();
-    expect(refusal).toBeInstanceOf(Error);
-    expect((refusal as Error).message).toBe('Üst limit (29), alt limitten (29.98) büyük olmalıdır.');
+    const refusal = thrownBy(() => analyzeCapability({ ...input, usl: 29 }));
+    expect(refusal).toBeInstanceOf(EngineError);
+    expect(refusal).toMatchObject({ name: 'EngineError', message: 'Üst limit (29), alt limitten (29.98) büyük olmalıdır.' });
     // The module stays usable after a refusal.
     expect(analyzeCapability(input).status).toBeDefined();
+  });
+
+  it('reports a fault of the engine itself as a plain Error, once', async () => {
+    await engineReady;
+    // More than the wasm heap can ever grow to: the allocation fails inside the engine.
+    const fault = thrownBy(() => callEngine('gcodeInputBuffer', 3_000_000_000));
+    expect(fault).toBeInstanceOf(Error);
+    expect(fault).not.toBeInstanceOf(EngineError);
+    expect(callEngine('gcodeInputBuffer', 4)).toHaveLength(4);
+    expect(erfApprox(0)).toBeCloseTo(1e-9, 15);
   });
 
   it('returns a plain record with its fields in order, as an archive stores it', async () => {
@@ -65,12 +79,12 @@ describe('engine runtime', () => {
   it('hands out every generated table deeply frozen', () => {
     const isDeepFrozen = (v: unknown): boolean =>
       v === null || typeof v !== 'object' || (Object.isFrozen(v) && Object.values(v).every(isDeepFrozen));
-    const names = Object.keys(generatedTables);
+    const names = Object.keys(generatedTables) as EngineTableName[];
     expect(names.length).toBeGreaterThan(0);
     for (const name of names) expect(isDeepFrozen(frozenTable(name)), name).toBe(true);
   });
 
   it('names a table that the build did not generate', () => {
-    expect(() => frozenTable('noSuchTable')).toThrowError(/noSuchTable/);
+    expect(() => frozenTable('noSuchTable' as EngineTableName)).toThrowError(/noSuchTable/);
   });
 });

@@ -9,5 +9,5 @@ EMSCRIPTEN_BINDINGS(capability) {
   emscripten::function("erfApprox", guarded<&erfApprox>);
   emscripten::function("normalCdf", guarded<&normalCdf>);
   emscripten::function("normalPdf", guarded<&normalPdf>);
-  emscripten::function("analyzeCapability", &analyzeCapabilityJs);
+  emscripten::function("analyzeCapability", guarded<&analyzeCapabilityJs>);
 }

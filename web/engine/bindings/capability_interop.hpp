@@ -41,7 +41,7 @@ inline val capabilityResultToJs(const CapabilityResult& r) {
 }
 
 inline val analyzeCapabilityJs(val input) {
-  return guard([&] { return capabilityResultToJs(analyzeCapability(capabilityInputFromJs(input))); });
+  return capabilityResultToJs(analyzeCapability(capabilityInputFromJs(input)));
 }
 
 }  // namespace engine::bindings

@@ -3,5 +3,6 @@
 #include "control_chart_interop.hpp"
 
 EMSCRIPTEN_BINDINGS(control_chart) {
-  emscripten::function("analyzeControlChart", &engine::bindings::analyzeControlChartJs);
+  using namespace engine::bindings;
+  emscripten::function("analyzeControlChart", guarded<&analyzeControlChartJs>);
 }

@@ -43,9 +43,7 @@ inline val controlChartResultToJs(const ControlChartResult& r) {
 }
 
 inline val analyzeControlChartJs(val values, val capability) {
-  return guard([&] {
-    return controlChartResultToJs(analyzeControlChart(numberList(values), chartCapabilityFromJs(capability)));
-  });
+  return controlChartResultToJs(analyzeControlChart(numberList(values), chartCapabilityFromJs(capability)));
 }
 
 }  // namespace engine::bindings

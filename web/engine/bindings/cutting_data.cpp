@@ -4,7 +4,7 @@
 
 EMSCRIPTEN_BINDINGS(cutting_data) {
   using namespace engine::bindings;
-  emscripten::function("calculateMilling", &calculateMillingJs);
-  emscripten::function("calculateTurning", &calculateTurningJs);
+  emscripten::function("calculateMilling", guarded<&calculateMillingJs>);
+  emscripten::function("calculateTurning", guarded<&calculateTurningJs>);
   emscripten::function("table_workMaterials", &workMaterialsJson);
 }

@@ -34,21 +34,17 @@ inline val cuttingResultToJs(const CuttingResult& r) {
 
 inline val calculateMillingJs(val diameter, val teeth, val cuttingSpeed, val feedPerTooth,
                               val depthAp, val widthAe, val materialKey, val efficiency) {
-  return guard([&] {
-    return cuttingResultToJs(calculateMilling(toNumber(diameter), toNumber(teeth),
-                                              toNumber(cuttingSpeed), toNumber(feedPerTooth),
-                                              toNumber(depthAp), toNumber(widthAe),
-                                              jsText(materialKey), toNumber(efficiency)));
-  });
+  return cuttingResultToJs(calculateMilling(toNumber(diameter), toNumber(teeth),
+                                            toNumber(cuttingSpeed), toNumber(feedPerTooth),
+                                            toNumber(depthAp), toNumber(widthAe),
+                                            jsText(materialKey), toNumber(efficiency)));
 }
 
 inline val calculateTurningJs(val diameter, val cuttingSpeed, val feedPerRev, val depthAp,
                               val materialKey, val efficiency) {
-  return guard([&] {
-    return cuttingResultToJs(calculateTurning(toNumber(diameter), toNumber(cuttingSpeed),
-                                              toNumber(feedPerRev), toNumber(depthAp),
-                                              jsText(materialKey), toNumber(efficiency)));
-  });
+  return cuttingResultToJs(calculateTurning(toNumber(diameter), toNumber(cuttingSpeed),
+                                            toNumber(feedPerRev), toNumber(depthAp),
+                                            jsText(materialKey), toNumber(efficiency)));
 }
 
 inline std::string workMaterialsJson() {

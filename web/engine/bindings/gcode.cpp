@@ -4,7 +4,7 @@
 
 EMSCRIPTEN_BINDINGS(gcode) {
   using namespace engine::bindings;
-  emscripten::function("gcodeInputBuffer", &gcodeInputBuffer);
-  emscripten::function("analyzeGcodeInput", &analyzeGcodeInput);
+  emscripten::function("gcodeInputBuffer", guarded<&gcodeInputBuffer>);
+  emscripten::function("analyzeGcodeInput", guarded<&analyzeGcodeInput>);
   emscripten::function("table_toolPalette", &toolPaletteJson);
 }

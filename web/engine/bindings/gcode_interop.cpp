@@ -146,40 +146,36 @@ val joinedMessages(std::vector<std::string>& messages) {
 }  // namespace
 
 val gcodeInputBuffer(std::size_t bytes) {
-  return guard([&] {
-    if (bytes > input.capacity || !input.bytes) {
-      char* grown = static_cast<char*>(std::realloc(input.bytes.get(), bytes ? bytes : 1));
-      if (!grown) throw std::bad_alloc();
-      input.bytes.release();
-      input.bytes.reset(grown);
-      input.capacity = bytes;
-    }
-    return typedArrayView(bytes, reinterpret_cast<unsigned char*>(input.bytes.get()));
-  });
+  if (bytes > input.capacity || !input.bytes) {
+    char* grown = static_cast<char*>(std::realloc(input.bytes.get(), bytes ? bytes : 1));
+    if (!grown) throw std::bad_alloc();
+    input.bytes.release();
+    input.bytes.reset(grown);
+    input.capacity = bytes;
+  }
+  return typedArrayView(bytes, reinterpret_cast<unsigned char*>(input.bytes.get()));
 }
 
 val analyzeGcodeInput(std::size_t length, double xMin, double xMax, double yMin, double yMax, double zMin,
                       double zMax, double rapidFeedMmMin) {
-  return guard([&] {
-    const std::string_view programText(input.bytes.get(), std::min(length, input.capacity));
-    const StrokeLimits limits{{xMin, xMax}, {yMin, yMax}, {zMin, zMax}};
-    TypedArraySink sink(countLines(programText));
-    GcodeAnalysis r = analyzeGcode(programText, limits, rapidFeedMmMin, &sink);
-    input = InputBuffer{};
-    val out = val::object();
-    out.set("totalLines", r.totalLines);
-    out.set("rapidDistanceMm", r.rapidDistanceMm);
-    out.set("cutDistanceMm", r.cutDistanceMm);
-    out.set("estimatedTimeSeconds", r.estimatedTimeSeconds);
-    out.set("toolsUsed", jsArray(r.toolsUsed));
-    out.set("toolStats", toolStatsToJs(r.toolStats));
-    out.set("minBounds", pointToJs(r.minBounds));
-    out.set("maxBounds", pointToJs(r.maxBounds));
-    out.set("errors", joinedMessages(r.errors));
-    out.set("warnings", joinedMessages(r.warnings));
-    out.set("toolpath", sink.toolpath(r.toolsInFirstUseOrder));
-    return out;
-  });
+  const std::string_view programText(input.bytes.get(), std::min(length, input.capacity));
+  const StrokeLimits limits{{xMin, xMax}, {yMin, yMax}, {zMin, zMax}};
+  TypedArraySink sink(countLines(programText));
+  GcodeAnalysis r = analyzeGcode(programText, limits, rapidFeedMmMin, &sink);
+  input = InputBuffer{};
+  val out = val::object();
+  out.set("totalLines", r.totalLines);
+  out.set("rapidDistanceMm", r.rapidDistanceMm);
+  out.set("cutDistanceMm", r.cutDistanceMm);
+  out.set("estimatedTimeSeconds", r.estimatedTimeSeconds);
+  out.set("toolsUsed", jsArray(r.toolsUsed));
+  out.set("toolStats", toolStatsToJs(r.toolStats));
+  out.set("minBounds", pointToJs(r.minBounds));
+  out.set("maxBounds", pointToJs(r.maxBounds));
+  out.set("errors", joinedMessages(r.errors));
+  out.set("warnings", joinedMessages(r.warnings));
+  out.set("toolpath", sink.toolpath(r.toolsInFirstUseOrder));
+  return out;
 }
 
 std::string toolPaletteJson() {

@@ -4,8 +4,8 @@
 
 EMSCRIPTEN_BINDINGS(iso286) {
   using namespace engine::bindings;
-  emscripten::function("sizeRangeIndex", &sizeRangeIndexJs);
-  emscripten::function("calculateFit", &calculateFitJs);
+  emscripten::function("sizeRangeIndex", guarded<&sizeRangeIndexJs>);
+  emscripten::function("calculateFit", guarded<&calculateFitJs>);
   emscripten::function("table_isoSizeRanges", &isoSizeRangesJson);
   emscripten::function("table_itTolerancesUm", &itTolerancesJson);
   emscripten::function("table_shaftDeviationsUm", &shaftDeviationsJson);

@@ -41,13 +41,11 @@ inline val fitResultToJs(const FitResult& r) {
 
 // A diameter that is not a number reaches the engine as NaN and is refused with its message.
 inline int sizeRangeIndexJs(val diameter) {
-  return guard([&] { return sizeRangeIndex(toNumber(diameter)); });
+  return sizeRangeIndex(toNumber(diameter));
 }
 
 inline val calculateFitJs(val diameter, val holeClass, val shaftClass) {
-  return guard([&] {
-    return fitResultToJs(calculateFit(toNumber(diameter), jsText(holeClass), jsText(shaftClass)));
-  });
+  return fitResultToJs(calculateFit(toNumber(diameter), jsText(holeClass), jsText(shaftClass)));
 }
 
 inline std::vector<double> wholeUmAsNumbers(std::span<const int, kIsoSizeRangeCount> values) {

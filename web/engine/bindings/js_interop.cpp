@@ -5,14 +5,13 @@
 namespace engine::bindings {
 namespace {
 
-EM_JS(void, throwErrorWithMessage, (const char* message), { throw new Error(UTF8ToString(message)); })
+EM_JS(void, recordFaultInModule, (const char* message, int refusal), {
+  Module["engineFault"] = { message: UTF8ToString(message), refusal: refusal !== 0 };
+})
 
 }  // namespace
 
-void throwJsError(const std::string& message) {
-  throwErrorWithMessage(message.c_str());
-  __builtin_unreachable();
-}
+void recordFault(const char* message, bool refusal) { recordFaultInModule(message, refusal ? 1 : 0); }
 
 double toNumber(const val& v) {
   if (v.isNumber()) return v.as<double>();

@@ -5,40 +5,52 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
-// What every binding shares: the guard that turns C++ exceptions into JavaScript Errors, reading
+#include "engine/engine_error.hpp"
+
+// What every binding shares: the guard that turns C++ exceptions into recorded faults, reading
 // records with JavaScript's rules, and building plain result objects.
 namespace engine::bindings {
 
 using emscripten::val;
 
-/// @brief Throws a JavaScript Error carrying message (UTF-8); never returns.
-[[noreturn]] void throwJsError(const std::string& message);
+/// @brief Leaves the fault of the call in progress where the page's caller reads it after the
+///        call returns (`engineFault` of the module): the message, and whether it is a refusal of
+///        the input (an EngineError, its Turkish text) or a fault of the engine itself.
+void recordFault(const char* message, bool refusal);
 
-/// @brief Runs body; an escaping C++ exception would reach JavaScript as a bare number, so every
-///        one becomes an Error with its message (the Turkish text of an EngineError).
-template <class Body>
-auto guard(Body&& body) -> decltype(body()) {
-  // JavaScript's unwinding skips the destructors of the frames it leaves, so the message lives in
-  // one reused buffer and the C++ exception is released before the Error is thrown.
-  static std::string message;
-  try {
-    return body();
-  } catch (const std::exception& e) {
-    message = e.what();
-  } catch (...) {
-    message = "Hesaplama motorunda beklenmeyen bir hata oluştu.";
-  }
-  throwJsError(message);
+/// @brief What an entry point returns when it has recorded a fault instead of a result.
+template <class R>
+R noResult() {
+  if constexpr (std::is_same_v<R, val>) return val::undefined();
+  else return R{};
 }
 
-/// @brief A plain engine function behind guard: function("name", guarded<&engine::f>).
+/// @brief Every entry point of the module, registered as function("name", guarded<&f>): f may
+///        throw, and its exception becomes a recorded fault while the call returns normally.
+///        A JavaScript exception thrown through the wasm frames would skip their destructors and
+///        the restoring of the stack pointer: every refused call would keep the handle of each
+///        `val` argument and a few bytes of the wasm stack, which overflows after some ten
+///        thousand refusals and then corrupts the module's memory.
 template <auto Fn>
 struct Guarded;
 template <class R, class... Args, R (*Fn)(Args...)>
 struct Guarded<Fn> {
-  static R call(Args... args) { return guard([&] { return Fn(args...); }); }
+  static R call(Args... args) {
+    try {
+      return Fn(std::move(args)...);
+    } catch (const EngineError& e) {
+      recordFault(e.what(), true);
+    } catch (const std::exception& e) {
+      recordFault(e.what(), false);
+    } catch (...) {
+      recordFault("Hesaplama motorunda beklenmeyen bir hata oluştu.", false);
+    }
+    return noResult<R>();
+  }
 };
 template <auto Fn>
 constexpr auto guarded = &Guarded<Fn>::call;

@@ -3,5 +3,6 @@
 #include "part_cost_interop.hpp"
 
 EMSCRIPTEN_BINDINGS(part_cost) {
-  emscripten::function("calculatePartCost", &engine::bindings::calculatePartCostJs);
+  using namespace engine::bindings;
+  emscripten::function("calculatePartCost", guarded<&calculatePartCostJs>);
 }

@@ -45,9 +45,7 @@ inline val partCostResultToJs(const PartCostResult& r, const val& partName) {
 }
 
 inline val calculatePartCostJs(val input) {
-  return guard([&] {
-    return partCostResultToJs(calculatePartCost(partCostInputFromJs(input)), input["partName"]);
-  });
+  return partCostResultToJs(calculatePartCost(partCostInputFromJs(input)), input["partName"]);
 }
 
 }  // namespace engine::bindings

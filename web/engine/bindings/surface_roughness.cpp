@@ -4,6 +4,6 @@
 
 EMSCRIPTEN_BINDINGS(surface_roughness) {
   using namespace engine::bindings;
-  emscripten::function("calculateSurface", &calculateSurfaceJs);
-  emscripten::function("surfaceProfile", &surfaceProfileJs);
+  emscripten::function("calculateSurface", guarded<&calculateSurfaceJs>);
+  emscripten::function("surfaceProfile", guarded<&surfaceProfileJs>);
 }

@@ -20,24 +20,20 @@ inline val surfaceResultToJs(const SurfaceResult& r) {
 }
 
 inline val calculateSurfaceJs(val feed, val noseRadius, val targetRa) {
-  return guard([&] {
-    return surfaceResultToJs(
-        calculateSurface(toNumber(feed), toNumber(noseRadius), toNumber(targetRa)));
-  });
+  return surfaceResultToJs(
+      calculateSurface(toNumber(feed), toNumber(noseRadius), toNumber(targetRa)));
 }
 
 inline val surfaceProfileJs(val feed, val noseRadius, val pointCount) {
-  return guard([&] {
-    const auto points = surfaceProfile(toNumber(feed), toNumber(noseRadius), toNumber(pointCount));
-    val out = val::array();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      val point = val::object();
-      point.set("x", points[i].x);
-      point.set("y", points[i].y);
-      out.set(i, point);
-    }
-    return out;
-  });
+  const auto points = surfaceProfile(toNumber(feed), toNumber(noseRadius), toNumber(pointCount));
+  val out = val::array();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    val point = val::object();
+    point.set("x", points[i].x);
+    point.set("y", points[i].y);
+    out.set(i, point);
+  }
+  return out;
 }
 
 }  // namespace engine::bindings

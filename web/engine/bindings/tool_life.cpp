@@ -3,5 +3,6 @@
 #include "tool_life_interop.hpp"
 
 EMSCRIPTEN_BINDINGS(tool_life) {
-  emscripten::function("calculateToolLife", &engine::bindings::calculateToolLifeJs);
+  using namespace engine::bindings;
+  emscripten::function("calculateToolLife", guarded<&calculateToolLifeJs>);
 }

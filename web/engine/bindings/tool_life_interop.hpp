@@ -34,7 +34,7 @@ inline val toolLifeResultToJs(const ToolLifeResult& r) {
 }
 
 inline val calculateToolLifeJs(val input) {
-  return guard([&] { return toolLifeResultToJs(calculateToolLife(toolLifeInputFromJs(input))); });
+  return toolLifeResultToJs(calculateToolLife(toolLifeInputFromJs(input)));
 }
 
 }  // namespace engine::bindings

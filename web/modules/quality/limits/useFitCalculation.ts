@@ -1,5 +1,5 @@
 import { useEffect, useState } from 'react';
-import { calculateFit, type FitResult } from '../../../engine';
+import { calculateFit, EngineError, type FitResult } from '../../../engine';
 import { readLeadingNumber } from '../../../shell/forms';
 
 /**
@@ -13,8 +13,9 @@ export function useFitCalculation(diameterText: string, holeClass: string, shaft
     if (diameter === null || diameter <= 0 || diameter > 500) return;
     try {
       setResult(calculateFit(diameter, holeClass, shaftClass));
-    } catch {
-      // The last result stays; the offered classes never raise.
+    } catch (error) {
+      // A refusal keeps the last result; the offered classes never raise, so anything else is a fault.
+      if (!(error instanceof EngineError)) throw error;
     }
   }, [diameterText, holeClass, shaftClass]);
   return result;

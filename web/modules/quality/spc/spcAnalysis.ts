@@ -1,6 +1,7 @@
 import {
   analyzeCapability,
   analyzeControlChart,
+  EngineError,
   type CapabilityResult,
   type ControlChartResult,
 } from '../../../engine';
@@ -29,7 +30,9 @@ export function runSpcAnalysis(values: number[], nominal: number, usl: number, l
     const controlChart = analyzeControlChart(values, capability);
     return { ok: true, results: { capability, histogram, controlChart } };
   } catch (error) {
-    const message = error instanceof Error && error.message ? error.message : 'Analiz sırasında hata oluştu.';
-    return { ok: false, message };
+    // A refusal says what is wrong with the input; anything else is a fault of the program.
+    if (error instanceof EngineError) return { ok: false, message: error.message };
+    console.error('SPC analizi başarısız:', error);
+    return { ok: false, message: 'Analiz sırasında hata oluştu.' };
   }
 }

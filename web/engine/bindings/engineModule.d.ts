@@ -1,0 +1,108 @@
+// The WebAssembly module as the bindings beside this file register it: every function by its
+// embind name with its JavaScript parameter and result types. Kept by hand with the bindings;
+// api/engineModule.test.ts compares the names and argument counts with the built module.
+import type { CapabilityResult } from '../api/capability';
+import type { ControlChartResult } from '../api/controlChart';
+import type { CuttingResult } from '../api/cuttingData';
+import type { GcodeAnalysis } from '../api/gcode';
+import type { FitResult } from '../api/iso286';
+import type { PartCostInput, PartCostResult } from '../api/partCost';
+import type { SurfaceProfilePoint, SurfaceResult } from '../api/surfaceRoughness';
+import type { ToolLifeInput, ToolLifeResult } from '../api/toolLife';
+
+/** A binding's message list: one UTF-8 text, a message per line. */
+export interface JoinedMessages {
+  count: number;
+  utf8: Uint8Array;
+}
+
+/** analyzeGcodeInput's record: messages joined, segments only as typed columns. */
+export type RawGcodeAnalysis = Omit<GcodeAnalysis, 'segments' | 'errors' | 'warnings'> & {
+  errors: JoinedMessages;
+  warnings: JoinedMessages;
+};
+
+/** The functions of the module; a table function returns its table as JSON text. */
+export interface EngineFunctions {
+  erfApprox(x: number): number;
+  normalCdf(x: number): number;
+  normalPdf(x: number, mean: number, stdDev: number): number;
+  analyzeCapability(input: { data: Float64Array; nominal: number; usl: number; lsl: number }): CapabilityResult;
+
+  analyzeControlChart(
+    values: Float64Array,
+    capability: Pick<CapabilityResult, 'mean' | 'stdDev' | 'usl' | 'lsl'>,
+  ): ControlChartResult;
+
+  calculateMilling(
+    diameterMm: number,
+    teeth: number,
+    cuttingSpeedMMin: number,
+    feedPerToothMm: number,
+    depthOfCutApMm: number,
+    widthOfCutAeMm: number,
+    materialKey: string,
+    efficiency: number,
+  ): CuttingResult;
+  calculateTurning(
+    diameterMm: number,
+    cuttingSpeedMMin: number,
+    feedPerRevMm: number,
+    depthOfCutApMm: number,
+    materialKey: string,
+    efficiency: number,
+  ): CuttingResult;
+  table_workMaterials(): string;
+
+  /** A view of the input buffer grown to `bytes`, valid until the next call into the engine. */
+  gcodeInputBuffer(bytes: number): Uint8Array;
+  analyzeGcodeInput(
+    length: number,
+    xMin: number,
+    xMax: number,
+    yMin: number,
+    yMax: number,
+    zMin: number,
+    zMax: number,
+    rapidFeedMmMin: number,
+  ): RawGcodeAnalysis;
+  table_toolPalette(): string;
+
+  sizeRangeIndex(diameterMm: number): number;
+  calculateFit(diameterMm: number, holeClass: string, shaftClass: string): FitResult;
+  table_isoSizeRanges(): string;
+  table_itTolerancesUm(): string;
+  table_shaftDeviationsUm(): string;
+
+  jsString(value: number): string;
+  toFixed(value: number, digits: number): string;
+  jsRound(value: number): number;
+
+  calculatePartCost(input: PartCostInput): PartCostResult;
+
+  calculateSurface(feedMmRev: number, noseRadiusMm: number, targetRaUm: number): SurfaceResult;
+  surfaceProfile(feedMmRev: number, noseRadiusMm: number, pointCount: number): SurfaceProfilePoint[];
+
+  table_metricCoarseThreads(): string;
+  table_metricFineThreads(): string;
+  table_bspThreads(): string;
+
+  calculateToolLife(input: ToolLifeInput): ToolLifeResult;
+}
+
+export type EngineFunctionName = keyof EngineFunctions;
+
+/** What the last call could not do: it returned no result and left this behind. */
+export interface EngineFault {
+  message: string;
+  /** The input was refused (the Turkish text for the user); otherwise a fault of the engine. */
+  refusal: boolean;
+}
+
+export interface EngineModule extends EngineFunctions {
+  engineFault?: EngineFault;
+  /** Embind's own: the JavaScript values that C++ still holds handles to. */
+  count_emval_handles(): number;
+  /** Emscripten's own: the wasm stack pointer. */
+  stackSave(): number;
+}
