@@ -1,6 +1,7 @@
 // The one file that knows every view: plug a module's view in by replacing its placeholder line.
 import type { ReactElement } from 'react';
 import { CostQuotationView } from '../../modules/management/cost/CostQuotationView';
+import { ReportsFaiView } from '../../modules/management/reports/ReportsFaiView';
 import { GcodeWorkbenchView } from '../../modules/machining/gcode/GcodeWorkbenchView';
 import { LimitsFitsView } from '../../modules/quality/limits/LimitsFitsView';
 import { SpcAnalysisView } from '../../modules/quality/spc/SpcAnalysisView';
@@ -26,7 +27,7 @@ const viewByTab: Record<ModuleKey, ViewRenderer> = {
   GCODE: () => <GcodeWorkbenchView />,
   THREAD: modulePlaceholder('THREAD'),
   COST: () => <CostQuotationView />,
-  REPORTS: modulePlaceholder('REPORTS'),
+  REPORTS: () => <ReportsFaiView />,
   ARCHIVE: modulePlaceholder('ARCHIVE'),
   FEEDBACK: () => <FeedbackView />,
 };

@@ -1,7 +1,7 @@
 // Shared set-up of the management view tests: animations off, the engine loaded, storage and store clean.
 import { cleanup } from '@testing-library/react';
 import { MotionGlobalConfig } from 'framer-motion';
-import { afterEach, beforeAll } from 'vitest';
+import { afterEach, beforeAll, vi } from 'vitest';
 import { engineReady } from '../../../engine';
 import { defaultReportMetadata, useAppStore } from '../../../shell/store';
 
@@ -11,6 +11,7 @@ beforeAll(() => engineReady);
 
 afterEach(() => {
   cleanup();
+  vi.restoreAllMocks();
   localStorage.clear();
   useAppStore.setState({
     activeTab: 'HOME',
