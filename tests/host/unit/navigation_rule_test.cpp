@@ -20,11 +20,12 @@ TEST(NavigationRule, StaysOnTheApplicationOriginAndThePagesOwnContent) {
 
 TEST(NavigationRule, HandsWebMailAndPhoneAddressesToTheDesktop) {
   for (const char* uri : {"mailto:destek@zorv.example?subject=Geri%20bildirim", "https://zorv.example/", "http://a",
-                          "tel:+902120000000", "MAILTO:a@b.c"}) {
+                          "tel:+902120000000", "MAILTO:a@b.c", "Tel:+90"}) {
     EXPECT_TRUE(opensInDefaultHandler(uri)) << uri;
   }
   for (const char* uri : {"file:///etc/passwd", "javascript:alert(1)", "meridex://app/", "about:blank", "ftp://x",
-                          "smb://server/share", ""}) {
+                          "smb://server/share", "", "zorvtest:payload", "http:example.com", "mailto", " mailto:a@b.c",
+                          "data:text/html,x", "blob:meridex://app/1", "vbscript:x", "httpx://a"}) {
     EXPECT_FALSE(opensInDefaultHandler(uri)) << uri;
   }
 }
