@@ -6,7 +6,6 @@ namespace meridex {
 namespace {
 
 constexpr std::string_view fallbackName = "indirme";
-constexpr int maxNumberedAttempts = 10000;
 // An extension longer than this is treated as part of the name when shortening.
 constexpr std::size_t maxExtensionBytes = 32;
 
@@ -18,7 +17,16 @@ bool isC1Control(std::string_view text, std::size_t at) {
          static_cast<unsigned char>(text[at + 1]) >= 0x80 && static_cast<unsigned char>(text[at + 1]) <= 0x9F;
 }
 
-// Every separator and control character (C0, DEL, C1) becomes one "_".
+// U+202A to U+202E and U+2066 to U+2069 reorder the text around them on screen ("\u202Efdp.exe"
+// shows as "exe.pdf"): "\xE2\x80\xAA" to "\xE2\x80\xAE" and "\xE2\x81\xA6" to "\xE2\x81\xA9".
+bool isBidiControl(std::string_view text, std::size_t at) {
+  if (at + 2 >= text.size() || static_cast<unsigned char>(text[at]) != 0xE2) return false;
+  const auto second = static_cast<unsigned char>(text[at + 1]);
+  const auto third = static_cast<unsigned char>(text[at + 2]);
+  return (second == 0x80 && third >= 0xAA && third <= 0xAE) || (second == 0x81 && third >= 0xA6 && third <= 0xA9);
+}
+
+// Every separator, control character (C0, DEL, C1) and bidi control becomes one "_".
 std::string withoutUnsafeCharacters(std::string_view suggested) {
   std::string name;
   name.reserve(suggested.size());
@@ -26,6 +34,9 @@ std::string withoutUnsafeCharacters(std::string_view suggested) {
     if (isC1Control(suggested, at)) {
       name.push_back('_');
       ++at;
+    } else if (isBidiControl(suggested, at)) {
+      name.push_back('_');
+      at += 2;
     } else {
       name.push_back(isUnsafeByte(static_cast<unsigned char>(suggested[at])) ? '_' : suggested[at]);
     }
@@ -56,21 +67,15 @@ std::string composeName(const NameParts& parts, std::string_view suffix) {
 }  // namespace
 
 std::string safeDownloadName(std::string_view suggested) {
-  std::string name = withoutUnsafeCharacters(suggested);
+  std::string name = repairUtf8(withoutUnsafeCharacters(suggested));
   name.erase(0, name.find_first_not_of('.'));
-  if (name.empty()) return std::string(fallbackName);
+  if (name.find_first_not_of(' ') == std::string::npos) return std::string(fallbackName);
   return composeName(splitExtension(name), "");
 }
 
-Result<std::string> uniqueDownloadName(std::string_view safeName,
-                                       const std::function<bool(const std::string&)>& isTaken) {
-  const NameParts parts = splitExtension(safeName);
-  std::string candidate(safeName);
-  for (int number = 1; isTaken(candidate); ++number) {
-    if (number > maxNumberedAttempts) return HostError{"no free file name for " + std::string(safeName)};
-    candidate = composeName(parts, " (" + std::to_string(number) + ")");
-  }
-  return candidate;
+std::string numberedDownloadName(std::string_view safeName, int number) {
+  if (number == 0) return std::string(safeName);
+  return composeName(splitExtension(safeName), " (" + std::to_string(number) + ")");
 }
 
 }  // namespace meridex

@@ -6,8 +6,8 @@ namespace meridex {
 namespace {
 
 constexpr PageScript hostPageScripts[] = {
-    // In every frame: the PDF capture renders inside an iframe of the page.
-    {"download-names", scripts::downloadNamesSource, true},
+    // Top document only: the page's download helper runs there.
+    {"downloads", scripts::downloadsSource, false},
 };
 
 }  // namespace

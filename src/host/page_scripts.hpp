@@ -14,7 +14,7 @@ struct PageScript {
 
 std::span<const PageScript> pageScripts();
 
-// Name of the message channel the download-name script posts to.
-inline constexpr std::string_view downloadNameChannel = "meridexDownloadName";
+// Name of the message channel the downloads script posts to.
+inline constexpr std::string_view downloadChannel = "meridexDownload";
 
 }  // namespace meridex

@@ -1,4 +1,5 @@
-// Suggested download names. The inserted part is used as typed; the host makes it safe for the disk.
+// Suggested download names. The inserted part is used as typed; the download helper replaces
+// control characters and the host makes the name safe for the disk.
 
 export function spcCertificateFileName(lot: string): string {
   return `spc_kalite_raporu_${lot || 'parca'}.pdf`;

@@ -10,7 +10,7 @@
 #include "platform/gtk/app_scheme_handler.hpp"
 #include "platform/gtk/automation_support.hpp"
 #include "platform/gtk/command_bridge_channel.hpp"
-#include "platform/gtk/download_destinations.hpp"
+#include "platform/gtk/download_channel.hpp"
 #include "platform/gtk/gobject_ref.hpp"
 #include "platform/gtk/main_window.hpp"
 #include "platform/gtk/navigation_guard.hpp"
@@ -67,7 +67,7 @@ Result<ExitStatus> GtkHostPlatform::run_impl(const ApplicationContext& context) 
   registerAppScheme(webContext.get(), context.packagedFiles);
   GObjectRef<WebKitUserContentManager> pageContent(webkit_user_content_manager_new());
   installPageScripts(pageContent.get());
-  DownloadDestinations downloads(webContext.get(), pageContent.get());
+  DownloadChannel downloads(webContext.get(), pageContent.get());
 
   const bool automated = automationRequested();
   GObjectRef<WebKitWebView> webView(createWebView(webContext.get(), pageContent.get(), automated));

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "host/download_name.hpp"
-#include "host/download_name_hints.hpp"
 #include "host/utf8_repair.hpp"
 
 namespace meridex {
@@ -34,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"rapor\0.pdf"s, "rapor_.pdf"}, NameCase{"sat\nır\t\x7F.txt", "sat_ır__.txt"},
                       NameCase{"a\u0085b\u009F\u00A0.txt", "a_b_\u00A0.txt"},
                       NameCase{"/etc/passwd", "_etc_passwd"}, NameCase{"program.nc", "program.nc"},
-                      NameCase{"teklif mektubu (1).pdf", "teklif mektubu (1).pdf"}));
+                      NameCase{"teklif mektubu (1).pdf", "teklif mektubu (1).pdf"},
+                      NameCase{"\u202Efdp.exe", "_fdp.exe"}, NameCase{"a\u2066b\u2069\u202A.pdf", "a_b__.pdf"},
+                      NameCase{"\u2029\u2070.pdf", "\u2029\u2070.pdf"}, NameCase{"   ", "indirme"},
+                      NameCase{" \t ", " _ "}, NameCase{"a\xED\xA0\x80.pdf", "a\uFFFD\uFFFD\uFFFD.pdf"}));
 
 TEST(SafeDownloadName, ShortensALongNameBeforeItsExtensionOnACharacterBoundary) {
   std::string longName;
@@ -45,49 +47,22 @@ TEST(SafeDownloadName, ShortensALongNameBeforeItsExtensionOnACharacterBoundary) 
   EXPECT_EQ(repairUtf8(safe), safe) << "cut inside a character";
 }
 
-TEST(UniqueDownloadName, NumbersBeforeTheExtensionUntilFree) {
-  const std::set<std::string> taken = {"rapor.pdf", "rapor (1).pdf", "rapor (2).pdf", "notlar"};
-  const auto isTaken = [&](const std::string& name) { return taken.contains(name); };
-  EXPECT_EQ(uniqueDownloadName("rapor.pdf", isTaken).value(), "rapor (3).pdf");
-  EXPECT_EQ(uniqueDownloadName("notlar", isTaken).value(), "notlar (1)");
-  EXPECT_EQ(uniqueDownloadName("grafik.png", isTaken).value(), "grafik.png");
-  EXPECT_EQ(uniqueDownloadName("arsiv.tar.gz", [](const std::string& n) { return n == "arsiv.tar.gz"; }).value(),
-            "arsiv.tar (1).gz");
+TEST(NumberedDownloadName, NumbersBeforeTheLastExtension) {
+  EXPECT_EQ(numberedDownloadName("rapor.pdf", 0), "rapor.pdf");
+  EXPECT_EQ(numberedDownloadName("rapor.pdf", 3), "rapor (3).pdf");
+  EXPECT_EQ(numberedDownloadName("notlar", 1), "notlar (1)");
+  EXPECT_EQ(numberedDownloadName("arsiv.tar.gz", 1), "arsiv.tar (1).gz");
 }
 
-TEST(UniqueDownloadName, ANumberedLongNameStaysWithinTheLimit) {
+TEST(NumberedDownloadName, ANumberedLongNameStaysWithinTheLimit) {
   std::string longName;
   for (int i = 0; i < 125; ++i) longName += "ğ";
   const std::string safe = safeDownloadName(longName + "x.pdf");
   ASSERT_EQ(safe.size(), maxFileNameBytes);
-  const auto numbered = uniqueDownloadName(safe, [&](const std::string& n) { return n == safe; });
-  ASSERT_TRUE(numbered.ok());
-  EXPECT_LE(numbered.value().size(), maxFileNameBytes);
-  EXPECT_TRUE(numbered.value().ends_with(" (1).pdf")) << numbered.value();
-  EXPECT_EQ(repairUtf8(numbered.value()), numbered.value());
-}
-
-TEST(UniqueDownloadName, GivesUpInsteadOfLoopingForever) {
-  const auto numbered = uniqueDownloadName("rapor.pdf", [](const std::string&) { return true; });
-  EXPECT_FALSE(numbered.ok());
-}
-
-TEST(DownloadNameHints, GivesTheLatestReportedNameOnce) {
-  DownloadNameHints hints;
-  hints.remember("blob:meridex://app/1", "eski.pdf");
-  hints.remember("blob:meridex://app/1", "spc_kalite_raporu_Flanş 50/60.pdf");
-  hints.remember("blob:meridex://app/2", "program.nc");
-  EXPECT_EQ(hints.take("blob:meridex://app/1"), "spc_kalite_raporu_Flanş 50/60.pdf");
-  EXPECT_EQ(hints.take("blob:meridex://app/1"), "eski.pdf");
-  EXPECT_EQ(hints.take("blob:meridex://app/1"), std::nullopt);
-  EXPECT_EQ(hints.take("blob:meridex://app/2"), "program.nc");
-}
-
-TEST(DownloadNameHints, ForgetsTheOldestBeyondItsCapacity) {
-  DownloadNameHints hints;
-  for (std::size_t i = 0; i <= DownloadNameHints::capacity; ++i) hints.remember("blob:" + std::to_string(i), "x");
-  EXPECT_EQ(hints.take("blob:0"), std::nullopt);
-  EXPECT_EQ(hints.take("blob:1"), "x");
+  const std::string numbered = numberedDownloadName(safe, 1);
+  EXPECT_LE(numbered.size(), maxFileNameBytes);
+  EXPECT_TRUE(numbered.ends_with(" (1).pdf")) << numbered;
+  EXPECT_EQ(repairUtf8(numbered), numbered);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // FAI first-article protocol: the checklist verdicts and the series-production decision.
 import { formatDocumentDate } from '../documentDate';
 import { faiProtocolFileName } from '../fileNames';
+import type { DownloadOutcome } from '../../shell/download';
 import { renderHtmlToPdf } from '../pdfPipeline';
 import { fieldOr, fieldText, firstInfoRow, footerLine, headerBand, headingCellStyle, infoLabel, infoValue, tableStyle, text } from './documentFrame';
 import type { DownloadOutcome } from '../../shell/download';

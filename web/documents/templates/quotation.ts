@@ -3,6 +3,7 @@ import { formatDocumentDate } from '../documentDate';
 import type { PartCostResult } from '../../engine';
 import { quotationFileName } from '../fileNames';
 import { fixed, turkishAmount } from '../numberFormat';
+import type { DownloadOutcome } from '../../shell/download';
 import { renderHtmlToPdf } from '../pdfPipeline';
 import { requireFiniteNumbers } from '../requireNumbers';
 import { fieldOr, fieldText, footerLine, headerBand, headingCellStyle, infoLabel, infoValue, tableStyle, text } from './documentFrame';

@@ -4,6 +4,7 @@ import { formatDocumentDateTime } from '../documentDate';
 import type { CapabilityResult } from '../../engine';
 import { spcCertificateFileName } from '../fileNames';
 import { fixed, wholePpm } from '../numberFormat';
+import type { DownloadOutcome } from '../../shell/download';
 import { renderHtmlToPdf } from '../pdfPipeline';
 import { requireFiniteNumbers } from '../requireNumbers';
 import type { DownloadOutcome } from '../../shell/download';

@@ -9,8 +9,10 @@ import {
   loadArchive,
   type NewArchiveRecord,
 } from './archive';
+import { unreadableArchiveNotRescuedMessage } from './archiveStorage';
 
 vi.mock('../download', () => ({ downloadBlob: vi.fn() }));
+const saved = { saved: true, fileName: 'hlv_arsiv_yedek.json' } as const;
 const downloadMock = vi.mocked(downloadBlob);
 
 const stored = () => localStorage.getItem(archiveStorageKey);
@@ -50,7 +52,8 @@ async function downloadedFile(call = 0) {
 
 beforeEach(() => {
   localStorage.clear();
-  downloadMock.mockClear();
+  downloadMock.mockReset();
+  downloadMock.mockResolvedValue(saved);
   vi.spyOn(console, 'error').mockImplementation(() => {});
   vi.spyOn(console, 'warn').mockImplementation(() => {});
 });
@@ -61,9 +64,9 @@ afterEach(() => {
 });
 
 describe('addArchiveRecord', () => {
-  it('creates the key with one compact record, members in stored order, id and local date', () => {
+  it('creates the key with one compact record, members in stored order, id and local date', async () => {
     vi.useFakeTimers({ now: new Date(2026, 2, 5, 4, 7, 30), toFake: ['Date'] });
-    const saved = addArchiveRecord(spcRecord());
+    const saved = await addArchiveRecord(spcRecord());
     const text = stored()!;
     expect(text.startsWith('[{"type":"SPC","title":"Flanş Ø50","badge"')).toBe(true);
     expect(text).not.toMatch(/\\u|\n| {2}/);
@@ -74,11 +77,11 @@ describe('addArchiveRecord', () => {
     expect(saved).toEqual(record);
   });
 
-  it('puts the newest first, writes null for non-finite numbers and replaces a given id and date', () => {
-    const first = addArchiveRecord(spcRecord('A'));
+  it('puts the newest first, writes null for non-finite numbers and replaces a given id and date', async () => {
+    const first = await addArchiveRecord(spcRecord('A'));
     const withNaN = spcRecord('B');
     Object.assign(withNaN.data.result, { cpk: Number.NaN, ppmTotal: Infinity });
-    const second = addArchiveRecord({ id: 'X', date: 'dün', ...withNaN } as NewArchiveRecord);
+    const second = await addArchiveRecord({ id: 'X', date: 'dün', ...withNaN } as NewArchiveRecord);
     const list = JSON.parse(stored()!);
     expect(list.map((r: { title: string }) => r.title)).toEqual(['B', 'A']);
     expect(list[0].data.result).toEqual({ sampleSize: 25, cpk: null, ppmTotal: null });
@@ -87,21 +90,21 @@ describe('addArchiveRecord', () => {
     expect(second.id).not.toBe(first.id);
   });
 
-  it('draws the random part again when the id is already stored', () => {
+  it('draws the random part again when the id is already stored', async () => {
     vi.useFakeTimers({ now: 1_700_000_000_000, toFake: ['Date'] });
     vi.spyOn(Math, 'random').mockReturnValue(0);
     store(JSON.stringify([backupRecord('ARC-1700000000000-100')]));
-    const saved = addArchiveRecord(spcRecord());
+    const saved = await addArchiveRecord(spcRecord());
     expect(saved.id).toMatch(/^ARC-1700000000000-\d{3}$/);
     expect(saved.id).not.toBe('ARC-1700000000000-100');
   });
 
-  it('raises a failed write and leaves the stored text as it was', () => {
+  it('raises a failed write and leaves the stored text as it was', async () => {
     store('[]');
     vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
       throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
     });
-    expect(() => addArchiveRecord(spcRecord())).toThrow('The quota has been exceeded.');
+    await expect(addArchiveRecord(spcRecord())).rejects.toThrow('The quota has been exceeded.');
     expect(stored()).toBe('[]');
   });
 });
@@ -112,37 +115,37 @@ describe('loadArchive', () => {
     ['empty text', ''],
     ['not an array', '{"id":"A"}'],
     ['JSON null', 'null'],
-  ])('reads %s as an empty list', (_case, text) => {
+  ])('reads %s as an empty list', async (_case, text) => {
     if (text !== null) store(text);
     expect(loadArchive()).toEqual([]);
     expect(console.error).not.toHaveBeenCalled();
   });
 
-  it('reports text that is not JSON on the console and reads it as empty', () => {
+  it('reports text that is not JSON on the console and reads it as empty', async () => {
     store('{bozuk');
     expect(loadArchive()).toEqual([]);
     expect(console.error).toHaveBeenCalledWith('Arşiv okuma hatası:', expect.any(SyntaxError));
   });
 
-  it('skips stored elements that are not objects without dropping them from storage', () => {
+  it('skips stored elements that are not objects without dropping them from storage', async () => {
     store(JSON.stringify([null, backupRecord('A'), 5, ['x'], backupRecord('B')]));
     expect(loadArchive().map((r) => r.id)).toEqual(['A', 'B']);
-    deleteArchiveRecord('A');
+    await deleteArchiveRecord('A');
     expect(JSON.parse(stored()!)).toEqual([null, 5, ['x'], backupRecord('B')]);
   });
 });
 
 describe('deleteArchiveRecord', () => {
-  it('removes every record with the id and returns the rest', () => {
+  it('removes every record with the id and returns the rest', async () => {
     store(JSON.stringify([backupRecord('A'), backupRecord('B'), backupRecord('A', 'ikinci')]));
-    expect(deleteArchiveRecord('A').map((r) => r.id)).toEqual(['B']);
+    expect((await deleteArchiveRecord('A')).map((r) => r.id)).toEqual(['B']);
     expect(JSON.parse(stored()!)).toEqual([backupRecord('B')]);
   });
 
-  it('writes the list back unchanged for an unknown id', () => {
+  it('writes the list back unchanged for an unknown id', async () => {
     const text = JSON.stringify([backupRecord('A')]);
     store(text);
-    expect(deleteArchiveRecord('Z')).toHaveLength(1);
+    expect(await deleteArchiveRecord('Z')).toHaveLength(1);
     expect(stored()).toBe(text);
   });
 });
@@ -160,7 +163,7 @@ describe('an unreadable stored archive', () => {
       store(text);
       expect(loadArchive()).toEqual([]);
       expect(downloadMock).not.toHaveBeenCalled();
-      write();
+      await write();
       expect(downloadMock).toHaveBeenCalledTimes(1);
       const file = await downloadedFile();
       expect(file.text).toBe(text);
@@ -170,17 +173,50 @@ describe('an unreadable stored archive', () => {
     }
   });
 
-  it('stays in place, not downloaded, when an import is refused', () => {
+  it('stays in place, not downloaded, when an import is refused', async () => {
     store('{bozuk');
-    expect(() => importArchiveBackup('{}')).toThrow();
+    await expect(importArchiveBackup('{}')).rejects.toThrow();
     expect(downloadMock).not.toHaveBeenCalled();
     expect(stored()).toBe('{bozuk');
+  });
+
+  it.each([
+    ['save', () => addArchiveRecord(spcRecord())],
+    ['delete', () => deleteArchiveRecord('A')],
+  ])('survives a %s byte for byte when its backup does not land', async (_action, write) => {
+    const text = `{bozuk${'x'.repeat(1_000)}`;
+    store(text);
+    downloadMock.mockResolvedValue({ saved: false, reason: 'salt okunur klasör' });
+    await expect(write()).rejects.toThrow(unreadableArchiveNotRescuedMessage);
+    expect(stored()).toBe(text);
+  });
+
+  it('survives an import byte for byte when its backup does not land', async () => {
+    store('{bozuk');
+    downloadMock.mockResolvedValue({ saved: false, reason: 'salt okunur klasör' });
+    await expect(importArchiveBackup(JSON.stringify([backupRecord('A')]))).rejects.toThrow(
+      `Arşiv yükleme başarısız: ${unreadableArchiveNotRescuedMessage}`,
+    );
+    expect(stored()).toBe('{bozuk');
+  });
+
+  it('is rescued once when two saves start together, and both records are kept', async () => {
+    store('{bozuk');
+    await Promise.all([addArchiveRecord(spcRecord('A')), addArchiveRecord(spcRecord('B'))]);
+    expect(downloadMock).toHaveBeenCalledTimes(1);
+    expect(loadArchive().map((r) => r.title)).toEqual(['B', 'A']);
+  });
+
+  it('is exported as the stored text unchanged', async () => {
+    store('{bozuk');
+    await exportArchiveBackup();
+    expect((await downloadedFile()).text).toBe('{bozuk');
   });
 });
 
 describe('exportArchiveBackup', () => {
   it('downloads an empty archive as an empty array', async () => {
-    exportArchiveBackup();
+    await exportArchiveBackup();
     expect(await downloadedFile()).toMatchObject({ text: '[]', type: 'application/json' });
   });
 
@@ -190,7 +226,7 @@ describe('exportArchiveBackup', () => {
     try {
       vi.useFakeTimers({ now: new Date('2026-03-04T22:30:00Z'), toFake: ['Date'] });
       expect(new Date().getHours()).toBe(1);
-      exportArchiveBackup();
+      await exportArchiveBackup();
       expect((await downloadedFile()).name).toBe('hlv_arsiv_yedek_2026-03-04.json');
     } finally {
       process.env.TZ = zone;
@@ -199,7 +235,7 @@ describe('exportArchiveBackup', () => {
 
   it('holds the stored list indented by two blanks, non-object elements included', async () => {
     store(JSON.stringify([backupRecord('A'), 7]));
-    exportArchiveBackup();
+    await exportArchiveBackup();
     const { text } = await downloadedFile();
     expect(text).toBe(JSON.stringify([backupRecord('A'), 7], null, 2));
     expect(text).toContain('\n  {\n    "id": "A",');
@@ -207,28 +243,28 @@ describe('exportArchiveBackup', () => {
 });
 
 describe('importArchiveBackup', () => {
-  it('puts the file records first, the file winning on an equal id, and counts every element', () => {
+  it('puts the file records first, the file winning on an equal id, and counts every element', async () => {
     store(JSON.stringify([backupRecord('S1'), backupRecord('S2', 'eski')]));
     const file = [backupRecord('F1'), backupRecord('S2', 'yeni'), backupRecord('F1', 'kopya')];
-    expect(importArchiveBackup(JSON.stringify(file))).toBe(3);
+    expect(await importArchiveBackup(JSON.stringify(file))).toBe(3);
     expect(loadArchive().map((r) => `${r.id}:${r.title}`)).toEqual(['F1:F1', 'S2:yeni', 'S1:S1']);
   });
 
-  it('accepts records without data, with null data, null result and null density', () => {
+  it('accepts records without data, with null data, null result and null density', async () => {
     const bare: Partial<ReturnType<typeof backupRecord>> = backupRecord('A');
     delete bare.data;
     const file = [bare, { ...bare, id: 'B', data: null }, { ...backupRecord('C'), data: { density: null, result: null } }];
-    expect(importArchiveBackup(JSON.stringify(file))).toBe(3);
+    expect(await importArchiveBackup(JSON.stringify(file))).toBe(3);
     expect(loadArchive()).toHaveLength(3);
   });
 
-  it('reads a file saved with a UTF-8 byte-order mark, as Windows editors write it', () => {
-    expect(importArchiveBackup(`\uFEFF${JSON.stringify([backupRecord('A')])}`)).toBe(1);
+  it('reads a file saved with a UTF-8 byte-order mark, as Windows editors write it', async () => {
+    expect(await importArchiveBackup(`\uFEFF${JSON.stringify([backupRecord('A')])}`)).toBe(1);
     expect(loadArchive().map((r) => r.id)).toEqual(['A']);
   });
 
-  it('changes nothing for an empty file', () => {
-    expect(importArchiveBackup('[]')).toBe(0);
+  it('changes nothing for an empty file', async () => {
+    expect(await importArchiveBackup('[]')).toBe(0);
     expect(stored()).toBeNull();
   });
 
@@ -246,44 +282,44 @@ describe('importArchiveBackup', () => {
     ['a density that is a text', [{ ...backupRecord('A'), data: { density: '7.85' } }]],
   ];
 
-  it.each(refusedFiles)('refuses %s as a whole and leaves storage byte-identical', (_case, file) => {
+  it.each(refusedFiles)('refuses %s as a whole and leaves storage byte-identical', async (_case, file) => {
     const before = JSON.stringify([backupRecord('S1')]);
     store(before);
-    expect(() => importArchiveBackup(JSON.stringify(file))).toThrow(
+    await expect(importArchiveBackup(JSON.stringify(file))).rejects.toThrow(
       'Arşiv yükleme başarısız: Geçersiz arşiv formatı.',
     );
     expect(stored()).toBe(before);
   });
 
-  it('refuses text that is not JSON with the parser message', () => {
+  it('refuses text that is not JSON with the parser message', async () => {
     let parserMessage = '';
     try {
       JSON.parse('not json');
     } catch (error) {
       parserMessage = (error as Error).message;
     }
-    expect(() => importArchiveBackup('not json')).toThrow(`Arşiv yükleme başarısız: ${parserMessage}`);
+    await expect(importArchiveBackup('not json')).rejects.toThrow(`Arşiv yükleme başarısız: ${parserMessage}`);
     expect(stored()).toBeNull();
   });
 
-  it('imports 50,000 small records and refuses a 20 MB file that passes the storage quota', () => {
+  it('imports 50,000 small records and refuses a 20 MB file that passes the storage quota', async () => {
     const small = Array.from({ length: 50_000 }, (_, i) => ({ id: `B${i}`, date: '', type: 'SPC', title: '', badge: '', summary: '' }));
-    expect(importArchiveBackup(JSON.stringify(small))).toBe(50_000);
+    expect(await importArchiveBackup(JSON.stringify(small))).toBe(50_000);
     expect(loadArchive()).toHaveLength(50_000);
 
     const before = stored();
     const big = Array.from({ length: 20 }, (_, i) => ({ ...backupRecord(`G${i}`), summary: 'x'.repeat(1_000_000) }));
-    expect(() => importArchiveBackup(JSON.stringify(big))).toThrow(/^Arşiv yükleme başarısız: ./);
+    await expect(importArchiveBackup(JSON.stringify(big))).rejects.toThrow(/^Arşiv yükleme başarısız: ./);
     expect(stored()).toBe(before);
   });
 
-  it('reports a failed write with its message and keeps the stored archive', () => {
+  it('reports a failed write with its message and keeps the stored archive', async () => {
     const before = JSON.stringify([backupRecord('S1')]);
     store(before);
     vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
       throw new DOMException('Kota aşıldı', 'QuotaExceededError');
     });
-    expect(() => importArchiveBackup(JSON.stringify([backupRecord('F1')]))).toThrow(
+    await expect(importArchiveBackup(JSON.stringify([backupRecord('F1')]))).rejects.toThrow(
       'Arşiv yükleme başarısız: Kota aşıldı',
     );
     expect(stored()).toBe(before);

@@ -1,15 +1,18 @@
 // The backup file: export of the whole stored list, and import merged before the stored records.
-import { downloadBlob } from '../download';
+import { downloadBlob, type DownloadOutcome } from '../download';
 import { archiveBackupFileName } from './archiveBackupFileName';
-import { isPlainObject, readStoredArchive, writeStoredArchive } from './archiveStorage';
+import { changeStoredArchive, isPlainObject, readStoredArchive } from './archiveStorage';
 
 export const invalidArchiveFormatMessage = 'Geçersiz arşiv formatı.';
 
-/** Downloads the stored list, non-object elements included, indented by two blanks. */
-export function exportArchiveBackup(): void {
-  const { elements } = readStoredArchive();
-  const text = JSON.stringify(elements, null, 2);
-  downloadBlob(new Blob([text], { type: 'application/json' }), archiveBackupFileName(new Date()));
+/**
+ * Downloads the stored list, non-object elements included, indented by two blanks; a stored text
+ * that cannot be read as a list is handed over unchanged, so the backup keeps what storage holds.
+ */
+export function exportArchiveBackup(): Promise<DownloadOutcome> {
+  const { elements, unreadableText } = readStoredArchive();
+  const text = unreadableText ?? JSON.stringify(elements, null, 2);
+  return downloadBlob(new Blob([text], { type: 'application/json' }), archiveBackupFileName(new Date()));
 }
 
 const recordTextMembers = ['id', 'date', 'type', 'title', 'badge', 'summary'] as const;
@@ -52,20 +55,21 @@ function messageOf(error: unknown): string {
 /**
  * Merges a backup file's records before the stored ones (the file wins on an equal id) and
  * returns how many elements the file holds. Refuses the file as a whole, storing nothing,
- * when it is not a list of well-formed records.
+ * when it is not a list of well-formed records or the stored archive could not be kept.
  */
-export function importArchiveBackup(text: string): number {
+export async function importArchiveBackup(text: string): Promise<number> {
   try {
     // Windows editors start a UTF-8 file with a byte-order mark, which JSON does not allow.
     const parsed: unknown = JSON.parse(text.replace(/^\uFEFF/, ''));
     if (!Array.isArray(parsed) || !parsed.every(isBackupRecord)) {
       throw new Error(invalidArchiveFormatMessage);
     }
-    // An empty file adds nothing; not writing keeps storage exactly as it was.
-    if (parsed.length === 0) return 0;
-    const stored = readStoredArchive();
-    writeStoredArchive(keepFirstOfEachId([...parsed, ...stored.elements]), stored);
-    return parsed.length;
+    return await changeStoredArchive((stored) =>
+      // An empty file adds nothing; not writing keeps storage exactly as it was.
+      parsed.length === 0
+        ? { result: 0 }
+        : { elements: keepFirstOfEachId([...parsed, ...stored.elements]), result: parsed.length },
+    );
   } catch (error) {
     throw new Error(`Arşiv yükleme başarısız: ${messageOf(error)}`);
   }

@@ -1,6 +1,6 @@
 // Saving and deleting archive records.
 import { formatArchiveDate, makeArchiveId } from './archiveStamp';
-import { isPlainObject, readStoredArchive, writeStoredArchive, loadArchive } from './archiveStorage';
+import { changeStoredArchive, isPlainObject } from './archiveStorage';
 import type { ArchiveRecord, NewArchiveRecord } from './archiveTypes';
 
 function storedIds(elements: unknown[]): Set<string> {
@@ -13,28 +13,29 @@ function storedIds(elements: unknown[]): Set<string> {
 
 /**
  * Stores the record first in the list with a fresh `id` and the local `date`, after the given
- * members. A failed write (storage full) is raised to the caller and leaves the archive as it was.
+ * members. A failed write (storage full, or an unreadable archive whose backup could not be saved)
+ * is raised to the caller and leaves the archive as it was.
  */
-export function addArchiveRecord(record: NewArchiveRecord): ArchiveRecord {
-  const stored = readStoredArchive();
-  const now = new Date();
-  // A given id or date is replaced, and goes to the end with the other stamp.
-  const given: Partial<ArchiveRecord> = { ...record };
-  delete given.id;
-  delete given.date;
-  const saved = {
-    ...given,
-    id: makeArchiveId(now.getTime(), storedIds(stored.elements)),
-    date: formatArchiveDate(now),
-  } as ArchiveRecord;
-  writeStoredArchive([saved, ...stored.elements], stored);
-  return saved;
+export function addArchiveRecord(record: NewArchiveRecord): Promise<ArchiveRecord> {
+  return changeStoredArchive((stored) => {
+    const now = new Date();
+    // A given id or date is replaced, and goes to the end with the other stamp.
+    const given: Partial<ArchiveRecord> = { ...record };
+    delete given.id;
+    delete given.date;
+    const saved = {
+      ...given,
+      id: makeArchiveId(now.getTime(), storedIds(stored.elements)),
+      date: formatArchiveDate(now),
+    } as ArchiveRecord;
+    return { elements: [saved, ...stored.elements], result: saved };
+  });
 }
 
-/** Removes every record with this id and returns the records left. */
-export function deleteArchiveRecord(id: string): ArchiveRecord[] {
-  const stored = readStoredArchive();
-  const kept = stored.elements.filter((element) => !(isPlainObject(element) && element.id === id));
-  writeStoredArchive(kept, stored);
-  return loadArchive();
+/** Removes every record with this id and returns the records left; fails like `addArchiveRecord`. */
+export function deleteArchiveRecord(id: string): Promise<ArchiveRecord[]> {
+  return changeStoredArchive((stored) => {
+    const kept = stored.elements.filter((element) => !(isPlainObject(element) && element.id === id));
+    return { elements: kept, result: kept.filter(isPlainObject) as unknown as ArchiveRecord[] };
+  });
 }

@@ -42,19 +42,44 @@ export function loadArchive(): ArchiveRecord[] {
   return readStoredArchive().elements.filter(isPlainObject) as unknown as ArchiveRecord[];
 }
 
-/**
- * Writes the list in place of what `previous` was read from. A stored text that could not be
- * read is downloaded unchanged first, so the write never destroys the user's only copy.
- */
-export function writeStoredArchive(elements: unknown[], previous: StoredArchive): void {
-  if (previous.unreadableText !== undefined) rescueUnreadableArchive(previous.unreadableText);
-  // JSON.stringify gives the stored form: compact, members in build order, non-ASCII as is,
-  // null for non-finite numbers, undefined members left out.
-  localStorage.setItem(archiveStorageKey, JSON.stringify(elements));
+export const unreadableArchiveNotRescuedMessage = 'mevcut arşiv okunamadı ve yedeği kaydedilemedi.';
+
+/** One change of the stored list: the elements to write (none: nothing is written) and the helper's result. */
+export interface ArchiveChange<T> {
+  elements?: unknown[];
+  result: T;
 }
 
-function rescueUnreadableArchive(text: string): void {
+// Changes run one after another: a change waiting for its rescue copy must not let another one
+// read the same unreadable text and write over the first.
+let changesInOrder: Promise<unknown> = Promise.resolve();
+
+/**
+ * Reads the stored list, lets `change` build the new one and writes it. A stored text that could
+ * not be read is saved as a backup file first and overwritten only once that file landed;
+ * otherwise nothing is written and the change fails with `unreadableArchiveNotRescuedMessage`.
+ */
+export function changeStoredArchive<T>(change: (stored: StoredArchive) => ArchiveChange<T>): Promise<T> {
+  const run = changesInOrder.then(async () => {
+    const stored = readStoredArchive();
+    const changed = change(stored);
+    if (changed.elements === undefined) return changed.result;
+    if (stored.unreadableText !== undefined) await rescueUnreadableArchive(stored.unreadableText);
+    // JSON.stringify gives the stored form: compact, members in build order, non-ASCII as is,
+    // null for non-finite numbers, undefined members left out.
+    localStorage.setItem(archiveStorageKey, JSON.stringify(changed.elements));
+    return changed.result;
+  });
+  changesInOrder = run.catch(() => undefined);
+  return run;
+}
+
+async function rescueUnreadableArchive(text: string): Promise<void> {
   const fileName = archiveBackupFileName(new Date());
-  console.warn('Okunamayan arşiv metni üzerine yazılmadan önce indirildi:', fileName);
-  downloadBlob(new Blob([text], { type: 'application/json' }), fileName);
+  const outcome = await downloadBlob(new Blob([text], { type: 'application/json' }), fileName);
+  if (!outcome.saved) {
+    console.error('Okunamayan arşivin yedeği kaydedilemedi:', outcome.reason);
+    throw new Error(unreadableArchiveNotRescuedMessage);
+  }
+  console.warn('Okunamayan arşiv metni üzerine yazılmadan önce kaydedildi:', outcome.fileName);
 }

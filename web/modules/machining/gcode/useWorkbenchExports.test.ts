@@ -21,7 +21,8 @@ function exportsWith(plot: HTMLDivElement | null) {
 
 describe('useWorkbenchExports', () => {
   it.each(['', 'G90\r\nG01 X10 (Ø12)\n'])('downloads %j as program.nc, byte for byte', async (text) => {
-    exportsWith(null).downloadProgramFile(text);
+    vi.mocked(downloadBlob).mockResolvedValueOnce({ saved: true, fileName: 'program.nc' });
+    await exportsWith(null).downloadProgramFile(text);
     const [blob, name] = vi.mocked(downloadBlob).mock.calls[0];
     expect(name).toBe('program.nc');
     expect(blob.type).toBe('text/plain;charset=utf-8');
@@ -29,12 +30,23 @@ describe('useWorkbenchExports', () => {
     expect(toast.success).toHaveBeenCalledWith('G-Kod dosyası (.nc) başarıyla indirildi!');
   });
 
-  it('captures the plot box as cnc_takim_yolu and reports success or failure', async () => {
+  it('shows the failure reason and no success when the program file did not land', async () => {
+    vi.mocked(downloadBlob).mockResolvedValueOnce({ saved: false, reason: 'disk dolu' });
+    await exportsWith(null).downloadProgramFile('G90');
+    expect(toast.error).toHaveBeenCalledWith('Dosya kaydedilemedi: disk dolu');
+    expect(toast.success).not.toHaveBeenCalled();
+  });
+
+  it('captures the plot box as cnc_takim_yolu and reports success, a lost file or a failed capture', async () => {
     const plot = document.createElement('div');
-    vi.mocked(exportElementPng).mockResolvedValueOnce(undefined);
+    vi.mocked(exportElementPng).mockResolvedValueOnce({ saved: true, fileName: 'cnc_takim_yolu.png' });
     await exportsWith(plot).exportToolpathPng();
     expect(exportElementPng).toHaveBeenCalledWith(plot, 'cnc_takim_yolu');
     expect(toast.success).toHaveBeenCalledWith('Takım yolu grafiği PNG olarak indirildi!');
+
+    vi.mocked(exportElementPng).mockResolvedValueOnce({ saved: false, reason: 'salt okunur klasör' });
+    await exportsWith(plot).exportToolpathPng();
+    expect(toast.error).toHaveBeenCalledWith('Dosya kaydedilemedi: salt okunur klasör');
 
     vi.mocked(exportElementPng).mockRejectedValueOnce(new Error('canvas tainted'));
     await exportsWith(plot).exportToolpathPng();

@@ -2,6 +2,7 @@
 import { useCallback, type RefObject } from 'react';
 import { exportElementPng } from '../../../documents';
 import { downloadBlob } from '../../../shell/download';
+import { toastDownloadOutcome } from '../../../shell/downloadToast';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { cycleTimeMinutes, minutesText } from './gcodeFormat';
@@ -11,19 +12,18 @@ export const cycleTimeNotFiniteToast = 'İşleme süresi hesaplanamadı: program
 export function useWorkbenchExports(plotRef: RefObject<HTMLDivElement | null>) {
   const { setGcodeCycleTimeMinutes, setActiveTab } = useAppStore();
 
-  const downloadProgramFile = useCallback((text: string) => {
-    // The editor's text exactly as typed, also when empty. The blob address is released after a
-    // delay by the download helper: WebKit cancels a download whose address is revoked at once.
-    downloadBlob(new Blob([text], { type: 'text/plain;charset=utf-8' }), 'program.nc');
-    toast.success('G-Kod dosyası (.nc) başarıyla indirildi!');
+  const downloadProgramFile = useCallback(async (text: string) => {
+    // The editor's text exactly as typed, also when empty.
+    const outcome = await downloadBlob(new Blob([text], { type: 'text/plain;charset=utf-8' }), 'program.nc');
+    toastDownloadOutcome(outcome, 'G-Kod dosyası (.nc) başarıyla indirildi!');
   }, []);
 
   const exportToolpathPng = useCallback(async () => {
     const plot = plotRef.current;
     if (!plot) return;
     try {
-      await exportElementPng(plot, 'cnc_takim_yolu');
-      toast.success('Takım yolu grafiği PNG olarak indirildi!');
+      const outcome = await exportElementPng(plot, 'cnc_takim_yolu');
+      toastDownloadOutcome(outcome, 'Takım yolu grafiği PNG olarak indirildi!');
     } catch {
       toast.error('Görsel kaydedilemedi.');
     }

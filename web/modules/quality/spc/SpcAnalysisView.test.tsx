@@ -11,8 +11,8 @@ import { SpcAnalysisView } from './SpcAnalysisView';
 vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
 vi.mock('../../../documents', async (original) => ({
   ...(await original<typeof import('../../../documents')>()),
-  exportElementPng: vi.fn(async () => undefined),
-  exportSpcCertificatePdf: vi.fn(async () => undefined),
+  exportElementPng: vi.fn(async () => ({ saved: true, fileName: 'spc_grafigi.png' })),
+  exportSpcCertificatePdf: vi.fn(async () => ({ saved: true, fileName: 'spc_kalite_raporu.pdf' })),
 }));
 
 const box = () => screen.getByLabelText('Ölçüm Değerleri (Satır Satır)') as HTMLTextAreaElement;

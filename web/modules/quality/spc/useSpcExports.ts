@@ -1,5 +1,6 @@
 import { useCallback, type RefObject } from 'react';
 import { exportElementPng, exportSpcCertificatePdf, spcChartPngName } from '../../../documents';
+import { toastDownloadOutcome } from '../../../shell/downloadToast';
 import { addArchiveRecord } from '../../../shell/persistence/archive';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
@@ -17,7 +18,7 @@ export function useSpcExports(spc: ReturnType<typeof useSpcAnalysis>, chartRef: 
     const results = await resultsForCurrentForm();
     if (!results) return;
     try {
-      addArchiveRecord(buildSpcArchiveRecord(formRef.current, results.capability));
+      await addArchiveRecord(buildSpcArchiveRecord(formRef.current, results.capability));
       toast.success('SPC Analizi başarıyla Arşive kaydedildi!');
     } catch (error) {
       toast.error(`Arşive kaydedilemedi: ${errorMessage(error)}`);
@@ -27,8 +28,8 @@ export function useSpcExports(spc: ReturnType<typeof useSpcAnalysis>, chartRef: 
   const exportChartPng = useCallback(async () => {
     try {
       if (!chartRef.current) throw new Error('Grafik bulunamadı.');
-      await exportElementPng(chartRef.current, spcChartPngName(formRef.current.partName));
-      toast.success('SPC Grafiği PNG olarak indirildi!');
+      const outcome = await exportElementPng(chartRef.current, spcChartPngName(formRef.current.partName));
+      toastDownloadOutcome(outcome, 'SPC Grafiği PNG olarak indirildi!');
     } catch {
       toast.error('Görsel kaydedilemedi.');
     }
@@ -40,8 +41,8 @@ export function useSpcExports(spc: ReturnType<typeof useSpcAnalysis>, chartRef: 
     toast.info('PDF Kalite Raporu hazırlanıyor...');
     try {
       const metadata = { ...reportMetadata, lot: formRef.current.partName };
-      await exportSpcCertificatePdf(results.capability, metadata, chartRef.current);
-      toast.success('Resmi PDF Kalite Raporu indirildi!');
+      const outcome = await exportSpcCertificatePdf(results.capability, metadata, chartRef.current);
+      toastDownloadOutcome(outcome, 'Resmi PDF Kalite Raporu indirildi!');
     } catch {
       toast.error('PDF oluşturulurken bir hata meydana geldi.');
     }
