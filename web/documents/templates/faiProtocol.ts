@@ -4,7 +4,6 @@ import { faiProtocolFileName } from '../fileNames';
 import type { DownloadOutcome } from '../../shell/download';
 import { renderHtmlToPdf } from '../pdfPipeline';
 import { fieldOr, fieldText, firstInfoRow, footerLine, headerBand, headingCellStyle, infoLabel, infoValue, tableStyle, text } from './documentFrame';
-import type { DownloadOutcome } from '../../shell/download';
 
 export interface FaiProtocolHeader {
   company?: string;

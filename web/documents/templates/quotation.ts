@@ -7,7 +7,6 @@ import type { DownloadOutcome } from '../../shell/download';
 import { renderHtmlToPdf } from '../pdfPipeline';
 import { requireFiniteNumbers } from '../requireNumbers';
 import { fieldOr, fieldText, footerLine, headerBand, headingCellStyle, infoLabel, infoValue, tableStyle, text } from './documentFrame';
-import type { DownloadOutcome } from '../../shell/download';
 
 export interface QuotationMetadata {
   company?: string;

@@ -7,7 +7,6 @@ import { fixed, wholePpm } from '../numberFormat';
 import type { DownloadOutcome } from '../../shell/download';
 import { renderHtmlToPdf } from '../pdfPipeline';
 import { requireFiniteNumbers } from '../requireNumbers';
-import type { DownloadOutcome } from '../../shell/download';
 import {
   fieldOr,
   fieldText,

@@ -2,7 +2,7 @@
 import { useCallback, type RefObject } from 'react';
 import { exportElementPng } from '../../../documents';
 import { downloadBlob } from '../../../shell/download';
-import { toastDownloadOutcome } from '../../../shell/downloadToast';
+import { announceDownload } from '../../../shell/announceDownload';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { cycleTimeMinutes, minutesText } from './gcodeFormat';
@@ -15,7 +15,7 @@ export function useWorkbenchExports(plotRef: RefObject<HTMLDivElement | null>) {
   const downloadProgramFile = useCallback(async (text: string) => {
     // The editor's text exactly as typed, also when empty.
     const outcome = await downloadBlob(new Blob([text], { type: 'text/plain;charset=utf-8' }), 'program.nc');
-    toastDownloadOutcome(outcome, 'G-Kod dosyası (.nc) başarıyla indirildi!');
+    announceDownload(outcome, 'G-Kod dosyası (.nc) başarıyla indirildi!');
   }, []);
 
   const exportToolpathPng = useCallback(async () => {
@@ -23,7 +23,7 @@ export function useWorkbenchExports(plotRef: RefObject<HTMLDivElement | null>) {
     if (!plot) return;
     try {
       const outcome = await exportElementPng(plot, 'cnc_takim_yolu');
-      toastDownloadOutcome(outcome, 'Takım yolu grafiği PNG olarak indirildi!');
+      announceDownload(outcome, 'Takım yolu grafiği PNG olarak indirildi!');
     } catch {
       toast.error('Görsel kaydedilemedi.');
     }

@@ -1,6 +1,6 @@
 import { useCallback, type RefObject } from 'react';
 import { exportElementPng, exportSpcCertificatePdf, spcChartPngName } from '../../../documents';
-import { toastDownloadOutcome } from '../../../shell/downloadToast';
+import { announceDownload } from '../../../shell/announceDownload';
 import { addArchiveRecord } from '../../../shell/persistence/archive';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
@@ -29,7 +29,7 @@ export function useSpcExports(spc: ReturnType<typeof useSpcAnalysis>, chartRef: 
     try {
       if (!chartRef.current) throw new Error('Grafik bulunamadı.');
       const outcome = await exportElementPng(chartRef.current, spcChartPngName(formRef.current.partName));
-      toastDownloadOutcome(outcome, 'SPC Grafiği PNG olarak indirildi!');
+      announceDownload(outcome, 'SPC Grafiği PNG olarak indirildi!');
     } catch {
       toast.error('Görsel kaydedilemedi.');
     }
@@ -42,7 +42,7 @@ export function useSpcExports(spc: ReturnType<typeof useSpcAnalysis>, chartRef: 
     try {
       const metadata = { ...reportMetadata, lot: formRef.current.partName };
       const outcome = await exportSpcCertificatePdf(results.capability, metadata, chartRef.current);
-      toastDownloadOutcome(outcome, 'Resmi PDF Kalite Raporu indirildi!');
+      announceDownload(outcome, 'Resmi PDF Kalite Raporu indirildi!');
     } catch {
       toast.error('PDF oluşturulurken bir hata meydana geldi.');
     }
