@@ -1,6 +1,6 @@
 import './styles/index.css';
 import { engineReady } from './engine';
-import { startPage } from './shell/startup/startPage';
+import { startPage } from './app/startup/startPage';
 
-// Importing the shell creates the store (reading theme and metadata); the first render waits for the engine.
+// Importing the app creates the store (reading theme and metadata); the first render waits for the engine.
 void startPage(document.getElementById('root')!, engineReady);

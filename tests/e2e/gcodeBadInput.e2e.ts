@@ -4,7 +4,8 @@
 // flake), must never show NaN, and must show the findings the analysis gives for the text.
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { readFile } from 'node:fs/promises';
-import { analyzeGcode, engineReady, sampleProgramSingleTool } from '../../web/engine';
+import { analyzeGcode, engineReady } from '../../web/engine';
+import { sampleProgramSingleTool } from '../../web/modules/machining/gcode/samplePrograms';
 import { maxProgramChars, maxProgramLines, programTooLongToast } from '../../web/modules/machining/gcode/editor/editorCapacity';
 import { openApp, type AppSession } from './harness';
 

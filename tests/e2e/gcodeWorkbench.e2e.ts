@@ -2,7 +2,7 @@
 // program download and the hand-over to costing.
 import { readFile } from 'node:fs/promises';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { sampleProgramSingleTool } from '../../web/engine';
+import { sampleProgramSingleTool } from '../../web/modules/machining/gcode/samplePrograms';
 import { openApp, type AppSession } from './harness';
 
 let app: AppSession;

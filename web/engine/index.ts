@@ -4,7 +4,6 @@ export { EngineError } from './api/engineError';
 export * from './api/capability';
 export * from './api/controlChart';
 export * from './api/gcode';
-export * from './samplePrograms';
 export * from './api/cuttingData';
 export * from './api/toolLife';
 export * from './api/surfaceRoughness';

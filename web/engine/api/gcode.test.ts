@@ -1,17 +1,17 @@
 // The G-code result as the page receives it: typed-array copies owned by JavaScript, segment
-// records built on first access, and the sample programs that the case table checks.
+// records built on first access.
 import { beforeAll, describe, expect, it } from 'vitest';
 import {
   analyzeGcode,
   engineReady,
   motionTypeNames,
-  sampleProgramMultiTool,
-  sampleProgramSingleTool,
   toolPalette,
 } from '../index';
 import gcodeCases from '../cases/gcode.json';
 
 beforeAll(() => engineReady);
+
+const singleToolSample = gcodeCases.cases.find((c) => c.name === 'single-tool sample program')!.args[0] as string;
 
 function largeProgram(lines: number): string {
   const out: string[] = ['S1000 M3', 'F800'];
@@ -21,7 +21,7 @@ function largeProgram(lines: number): string {
 
 describe('analyzeGcode hand-over', () => {
   it('gives typed arrays that survive the next call and a memory growth', () => {
-    const first = analyzeGcode(sampleProgramSingleTool);
+    const first = analyzeGcode(singleToolSample);
     const { toolpath } = first;
     expect(toolpath.points).toBeInstanceOf(Float64Array);
     expect(toolpath.motionTypes).toBeInstanceOf(Uint8Array);
@@ -75,15 +75,5 @@ describe('analyzeGcode hand-over', () => {
     const analysis = analyzeGcode(wide);
     expect(analysis.totalLines).toBe(2);
     expect(analysis.maxBounds).toEqual([7, 0, 0]);
-  });
-});
-
-describe('sample programs', () => {
-  it('are the texts whose figures the case table checks', () => {
-    const programs = gcodeCases.cases.map((c) => c.args[0]);
-    expect(programs).toContain(sampleProgramSingleTool);
-    expect(programs).toContain(sampleProgramMultiTool);
-    expect(sampleProgramSingleTool.split('\n')).toHaveLength(15);
-    expect(sampleProgramMultiTool.split('\n')).toHaveLength(42);
   });
 });

@@ -1,11 +1,8 @@
 import { act, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import { useAppStore } from '../store';
-import { AppRoot } from './AppRoot';
-import { resetFrameState } from './frameTestSupport';
-
-vi.mock('./renderActiveView', async () => ({ renderActiveView: (await import('./frameTestSupport')).renderStandInView }));
+import { FrameWithStandInView, resetFrameState } from './frameTestSupport';
 
 const sidebar = () => within(screen.getByRole('navigation', { name: 'Modüller' }));
 const shownView = () => within(screen.getByRole('main'));
@@ -14,7 +11,7 @@ beforeEach(resetFrameState);
 
 describe('sidebar, expanded', () => {
   it('shows home active, the Turkish upper-case group headings and every module label', () => {
-    render(<AppRoot />);
+    render(<FrameWithStandInView />);
     expect(sidebar().getByRole('button', { name: 'Ana Sayfa' })).toHaveAttribute('aria-current', 'page');
     expect(
       sidebar()
@@ -32,7 +29,7 @@ describe('sidebar, expanded', () => {
 describe('sidebar, collapsed', () => {
   it('drops labels and headings, gives every button its tooltip and marks the active one with the bar', async () => {
     const user = userEvent.setup();
-    render(<AppRoot />);
+    render(<FrameWithStandInView />);
     await user.click(screen.getByRole('button', { name: 'SPC Kalite Analizi' }));
     await user.click(screen.getByRole('button', { name: 'Menüyü Daralt' }));
 
@@ -51,7 +48,7 @@ describe('sidebar, collapsed', () => {
 
   it('shows no bar on the active feedback button', async () => {
     const user = userEvent.setup();
-    render(<AppRoot />);
+    render(<FrameWithStandInView />);
     await user.click(screen.getByRole('button', { name: 'Geri Bildirim & İstek' }));
     await user.click(screen.getByRole('button', { name: 'Menüyü Daralt' }));
     expect(sidebar().getByTitle('İstek & Hata Bildirimi')).toHaveAttribute('aria-current', 'page');
@@ -62,7 +59,7 @@ describe('sidebar, collapsed', () => {
 describe('view switch', () => {
   it('shows the chosen module and highlights only its button', async () => {
     const user = userEvent.setup();
-    render(<AppRoot />);
+    render(<FrameWithStandInView />);
     await user.click(screen.getByRole('button', { name: 'Diş & Kılavuz Tablosu' }));
     expect(await shownView().findByRole('heading', { name: 'Görünüm THREAD' })).toBeInTheDocument();
     expect(sidebar().getByRole('button', { name: 'Diş & Kılavuz Tablosu' })).toHaveAttribute('aria-current', 'page');
@@ -71,7 +68,7 @@ describe('view switch', () => {
 
   it('keeps the view and its form values when the shown module is clicked again', async () => {
     const user = userEvent.setup();
-    render(<AppRoot />);
+    render(<FrameWithStandInView />);
     await user.click(screen.getByRole('button', { name: 'CNC Kesme & Güç' }));
     await shownView().findByRole('heading', { name: 'Görünüm MACHINING' });
     await user.type(shownView().getByRole('textbox', { name: 'Form alanı' }), '12.5');
@@ -81,7 +78,7 @@ describe('view switch', () => {
 
   it('creates the view afresh on every visit', async () => {
     const user = userEvent.setup();
-    render(<AppRoot />);
+    render(<FrameWithStandInView />);
     await user.type(shownView().getByRole('textbox', { name: 'Form alanı' }), 'x');
     await user.click(screen.getByRole('button', { name: 'Proje & Ölçüm Arşivi' }));
     await shownView().findByRole('heading', { name: 'Görünüm ARCHIVE' });
@@ -91,7 +88,7 @@ describe('view switch', () => {
   });
 
   it('highlights no button for a tab outside the module keys', async () => {
-    render(<AppRoot />);
+    render(<FrameWithStandInView />);
     act(() => useAppStore.getState().setActiveTab('NOT_A_MODULE' as never));
     await shownView().findByRole('heading', { name: 'Görünüm NOT_A_MODULE' });
     expect(document.querySelectorAll('[aria-current]')).toHaveLength(0);

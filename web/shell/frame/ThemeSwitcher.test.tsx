@@ -2,10 +2,7 @@ import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useAppStore } from '../store';
-import { AppRoot } from './AppRoot';
-import { resetFrameState } from './frameTestSupport';
-
-vi.mock('./renderActiveView', async () => ({ renderActiveView: (await import('./frameTestSupport')).renderStandInView }));
+import { FrameWithStandInView, resetFrameState } from './frameTestSupport';
 
 const popOver = () => screen.queryByRole('group', { name: 'Tema seçimi' });
 const optionLabels = () =>
@@ -19,7 +16,7 @@ afterEach(() => vi.restoreAllMocks());
 describe('theme switcher', () => {
   it('opens under the pointer with "Açık" first and the current theme highlighted', async () => {
     const user = userEvent.setup();
-    render(<AppRoot />);
+    render(<FrameWithStandInView />);
     expect(popOver()).toBeNull();
     await user.hover(screen.getByRole('button', { name: 'Tema' }));
     expect(optionLabels()).toEqual(['Açık', 'Lacivert', 'Siyah']);
@@ -31,7 +28,7 @@ describe('theme switcher', () => {
 
   it('toggles with clicks while the pointer rests on it', async () => {
     const user = userEvent.setup();
-    render(<AppRoot />);
+    render(<FrameWithStandInView />);
     const button = screen.getByRole('button', { name: 'Tema' });
     await user.hover(button);
     await user.click(button);
@@ -42,7 +39,7 @@ describe('theme switcher', () => {
 
   it('applies, stores and closes on a choice, and highlights it next time', async () => {
     const user = userEvent.setup();
-    render(<AppRoot />);
+    render(<FrameWithStandInView />);
     const button = screen.getByRole('button', { name: 'Tema' });
     await user.hover(button);
     await user.click(screen.getByRole('button', { name: 'Siyah' }));
@@ -59,7 +56,7 @@ describe('theme switcher', () => {
     vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
       throw new DOMException('full', 'QuotaExceededError');
     });
-    render(<AppRoot />);
+    render(<FrameWithStandInView />);
     await user.hover(screen.getByRole('button', { name: 'Tema' }));
     await user.click(screen.getByRole('button', { name: 'Açık' }));
     expect(useAppStore.getState().theme).toBe('theme-navy');
@@ -72,7 +69,7 @@ describe('theme switcher', () => {
 describe('theme at start-up', () => {
   it('puts the stored theme on the html element after the first render, writing nothing', () => {
     useAppStore.setState({ theme: 'theme-light' });
-    render(<AppRoot />);
+    render(<FrameWithStandInView />);
     expect(document.documentElement.className).toBe('theme-light');
     expect(localStorage.length).toBe(0);
   });

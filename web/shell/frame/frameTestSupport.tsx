@@ -1,7 +1,8 @@
 // Shared set-up of the frame tests: a fresh store state, empty storage, instant animations, and a
-// stand-in view switch so the frame is tested without the module views.
+// stand-in view so the frame is tested without the module views.
 import { MotionGlobalConfig } from 'framer-motion';
 import { useAppStore } from '../store';
+import { AppFrame } from './AppFrame';
 
 MotionGlobalConfig.skipAnimations = true;
 
@@ -11,7 +12,7 @@ export function resetFrameState(): void {
   useAppStore.setState({ activeTab: 'HOME', theme: 'theme-navy', sidebarExpanded: true });
 }
 
-/** Stand-in for renderActiveView: names the tab and holds one form field with local state. */
+/** Stand-in for the app's view map: names the tab and holds one form field with local state. */
 export function renderStandInView(tab: string) {
   return (
     <section>
@@ -22,4 +23,9 @@ export function renderStandInView(tab: string) {
       </label>
     </section>
   );
+}
+
+/** The frame showing the stand-in view. */
+export function FrameWithStandInView() {
+  return <AppFrame renderView={renderStandInView} />;
 }

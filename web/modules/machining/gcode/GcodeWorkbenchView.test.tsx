@@ -1,12 +1,13 @@
-import { EditorView } from '@codemirror/view';
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { engineReady, sampleProgramMultiTool, sampleProgramSingleTool } from '../../../engine';
+import { engineReady } from '../../../engine';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { maxProgramLines, programTooLongToast } from './editor/editorCapacity';
+import { editorViewOf } from './editor/testing/editorViewOf';
 import { GcodeWorkbenchView } from './GcodeWorkbenchView';
+import { sampleProgramMultiTool, sampleProgramSingleTool } from './samplePrograms';
 import { deferAnalysisAboveChars, typingPauseMs } from './useProgramAnalysis';
 import { cycleTimeNotFiniteToast } from './useWorkbenchExports';
 
@@ -23,7 +24,7 @@ beforeEach(() => {
 });
 
 const editor = () => screen.getByRole('textbox', { name: 'G-Kod Programı' });
-const editorView = () => EditorView.findFromDOM(editor())!;
+const editorView = () => editorViewOf(editor());
 /** The whole text the editor holds, not only the lines it draws. */
 const editorText = () => editorView().state.doc.toString();
 /** Replaces the editor's text as an edit of the user would. */

@@ -2,7 +2,7 @@ import { forwardRef } from 'react';
 import { toolPalette, type ToolpathArrays } from '../../../engine';
 import { BoxIcon } from '../../../shell/icons';
 import type { PlotMode } from './header/PlotModeSwitch';
-import type { StrokeLimits } from './limits/strokeLimits';
+import type { StrokeLimits } from './stroke/strokeLimits';
 import { EmptyPlotOverlay } from './plot2d/EmptyPlotOverlay';
 import { ToolpathPlot2D } from './plot2d/ToolpathPlot2D';
 import { ToolpathViewer3D } from './viewer3d/ToolpathViewer3D';

@@ -1,18 +1,18 @@
-import type { Text } from '@codemirror/state';
 import { memo } from 'react';
 import { LightningIcon, TerminalIcon } from '../../../shell/icons';
 import { DiagnosticsPanel } from './diagnostics/DiagnosticsPanel';
 import type { FixId } from './diagnostics/diagnosticTexts';
+import type { ProgramDocument } from './editor/programDocument';
 import { ProgramEditor } from './editor/ProgramEditor';
-import { LimitFields } from './limits/LimitFields';
-import type { Axis, LimitTexts } from './limits/strokeLimits';
+import { LimitFields } from './stroke/LimitFields';
+import type { Axis, LimitTexts } from './stroke/strokeLimits';
 
 interface Props {
-  text: Text;
+  text: ProgramDocument;
   limitTexts: LimitTexts;
   /** The findings of the current analysis; null without one. */
   findings: { errors: readonly string[]; warnings: readonly string[] } | null;
-  onTextChange: (text: Text) => void;
+  onTextChange: (text: ProgramDocument) => void;
   onLimitChange: (axis: Axis, end: 'min' | 'max', text: string) => void;
   onResetLimits: () => void;
   onSingleToolSample: () => void;

@@ -1,10 +1,9 @@
 // Analysis of the editor's text under the stroke limits: at once on every change, except for
 // programs so long that analysing on every key would freeze typing; those wait for a pause.
-import type { Text } from '@codemirror/state';
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { analyzeGcode, type GcodeAnalysis } from '../../../engine';
-import { programString } from './editor/programDocument';
-import { readStrokeLimits, type LimitTexts, type StrokeLimits } from './limits/strokeLimits';
+import { programString, type ProgramDocument } from './editor/programDocument';
+import { readStrokeLimits, type LimitTexts, type StrokeLimits } from './stroke/strokeLimits';
 
 /**
  * Above this many characters (about 25k typical lines) the analysis waits for a typing pause:
@@ -14,20 +13,20 @@ export const deferAnalysisAboveChars = 500_000;
 export const typingPauseMs = 300;
 
 export interface AnalysedProgram {
-  doc: Text;
+  doc: ProgramDocument;
   text: string;
   limits: StrokeLimits;
   analysis: GcodeAnalysis;
 }
 
 /** None for a blank text. */
-function analyseProgram(doc: Text, limits: StrokeLimits): AnalysedProgram | null {
+function analyseProgram(doc: ProgramDocument, limits: StrokeLimits): AnalysedProgram | null {
   const text = programString(doc);
   if (text.trim() === '') return null;
   return { doc, text, limits, analysis: analyzeGcode(text, limits.x, limits.y, limits.z) };
 }
 
-export function useProgramAnalysis(text: Text, limitTexts: LimitTexts) {
+export function useProgramAnalysis(text: ProgramDocument, limitTexts: LimitTexts) {
   const { x, y, z } = limitTexts;
   const limits = useMemo(
     () => readStrokeLimits({ x, y, z }),

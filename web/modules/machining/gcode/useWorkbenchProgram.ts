@@ -1,14 +1,13 @@
 // The editor's program and the six limit texts, with the operations that change them.
-import type { Text } from '@codemirror/state';
 import { useCallback, useMemo, useRef, useState } from 'react';
-import { sampleProgramMultiTool, sampleProgramSingleTool } from '../../../engine';
 import { toast } from '../../../shell/toast';
 import { exceedsEditorCapacity, programTooLongToast } from './editor/editorCapacity';
-import { emptyProgram, programFromString, programString } from './editor/programDocument';
-import { emptyLimitTexts, sampleLimitTexts, type Axis, type LimitTexts } from './limits/strokeLimits';
+import { emptyProgram, programFromString, programString, type ProgramDocument } from './editor/programDocument';
+import { sampleProgramMultiTool, sampleProgramSingleTool } from './samplePrograms';
+import { emptyLimitTexts, sampleLimitTexts, type Axis, type LimitTexts } from './stroke/strokeLimits';
 
 export function useWorkbenchProgram() {
-  const [text, setDoc] = useState<Text>(emptyProgram);
+  const [text, setDoc] = useState<ProgramDocument>(emptyProgram);
   const [limitTexts, setLimitTexts] = useState<LimitTexts>(emptyLimitTexts);
   const docRef = useRef(text);
   docRef.current = text;
@@ -16,7 +15,7 @@ export function useWorkbenchProgram() {
   const textRef = useMemo(() => ({ get current() { return programString(docRef.current); } }), []);
 
   /** An edit made in the editor, which has already refused what it cannot hold. */
-  const setEdited = useCallback((doc: Text) => {
+  const setEdited = useCallback((doc: ProgramDocument) => {
     docRef.current = doc;
     setDoc(doc);
   }, []);

@@ -1,5 +1,5 @@
 import type { CapabilityResult } from '../../../engine';
-import { KpiCard } from '../../../engine/KpiCard';
+import { KpiCard } from '../../../shell/ui/KpiCard';
 import { capabilityCards } from './capabilityCards';
 
 export function CapabilityKpiRow({ capability }: { capability: CapabilityResult }) {

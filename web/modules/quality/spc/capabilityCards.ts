@@ -1,5 +1,5 @@
 import type { CapabilityResult } from '../../../engine';
-import type { KpiCardProps } from '../../../engine/KpiCard';
+import type { KpiCardProps } from '../../../shell/ui/KpiCard';
 import { ppmText } from './spcArchiveRecord';
 
 const signed = (value: number, decimals: number) => (value >= 0 ? '+' : '') + value.toFixed(decimals);

@@ -1,6 +1,6 @@
 import { forwardRef, useMemo } from 'react';
 import { TerminalIcon } from '../../../../shell/icons';
-import type { LimitPair } from '../limits/strokeLimits';
+import type { LimitPair } from '../stroke/strokeLimits';
 import { EmptyPlotOverlay } from './EmptyPlotOverlay';
 import { PlotChunk } from './PlotChunk';
 import { plotScale, plotViewBox } from './plotScale';

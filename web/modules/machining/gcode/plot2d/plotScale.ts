@@ -1,6 +1,6 @@
 // Top-view mapping of the 2D plot: the stroke frame always spans 400 × 220 view-box units
 // inside a 460 × 280 box with a 30-unit margin; X and Y are scaled separately.
-import type { LimitPair } from '../limits/strokeLimits';
+import type { LimitPair } from '../stroke/strokeLimits';
 
 export const plotViewBox = { width: 460, height: 280 };
 const margin = 30;

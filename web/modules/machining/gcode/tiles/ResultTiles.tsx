@@ -1,5 +1,5 @@
 import type { GcodeAnalysis } from '../../../../engine';
-import { KpiCard } from '../../../../engine/KpiCard';
+import { KpiCard } from '../../../../shell/ui/KpiCard';
 import { formatMinSec, metresText, minutesText } from '../gcodeFormat';
 
 export function ResultTiles({ analysis }: { analysis: GcodeAnalysis }) {

@@ -1,7 +1,8 @@
 // The fixes against the real analysis: a sample program with a line removed gets its cards,
 // the fix puts the line back where it belongs, and the cards are gone.
 import { beforeAll, describe, expect, it } from 'vitest';
-import { analyzeGcode, engineReady, sampleProgramMultiTool, sampleProgramSingleTool } from '../../../../../engine';
+import { analyzeGcode, engineReady } from '../../../../../engine';
+import { sampleProgramMultiTool, sampleProgramSingleTool } from '../../samplePrograms';
 import type { FixId } from '../diagnosticTexts';
 import { messageLineNumber } from '../messageKinds';
 import { allCards } from '../testing/allCards';

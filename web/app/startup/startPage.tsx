@@ -1,7 +1,7 @@
 import { createRoot } from 'react-dom/client';
-import { AppRoot } from '../frame/AppRoot';
-import { useAppStore } from '../store';
-import { applyThemeClass } from '../theme/applyThemeClass';
+import { useAppStore } from '../../shell/store';
+import { applyThemeClass } from '../../shell/theme/applyThemeClass';
+import { AppRoot } from '../AppRoot';
 import { EngineFailureScreen } from './EngineFailureScreen';
 
 function describeFailure(error: unknown): string {

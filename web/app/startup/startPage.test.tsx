@@ -1,11 +1,11 @@
 import { act, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { resetFrameState } from '../frame/frameTestSupport';
-import { useAppStore } from '../store';
+import { resetFrameState } from '../../shell/frame/frameTestSupport';
+import { useAppStore } from '../../shell/store';
 import { startPage } from './startPage';
 
-vi.mock('../frame/renderActiveView', async () => ({
-  renderActiveView: (await import('../frame/frameTestSupport')).renderStandInView,
+vi.mock('../renderActiveView', async () => ({
+  renderActiveView: (await import('../../shell/frame/frameTestSupport')).renderStandInView,
 }));
 
 let rootElement: HTMLElement;

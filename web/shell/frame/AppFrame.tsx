@@ -4,10 +4,12 @@ import { applyThemeClass } from '../theme/applyThemeClass';
 import { HeaderBar } from './HeaderBar';
 import { Sidebar } from './Sidebar';
 import { ToastHost } from './ToastHost';
-import { ViewBox } from './ViewBox';
+import { ViewBox, type ViewRenderer } from './ViewBox';
 
-export function AppRoot() {
-  const { activeTab, theme } = useAppStore();
+/** Header, sidebar, the active view and the toasts; the views come from the caller, which knows them. */
+export function AppFrame({ renderView }: { renderView: ViewRenderer }) {
+  const activeTab = useAppStore((s) => s.activeTab);
+  const theme = useAppStore((s) => s.theme);
 
   // After the first commit, then on every change: a stored non-navy theme applies just after frame one.
   useEffect(() => {
@@ -20,7 +22,7 @@ export function AppRoot() {
       <div className="flex flex-1 overflow-hidden">
         <Sidebar />
         <main className="relative flex-1 overflow-hidden bg-bg-app">
-          <ViewBox activeTab={activeTab} />
+          <ViewBox activeTab={activeTab} renderView={renderView} />
         </main>
       </div>
       <ToastHost />

@@ -1,4 +1,4 @@
-import { developerContactAddress } from '../settings';
+import { developerContactAddress } from '../../shell/settings';
 
 /** Shown instead of the frame when the calculation engine cannot be loaded: nothing would work. */
 export function EngineFailureScreen({ reason }: { reason: string }) {

@@ -1,15 +1,15 @@
 // The one file that knows every view: plug a module's view in by replacing its placeholder line.
 import type { ReactElement } from 'react';
-import { CostQuotationView } from '../../modules/management/cost/CostQuotationView';
-import { ReportsFaiView } from '../../modules/management/reports/ReportsFaiView';
-import { GcodeWorkbenchView } from '../../modules/machining/gcode/GcodeWorkbenchView';
-import { LimitsFitsView } from '../../modules/quality/limits/LimitsFitsView';
-import { SpcAnalysisView } from '../../modules/quality/spc/SpcAnalysisView';
-import { FeedbackView } from '../feedback/FeedbackView';
-import { HomeDashboard } from '../home/HomeDashboard';
-import type { ModuleKey } from '../store';
-import { moduleRegistry } from './moduleRegistry';
-import { PlaceholderView } from './PlaceholderView';
+import { CostQuotationView } from '../modules/management/cost/CostQuotationView';
+import { ReportsFaiView } from '../modules/management/reports/ReportsFaiView';
+import { GcodeWorkbenchView } from '../modules/machining/gcode/GcodeWorkbenchView';
+import { LimitsFitsView } from '../modules/quality/fits/LimitsFitsView';
+import { SpcAnalysisView } from '../modules/quality/spc/SpcAnalysisView';
+import { FeedbackView } from '../shell/feedback/FeedbackView';
+import { moduleRegistry } from '../shell/frame/moduleRegistry';
+import { PlaceholderView } from '../shell/frame/PlaceholderView';
+import { HomeDashboard } from '../shell/home/HomeDashboard';
+import type { ModuleKey } from '../shell/store';
 
 type ViewRenderer = () => ReactElement;
 
