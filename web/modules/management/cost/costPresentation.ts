@@ -1,7 +1,7 @@
 // What the result panel writes: tile values, component rows and the carbon figures, from one result.
 import type { PartCostResult } from '../../../engine';
 import { turkishAmount } from '../../../documents';
-import type { KpiCardProps } from '../../../engine/KpiCard';
+import type { KpiCardProps } from '../../../shell/ui/KpiCard';
 import type { CostForm } from './costForm';
 
 export function costKpiCards(result: PartCostResult, form: CostForm): KpiCardProps[] {

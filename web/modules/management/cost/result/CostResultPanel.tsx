@@ -1,5 +1,5 @@
 import type { PartCostResult } from '../../../../engine';
-import { KpiCard } from '../../../../engine/KpiCard';
+import { KpiCard } from '../../../../shell/ui/KpiCard';
 import { CopyIcon } from '../../../../shell/icons';
 import type { CostForm } from '../costForm';
 import { costKpiCards } from '../costPresentation';
