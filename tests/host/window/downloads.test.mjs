@@ -1,7 +1,8 @@
-// Downloads of the page land in the XDG download folder under a safe name that overwrites nothing.
+// Downloads of the page land in the XDG download folder under a safe name that overwrites and
+// follows nothing, and the page learns the name.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { existsSync, lstatSync, readdirSync, readFileSync, symlinkSync } from 'node:fs';
 import { join } from 'node:path';
 import { startDrivenHost, waitFor } from './harness.mjs';
 
@@ -60,4 +61,31 @@ test('an empty name becomes "indirme" and a NUL inside a name becomes "_"', asyn
   await downloadFromPage('rapor\0.pdf', 'nul');
   await waitForDownload('indirme', 'empty');
   await waitForDownload('rapor_.pdf', 'nul');
+});
+
+test('a line break and a right-to-left override in names land under safe names', async () => {
+  await downloadFromPage('rapor\n2.pdf', 'newline');
+  await downloadFromPage('\u202Efdp.exe', 'override');
+  await waitForDownload('rapor_2.pdf', 'newline');
+  await waitForDownload('_fdp.exe', 'override');
+});
+
+test('a dangling link named like the download is taken, not followed', async () => {
+  const outside = join(host.profile.home, 'disarida.pdf');
+  symlinkSync(outside, join(host.profile.downloadDir, 'bagli.pdf'));
+  await downloadFromPage('bagli.pdf', 'linked');
+  await waitForDownload('bagli (1).pdf', 'linked');
+  assert.ok(!existsSync(outside), 'the file was written through the link');
+  assert.ok(lstatSync(join(host.profile.downloadDir, 'bagli.pdf')).isSymbolicLink());
+});
+
+test('the page learns under which name the file landed', async () => {
+  const outcome = await session.executeAsync(
+    `const done = arguments[arguments.length - 1];
+     window.meridexDownloads.save(new Blob(['ilk']), 'sonuc.txt')
+       .then(() => window.meridexDownloads.save(new Blob(['ikinci']), 'sonuc.txt'))
+       .then(done);`,
+  );
+  assert.deepEqual(outcome, { saved: true, fileName: 'sonuc (1).txt' });
+  assert.equal(readFileSync(join(host.profile.downloadDir, 'sonuc (1).txt'), 'utf8'), 'ikinci');
 });

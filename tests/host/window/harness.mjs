@@ -145,10 +145,12 @@ async function freePort() {
 }
 
 // WebKitWebDriver starts the host itself with WEBKIT_INSPECTOR_SERVER set, which switches on the
-// host's automation support.
-export async function startWebDriver({ env }) {
+// host's automation support. `launcher` is a command line the driver runs under (for example to
+// drop capabilities).
+export async function startWebDriver({ env, launcher = [] }) {
   const port = await freePort();
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+  const [program, ...args] = [...launcher, 'WebKitWebDriver', `--port=${port}`];
+  const driver = spawn(program, args, { env, stdio: ['ignore', 'ignore', 'pipe'] });
   let log = '';
   driver.stderr.on('data', (chunk) => (log += chunk));
   const base = `http://127.0.0.1:${port}`;
@@ -204,10 +206,10 @@ export async function openSession(driver) {
 }
 
 // Everything a WebDriver test needs: display, profile, driver; `close` tears all of it down.
-export async function startDrivenHost() {
+export async function startDrivenHost({ launcher } = {}) {
   const xvfb = await startXvfb();
   const profile = createUserProfile();
-  const driver = await startWebDriver({ env: hostEnvironment({ display: xvfb.display, profile }) });
+  const driver = await startWebDriver({ env: hostEnvironment({ display: xvfb.display, profile }), launcher });
   return {
     xvfb,
     profile,
