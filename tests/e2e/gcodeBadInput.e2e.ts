@@ -216,7 +216,28 @@ describe('G-code workbench with bad input', () => {
 
   describe('limit fields', () => {
     const limit = (name: string) => page().getByRole('textbox', { name });
-    const frame = () => page().locator('svg[aria-label="2D takım yolu"] rect').first();
+    /**
+     * The stroke frame's size in view-box units, from the plot's pixels: the box around every
+     * opaque pixel of the card-border colour (the axes are drawn at 60 % and fall out).
+     */
+    const frameSize = () =>
+      page().locator('canvas[aria-label="2D takım yolu"]').evaluate((canvas: HTMLCanvasElement) => {
+        const border = getComputedStyle(canvas).getPropertyValue('--border-card').trim();
+        const [r, g, b] = [1, 3, 5].map((at) => parseInt(border.slice(at, at + 2), 16));
+        const { data, width, height } = canvas.getContext('2d')!.getImageData(0, 0, canvas.width, canvas.height);
+        let [left, top, right, bottom] = [width, height, -1, -1];
+        for (let y = 0; y < height; y++) {
+          for (let x = 0; x < width; x++) {
+            const at = 4 * (y * width + x);
+            if (data[at + 3] < 230 || Math.abs(data[at] - r) + Math.abs(data[at + 1] - g) + Math.abs(data[at + 2] - b) > 24) continue;
+            [left, top, right, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(right, x), Math.max(bottom, y)];
+          }
+        }
+        // Canvas pixels per view-box unit: the view box (460 × 280) is fitted into the canvas. To
+        // the nearest 10 units: the line's width and its antialiased edges blur the last digit.
+        const unit = Math.min(width / 460, height / 280);
+        return [right - left, bottom - top].map((pixels) => Math.round(pixels / unit / 10) * 10);
+      });
 
     it.each([
       ['letters', 'abc', 'Temiz'],
@@ -240,7 +261,7 @@ describe('G-code workbench with bad input', () => {
       await limit('X max').fill(max);
       await page().getByRole('button', { name: /Çözümleri Gör/ }).click();
       await page().getByText(message).waitFor();
-      expect([await frame().getAttribute('width'), await frame().getAttribute('height')]).toEqual(['400', '220']);
+      await expect.poll(frameSize).toEqual([400, 220]);
       await expectHealthyPage();
     });
 
@@ -249,7 +270,7 @@ describe('G-code workbench with bad input', () => {
       await limit('X min').fill('-1e308');
       await limit('X max').fill('1e308');
       await expectFindingsHeader('Temiz');
-      expect(await frame().getAttribute('width')).toBe('400');
+      await expect.poll(frameSize).toEqual([400, 220]);
       await expectHealthyPage();
     });
   });

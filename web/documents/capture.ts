@@ -1,5 +1,6 @@
 // The one place that knows the element-to-canvas renderer.
 import html2canvas from 'html2canvas-pro';
+import { repaintCapturedCanvases } from './canvasCapture';
 import { inlineSvgPaint } from './svgPaint';
 
 export interface CaptureSettings {
@@ -24,6 +25,27 @@ function skipsLayoutNeighbours(target: HTMLElement): (node: Element) => boolean 
     !target.ownerDocument.head.contains(node);
 }
 
+/**
+ * The renderer lays out its copy of the document in a frame that loads the style sheets again; on
+ * a busy machine the copy was measured before they arrived, unstyled (a 1344 × 310 plot box in
+ * place of 606 × 336). Each sheet is waited for, at most `sheetWaitMs`.
+ */
+const sheetWaitMs = 10_000;
+
+function styleSheetsLoaded(document: Document): Promise<unknown> {
+  const pending = Array.from(document.querySelectorAll<HTMLLinkElement>('link[rel="stylesheet"]')).filter((link) => !link.sheet);
+  return Promise.all(
+    pending.map(
+      (link) =>
+        new Promise<void>((resolve) => {
+          link.addEventListener('load', () => resolve(), { once: true });
+          link.addEventListener('error', () => resolve(), { once: true });
+          setTimeout(resolve, sheetWaitMs);
+        }),
+    ),
+  );
+}
+
 export function captureElement(element: HTMLElement, settings: CaptureSettings): Promise<HTMLCanvasElement> {
   return html2canvas(element, {
     scale: settings.scale,
@@ -31,6 +53,10 @@ export function captureElement(element: HTMLElement, settings: CaptureSettings):
     useCORS: true,
     logging: false,
     ignoreElements: skipsLayoutNeighbours(element),
-    onclone: (_document, clonedElement) => inlineSvgPaint(clonedElement),
+    onclone: async (clonedDocument, clonedElement) => {
+      await styleSheetsLoaded(clonedDocument);
+      inlineSvgPaint(clonedElement);
+      repaintCapturedCanvases(element, clonedElement, settings.scale);
+    },
   });
 }

@@ -12,7 +12,7 @@ import { deferAnalysisAboveChars, typingPauseMs } from './useProgramAnalysis';
 import { cycleTimeNotFiniteToast } from './useWorkbenchExports';
 
 vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
-vi.mock('../../../documents', () => ({ exportElementPng: vi.fn(() => Promise.resolve()) }));
+vi.mock('../../../documents', () => ({ exportElementPng: vi.fn(() => Promise.resolve()), setCanvasCapturePainter: () => () => {} }));
 
 beforeAll(() => engineReady);
 // jsdom lays nothing out; the editor measures text ranges, which here have no boxes.

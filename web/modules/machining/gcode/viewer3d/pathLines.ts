@@ -4,6 +4,7 @@ import * as THREE from 'three';
 import { pathSlots, slotOf, slotRanges, type PathSlots } from './pathSlots';
 import { PathPreview } from './pathPreview';
 import { previewStride } from './previewSlots';
+import { clipToReach } from './sceneReach';
 import type { SceneMaterials } from './sceneMaterials';
 
 export interface PathSource {
@@ -66,22 +67,27 @@ export class PathLines {
     this.previews?.cut.setMoving(moving);
   }
 
-  /** G-code (x, y, z) → scene (x, z, −y). */
+  /**
+   * G-code (x, y, z) → scene (x, z, −y), each line cut at the scene's reach. A line with no part
+   * in reach keeps its slot as a zero-length line at the origin, which draws nothing.
+   */
   private fillPositions(): void {
     const { count, points, motionTypes } = this.source;
     const rapidPositions = this.rapid.geometry.getAttribute('position').array as Float32Array;
     const cutPositions = this.cut.geometry.getAttribute('position').array as Float32Array;
+    const line = new Float64Array(6);
     for (let i = 0; i < count; i++) {
       const isRapid = motionTypes[i] === 0;
       const target = isRapid ? rapidPositions : cutPositions;
       const at = slotOf(this.slots, i, isRapid) * 6;
       const p = i * 6;
-      target[at] = points[p];
-      target[at + 1] = points[p + 2];
-      target[at + 2] = -points[p + 1];
-      target[at + 3] = points[p + 3];
-      target[at + 4] = points[p + 5];
-      target[at + 5] = -points[p + 4];
+      if (!clipToReach(points, p, line)) continue;
+      target[at] = line[0];
+      target[at + 1] = line[2];
+      target[at + 2] = -line[1];
+      target[at + 3] = line[3];
+      target[at + 4] = line[5];
+      target[at + 5] = -line[4];
     }
   }
 

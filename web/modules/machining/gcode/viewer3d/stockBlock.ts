@@ -1,5 +1,6 @@
 // Where the stock block sits and how far the camera stands back, from the path's extent (mm).
 // Scene axes: G-code (x, y, z) is the scene point (x, z, −y); machine Z is the vertical.
+import { isWithinReach } from './sceneReach';
 
 export interface PathExtent {
   min: [number, number, number];
@@ -17,20 +18,25 @@ export interface StockBlock {
   target: [number, number, number];
 }
 
-/** Smallest and largest X, Y, Z over every start and end point; null without segments. */
+/**
+ * Smallest and largest X, Y, Z over every start and end point within the scene's reach; null
+ * without such a point.
+ */
 export function pathExtent(points: Float64Array, count: number): PathExtent | null {
-  if (count === 0) return null;
   const min: [number, number, number] = [Infinity, Infinity, Infinity];
   const max: [number, number, number] = [-Infinity, -Infinity, -Infinity];
   const length = count * 6;
+  let found = false;
   for (let i = 0; i < length; i += 3) {
+    if (!isWithinReach(points[i], points[i + 1], points[i + 2])) continue;
+    found = true;
     for (let axis = 0; axis < 3; axis++) {
       const value = points[i + axis];
       if (value < min[axis]) min[axis] = value;
       if (value > max[axis]) max[axis] = value;
     }
   }
-  return { min, max };
+  return found ? { min, max } : null;
 }
 
 export function stockBlock({ min, max }: PathExtent): StockBlock {
@@ -45,9 +51,5 @@ export function stockBlock({ min, max }: PathExtent): StockBlock {
 /** Camera distance that shows the whole block: 1.5 × its largest side, within 70 … 220. */
 export function refitRadius(block: Pick<StockBlock, 'width' | 'depth' | 'height'>): number {
   const side = Math.max(block.width, block.depth, block.height);
-  // A non-finite side (coordinates beyond float range) still gives a usable distance.
-  return Number.isFinite(side) ? Math.min(220, Math.max(70, 1.5 * side)) : 220;
+  return Math.min(220, Math.max(70, 1.5 * side));
 }
-
-export const isFiniteBlock = (block: StockBlock): boolean =>
-  [block.width, block.depth, block.height, ...block.center].every(Number.isFinite);

@@ -6,7 +6,8 @@ import { cameraPosition, initialOrbit, type OrbitState } from './orbitCamera';
 import { PathLines, type PathSource } from './pathLines';
 import { addLightsAndGrid, createToolModel, releaseGeometry, releaseObject, sceneBackground } from './sceneFurniture';
 import { createSceneMaterials, disposeSceneMaterials } from './sceneMaterials';
-import { isFiniteBlock, pathExtent, refitRadius, stockBlock } from './stockBlock';
+import { isWithinReach } from './sceneReach';
+import { pathExtent, refitRadius, stockBlock } from './stockBlock';
 import { createStockMesh } from './stockMesh';
 
 const fallbackSize = { width: 500, height: 320 };
@@ -99,12 +100,16 @@ export class ToolpathScene {
     this.doneThrough = -1;
     this.path.colourRange(0, source.count - 1, this.doneThrough);
 
-    const block = stockBlock(pathExtent(source.points, source.count)!);
-    if (isFiniteBlock(block)) {
-      this.stock = createStockMesh(block, this.materials);
-      this.scene.add(this.stock);
+    // Without a point in reach there is no block, and the camera stays where it is.
+    const extent = pathExtent(source.points, source.count);
+    if (!extent) {
+      this.requestRender();
+      return;
     }
-    const target = block.target.every(Number.isFinite) ? block.target : this.orbit.target;
+    const block = stockBlock(extent);
+    this.stock = createStockMesh(block, this.materials);
+    this.scene.add(this.stock);
+    const { target } = block;
     this.orbit = this.orbit.movedByUser
       ? { ...this.orbit, target }
       : { ...this.orbit, target, radius: refitRadius(block), theta: Math.PI / 4, phi: Math.PI / 3 };
@@ -114,7 +119,9 @@ export class ToolpathScene {
   /** Moves the tool and recolours only the segments whose done state changed. */
   setProgress(currentSegmentIdx: number, currentPos: readonly number[]): void {
     const [x, y, z] = currentPos;
-    this.tool.position.set(x, z, -y);
+    // A tool beyond the scene's reach is not drawn: its vertices would be as far away.
+    this.tool.visible = isWithinReach(x, y, z);
+    if (this.tool.visible) this.tool.position.set(x, z, -y);
     if (this.path) {
       const next = Math.min(currentSegmentIdx, this.path.count - 1);
       if (next !== this.doneThrough) {
