@@ -1,0 +1,83 @@
+import { describe, expect, it } from 'vitest';
+import { paintSegments, type PlotPicture } from './paintPlot';
+import { plotScale } from './plotScale';
+import type { PlotSegments } from './plotSegments';
+
+/** Records each stroke: its style and its subpaths as point lists. */
+function recordingContext() {
+  const strokes: Array<{ colour: string; width: number; dash: number[]; alpha: number; paths: number[][][] }> = [];
+  let paths: number[][][] = [];
+  let dash: number[] = [];
+  const ctx = {
+    strokeStyle: '',
+    fillStyle: '',
+    lineWidth: 1,
+    globalAlpha: 1,
+    font: '',
+    setLineDash: (value: number[]) => (dash = value),
+    beginPath: () => (paths = []),
+    moveTo: (x: number, y: number) => paths.push([[x, y]]),
+    lineTo: (x: number, y: number) => paths.at(-1)!.push([x, y]),
+    stroke: () => strokes.push({ colour: String(ctx.strokeStyle), width: ctx.lineWidth, dash, alpha: ctx.globalAlpha, paths }),
+    fillText: () => {},
+    strokeRect: () => {},
+  };
+  return { ctx, strokes };
+}
+
+// A rapid to (80, 0), a cut to (80, 60) by tool 0, a cut back to (0, 60) by tool 8.
+const segments: PlotSegments = {
+  count: 3,
+  points: new Float64Array([0, 0, 0, 80, 0, 0, 80, 0, 0, 80, 60, 0, 80, 60, 0, 0, 60, 0]),
+  motionTypes: new Uint8Array([0, 1, 1]),
+  toolIndices: new Uint16Array([0, 0, 8]),
+};
+const colours = { border: 'border', textSecondary: 'text', accent: 'accent', accentCyan: 'cyan', accentYellow: 'yellow' };
+const palette = ['p0', 'p1', 'p2', 'p3', 'p4', 'p5', 'p6'];
+const picture = (source: PlotSegments): PlotPicture => ({
+  segments: source,
+  scale: plotScale([-250, 250], [-200, 200]),
+  palette,
+  colours,
+  clip: { left: -10, top: -10, right: 470, bottom: 290 },
+});
+
+describe('paintSegments', () => {
+  it('paints pending segments in the dim styles, cuts joined into one subpath', () => {
+    const { ctx, strokes } = recordingContext();
+    paintSegments(ctx, picture(segments), 0, 2, false);
+    expect(strokes).toEqual([
+      { colour: 'yellow', width: 1, dash: [3, 3], alpha: 0.25, paths: [[[230, 140], [294, 140]]] },
+      { colour: 'accent', width: 1, dash: [], alpha: 0.25, paths: [[[294, 140], [294, 107], [230, 107]]] },
+    ]);
+  });
+
+  it('paints done cuts in their tool colour (index modulo the palette), each colour its own stroke', () => {
+    const { ctx, strokes } = recordingContext();
+    paintSegments(ctx, picture(segments), 0, 2, true);
+    expect(strokes.map(({ colour, width, dash, alpha }) => [colour, width, dash, alpha])).toEqual([
+      ['yellow', 1.5, [3, 3], 1],
+      ['p0', 2.5, [], 1],
+      ['p1', 2.5, [], 1],
+    ]);
+    expect(strokes[2].paths).toEqual([[[294, 107], [230, 107]]]);
+  });
+
+  it('paints only its own range', () => {
+    const { ctx, strokes } = recordingContext();
+    paintSegments(ctx, picture(segments), 1, 1, false);
+    expect(strokes.map((stroke) => stroke.paths)).toEqual([[[[294, 140], [294, 107]]]]);
+  });
+
+  it('leaves out lines to infinity and cuts a far line at the canvas', () => {
+    const far: PlotSegments = {
+      count: 3,
+      points: new Float64Array([0, 0, 0, Infinity, 0, 0, Infinity, 0, 0, -Infinity, 0, 0, 0, 0, 0, 1e300, 0, 0]),
+      motionTypes: new Uint8Array([0, 0, 1]),
+      toolIndices: new Uint16Array([0, 0, 0]),
+    };
+    const { ctx, strokes } = recordingContext();
+    paintSegments(ctx, picture(far), 0, 2, true);
+    expect(strokes.map((stroke) => stroke.paths)).toEqual([[[[230, 140], [470, 140]]]]);
+  });
+});
