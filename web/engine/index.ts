@@ -4,6 +4,7 @@ export { EngineError } from './api/engineError';
 export * from './api/capability';
 export * from './api/controlChart';
 export * from './api/gcode';
+export * from './api/gcodeWords';
 export * from './api/cuttingData';
 export * from './api/toolLife';
 export * from './api/surfaceRoughness';

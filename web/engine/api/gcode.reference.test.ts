@@ -2,7 +2,15 @@
 // string machinery (split, replace, toUpperCase, a regular expression, parseFloat, toFixed), on
 // random programs full of the characters where C++ and JavaScript text rules could part.
 import { beforeAll, describe, expect, it } from 'vitest';
-import { analyzeGcode, engineReady, toolPalette, type GcodeAnalysis, type Vec3 } from '../index';
+import {
+  analyzeGcode,
+  engineReady,
+  findingKindNames,
+  toolPalette,
+  type FindingKind,
+  type GcodeAnalysis,
+  type Vec3,
+} from '../index';
 
 beforeAll(() => engineReady);
 
@@ -29,6 +37,18 @@ function modelAnalysis(text: string, limits: [Limits, Limits, Limits], rapidFeed
   const maxBounds: Vec3 = [0, 0, 0];
   const errors: string[] = [];
   const warnings: string[] = [];
+  const errorFindings = { kinds: [] as number[], lineNumbers: [] as number[] };
+  const warningFindings = { kinds: [] as number[], lineNumbers: [] as number[] };
+  const error = (kind: FindingKind, line: number, text: string) => {
+    errors.push(text);
+    errorFindings.kinds.push(findingKindNames.indexOf(kind));
+    errorFindings.lineNumbers.push(line);
+  };
+  const warning = (kind: FindingKind, line: number, text: string) => {
+    warnings.push(text);
+    warningFindings.kinds.push(findingKindNames.indexOf(kind));
+    warningFindings.lineNumbers.push(line);
+  };
   const segments: GcodeAnalysis['segments'] = [];
   const lines = text.split(/\r?\n/);
   lines.forEach((raw, index) => {
@@ -72,18 +92,18 @@ function modelAnalysis(text: string, limits: [Limits, Limits, Limits], rapidFeed
       axes.forEach((axis, k) => {
         const [min, max] = limits[k];
         if (!(min <= target[k] && target[k] <= max)) {
-          errors.push(`Satır ${line}: ${axis}=${target[k].toFixed(3)} mm tezgâh sınırını (${min} ila ${max} mm) AŞTI!`);
+          error('stroke', line, `Satır ${line}: ${axis}=${target[k].toFixed(3)} mm tezgâh sınırını (${min} ila ${max} mm) AŞTI!`);
         }
       });
       if (motion !== 'G00') {
         if (!spindleOn || spindleRpm <= 0) {
-          errors.push(`Satır ${line}: Fener mili çalıştırılmadan (M03 / S eksik) talaşlı kesme hareketi (${motion}) yapıldı!`);
+          error('spindle', line, `Satır ${line}: Fener mili çalıştırılmadan (M03 / S eksik) talaşlı kesme hareketi (${motion}) yapıldı!`);
         }
-        if (feed <= 0) errors.push(`Satır ${line}: İlerleme hızı (F) tanımlanmadan kesme hareketi (${motion}) yapıldı!`);
+        if (feed <= 0) error('feed', line, `Satır ${line}: İlerleme hızı (F) tanımlanmadan kesme hareketi (${motion}) yapıldı!`);
       }
     }
     if (motion === 'G00' && target[2] < position[2] && target[2] < 0) {
-      warnings.push(`Satır ${line}: G00 hızlı ilerleme ile Z=${target[2].toFixed(3)} eksi koda dalış yapılıyor! Çarpma (Crash) riski!`);
+      warning('rapidDive', line, `Satır ${line}: G00 hızlı ilerleme ile Z=${target[2].toFixed(3)} eksi koda dalış yapılıyor! Çarpma (Crash) riski!`);
     }
     if (dwell) time += 'P' in words ? words.P : 'X' in words ? words.X : 0;
     const [dx, dy, dz] = [target[0] - position[0], target[1] - position[1], target[2] - position[2]];
@@ -112,8 +132,8 @@ function modelAnalysis(text: string, limits: [Limits, Limits, Limits], rapidFeed
       maxBounds[k] = Math.max(maxBounds[k], position[k]);
     }
   });
-  if (!programEnd) warnings.push('Program sonu komutu (M30 veya M02) bulunamadı.');
-  if (anyToolWord && !compensation) warnings.push('Takım değiştirilmiş ancak G43 H (takım boy telafisi) kodu çağrılmamış.');
+  if (!programEnd) warning('programEnd', 0, 'Program sonu komutu (M30 veya M02) bulunamadı.');
+  if (anyToolWord && !compensation) warning('toolLength', 0, 'Takım değiştirilmiş ancak G43 H (takım boy telafisi) kodu çağrılmamış.');
   const toolsUsed = [...seen].sort();
   const toolStats = toolsUsed.map((id, k) => {
     const s = stats.get(id) ?? { cut: 0, rapid: 0, time: 0, count: 0 };
@@ -125,6 +145,11 @@ function modelAnalysis(text: string, limits: [Limits, Limits, Limits], rapidFeed
   return {
     totalLines: lines.length, rapidDistanceMm: rapid, cutDistanceMm: cut, estimatedTimeSeconds: time, toolsUsed,
     toolStats, minBounds, maxBounds, errors, warnings, segments,
+    errorFindings: { kinds: Uint8Array.from(errorFindings.kinds), lineNumbers: Int32Array.from(errorFindings.lineNumbers) },
+    warningFindings: {
+      kinds: Uint8Array.from(warningFindings.kinds),
+      lineNumbers: Int32Array.from(warningFindings.lineNumbers),
+    },
   };
 }
 
@@ -170,7 +195,7 @@ function randomProgram(random: () => number): string {
   return lines.join(random() < 0.3 ? '\r\n' : '\n');
 }
 
-// The record fields only (the model has no typed-array columns), segments built.
+// The record fields and the findings' columns (the model draws no toolpath columns), segments built.
 function withoutColumns(analysis: GcodeAnalysis): Partial<GcodeAnalysis> {
   const fields: Partial<GcodeAnalysis> = { ...analysis, segments: analysis.segments };
   delete fields.toolpath;

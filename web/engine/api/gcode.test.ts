@@ -54,7 +54,7 @@ describe('analyzeGcode hand-over', () => {
     ]);
     expect(Object.keys(analysis)).toEqual([
       'totalLines', 'rapidDistanceMm', 'cutDistanceMm', 'estimatedTimeSeconds', 'toolsUsed', 'toolStats',
-      'minBounds', 'maxBounds', 'errors', 'warnings', 'segments', 'toolpath',
+      'minBounds', 'maxBounds', 'errors', 'warnings', 'errorFindings', 'warningFindings', 'segments', 'toolpath',
     ]);
   });
 

@@ -1,5 +1,6 @@
 // G-code analysis: toolpath, stroke and safety findings, cycle time (mm, mm/min, s).
 import type { JoinedMessages } from '../bindings/engineModule';
+import { copyIntoEngine } from './gcodeInput';
 import { callEngine, frozenTable } from './runtime';
 
 export type Vec3 = [number, number, number];
@@ -7,6 +8,24 @@ export type MotionType = 'G00' | 'G01' | 'G02' | 'G03';
 
 /** Colours of the tools, taken with an index modulo 7. */
 export const toolPalette: readonly string[] = frozenTable<string[]>('toolPalette');
+
+export type StrokeLimitPair = readonly [number, number];
+
+/** The stroke ranges (mm) that apply where none are given. */
+export const defaultStrokeLimits = frozenTable<Readonly<Record<'x' | 'y' | 'z', StrokeLimitPair>>>('defaultStrokeLimits');
+
+export type FindingKind = 'stroke' | 'spindle' | 'feed' | 'rapidDive' | 'programEnd' | 'toolLength';
+
+/** FindingKind by the code in GcodeFindings.kinds. */
+export const findingKindNames = frozenTable<readonly FindingKind[]>('gcodeFindingKinds');
+
+/** Kind and line of each message of one list, index for index, as typed columns. */
+export interface GcodeFindings {
+  /** Index into findingKindNames. */
+  kinds: Uint8Array;
+  /** 1-based program line; 0 for a finding about the whole program. */
+  lineNumbers: Int32Array;
+}
 
 /** MotionType by the code in ToolpathArrays.motionTypes. */
 export const motionTypeNames: readonly MotionType[] = Object.freeze(['G00', 'G01', 'G02', 'G03']);
@@ -64,6 +83,8 @@ export interface GcodeAnalysis {
   maxBounds: Vec3;
   errors: string[];
   warnings: string[];
+  errorFindings: GcodeFindings;
+  warningFindings: GcodeFindings;
   /** Built from `toolpath` on first access. */
   segments: ToolpathSegment[];
   toolpath: ToolpathArrays;
@@ -90,24 +111,7 @@ function segmentRecords(t: ToolpathArrays): ToolpathSegment[] {
   return records;
 }
 
-const limitPair = (pair: readonly [number, number]): [number, number] => [Number(pair[0]), Number(pair[1])];
-
-const encoder = new TextEncoder();
-
-// Writes the text as UTF-8 (a lone surrogate as U+FFFD) into the engine's input buffer and
-// returns its length in bytes. ASCII text fits the first buffer exactly; other text grows it
-// by the worst case of what is left, three bytes per UTF-16 code unit.
-function copyIntoEngine(text: string): number {
-  let { read, written } = encoder.encodeInto(text, callEngine('gcodeInputBuffer', text.length));
-  while (read < text.length) {
-    const rest = text.slice(read);
-    const buffer = callEngine('gcodeInputBuffer', written + rest.length * 3);
-    const step = encoder.encodeInto(rest, buffer.subarray(written));
-    read += step.read;
-    written += step.written;
-  }
-  return written;
-}
+const limitPair = (pair: StrokeLimitPair): [number, number] => [Number(pair[0]), Number(pair[1])];
 
 /**
  * Interprets a milling program; never throws, its findings are in `errors` and `warnings`.
@@ -115,9 +119,9 @@ function copyIntoEngine(text: string): number {
  */
 export function analyzeGcode(
   programText: string,
-  xLimits: readonly [number, number] = [-250, 250],
-  yLimits: readonly [number, number] = [-200, 200],
-  zLimits: readonly [number, number] = [-200, 50],
+  xLimits: StrokeLimitPair = defaultStrokeLimits.x,
+  yLimits: StrokeLimitPair = defaultStrokeLimits.y,
+  zLimits: StrokeLimitPair = defaultStrokeLimits.z,
   rapidFeedMmMin = 15000,
 ): GcodeAnalysis {
   const length = copyIntoEngine(String(programText));
@@ -130,7 +134,13 @@ export function analyzeGcode(
     Number(rapidFeedMmMin),
   );
   const { toolpath, errors, warnings, ...figures } = raw;
-  const analysis = { ...figures, errors: messageList(errors), warnings: messageList(warnings) } as GcodeAnalysis;
+  const analysis = {
+    ...figures,
+    errors: messageList(errors),
+    warnings: messageList(warnings),
+    errorFindings: { kinds: errors.kinds, lineNumbers: errors.lineNumbers },
+    warningFindings: { kinds: warnings.kinds, lineNumbers: warnings.lineNumbers },
+  } as GcodeAnalysis;
   Object.defineProperty(analysis, 'segments', {
     enumerable: true,
     configurable: true,

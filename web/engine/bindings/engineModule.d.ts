@@ -4,7 +4,7 @@
 import type { CapabilityResult } from '../api/capability';
 import type { ControlChartResult } from '../api/controlChart';
 import type { CuttingResult } from '../api/cuttingData';
-import type { GcodeAnalysis } from '../api/gcode';
+import type { GcodeAnalysis, GcodeFindings } from '../api/gcode';
 import type { FitResult } from '../api/iso286';
 import type { PartCostInput, PartCostResult } from '../api/partCost';
 import type { SurfaceProfilePoint, SurfaceResult } from '../api/surfaceRoughness';
@@ -16,10 +16,10 @@ export interface JoinedMessages {
   utf8: Uint8Array;
 }
 
-/** analyzeGcodeInput's record: messages joined, segments only as typed columns. */
-export type RawGcodeAnalysis = Omit<GcodeAnalysis, 'segments' | 'errors' | 'warnings'> & {
-  errors: JoinedMessages;
-  warnings: JoinedMessages;
+/** analyzeGcodeInput's record: messages joined beside their columns, segments only as columns. */
+export type RawGcodeAnalysis = Omit<GcodeAnalysis, 'segments' | 'errors' | 'warnings' | 'errorFindings' | 'warningFindings'> & {
+  errors: JoinedMessages & GcodeFindings;
+  warnings: JoinedMessages & GcodeFindings;
 };
 
 /** The functions of the module; a table function returns its table as JSON text. */
@@ -66,7 +66,14 @@ export interface EngineFunctions {
     zMax: number,
     rapidFeedMmMin: number,
   ): RawGcodeAnalysis;
+  /**
+   * The words of the line in the input buffer's first `length` bytes: [codeEnd, then letter code,
+   * value, start, end per word], positions in UTF-16 units.
+   */
+  gcodeLineWords(length: number): Float64Array;
   table_toolPalette(): string;
+  table_gcodeFindingKinds(): string;
+  table_defaultStrokeLimits(): string;
 
   sizeRangeIndex(diameterMm: number): number;
   calculateFit(diameterMm: number, holeClass: string, shaftClass: string): FitResult;

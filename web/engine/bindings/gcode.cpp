@@ -6,5 +6,8 @@ EMSCRIPTEN_BINDINGS(gcode) {
   using namespace engine::bindings;
   emscripten::function("gcodeInputBuffer", guarded<&gcodeInputBuffer>);
   emscripten::function("analyzeGcodeInput", guarded<&analyzeGcodeInput>);
+  emscripten::function("gcodeLineWords", guarded<&gcodeLineWords>);
   emscripten::function("table_toolPalette", &toolPaletteJson);
+  emscripten::function("table_gcodeFindingKinds", &findingKindsJson);
+  emscripten::function("table_defaultStrokeLimits", &defaultStrokeLimitsJson);
 }

@@ -4,36 +4,17 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <new>
 #include <string_view>
 #include <vector>
 
 #include "engine/gcode_analysis.hpp"
 #include "engine/gcode_palette.hpp"
 #include "engine/gcode_text.hpp"
+#include "gcode_input.hpp"
 #include "table_json.hpp"
 
 namespace engine::bindings {
 namespace {
-
-struct FreeDeleter {
-  void operator()(char* p) const { std::free(p); }
-};
-
-// Uninitialised and grown with realloc: a 50 MB program costs no zero-filling.
-struct InputBuffer {
-  std::unique_ptr<char, FreeDeleter> bytes;
-  std::size_t capacity = 0;
-};
-InputBuffer input;
-
-template <class T>
-val typedArrayView(std::size_t count, const T* values) {
-  return val(emscripten::typed_memory_view(count, values));
-}
 
 // Copies each batch of segments into typed arrays sized for the most segments the program can
 // make (one per line; untouched pages of a large array cost no memory), so the wasm heap never
@@ -122,9 +103,10 @@ val toolStatsToJs(const std::vector<ToolStat>& stats) {
 
 // The messages as one UTF-8 text, a message per line (they hold no line break), which the page
 // decodes and splits: a program that leaves its stroke range has a message per line, and one
-// copy of the bytes costs far less than a million string conversions. The list is released as
-// it is joined.
-val joinedMessages(std::vector<std::string>& messages) {
+// copy of the bytes costs far less than a million string conversions. The texts are released as
+// they are joined. Beside them each finding's kind and line, as typed columns.
+val findingsToJs(Findings& findings) {
+  std::vector<std::string>& messages = findings.texts;
   std::size_t length = messages.size();
   for (const std::string& m : messages) length += m.size();
   std::string joined;
@@ -137,32 +119,21 @@ val joinedMessages(std::vector<std::string>& messages) {
   val out = val::object();
   out.set("count", static_cast<double>(messages.size()));
   std::vector<std::string>().swap(messages);
-  val bytes = val::global("Uint8Array").new_(joined.size());
-  bytes.call<void>("set", typedArrayView(joined.size(), reinterpret_cast<const unsigned char*>(joined.data())));
-  out.set("utf8", bytes);
+  out.set("utf8", typedArrayCopy("Uint8Array", joined.size(), reinterpret_cast<const unsigned char*>(joined.data())));
+  out.set("kinds", typedArrayCopy("Uint8Array", findings.kinds.size(), findings.kinds.data()));
+  out.set("lineNumbers", typedArrayCopy("Int32Array", findings.lineNumbers.size(), findings.lineNumbers.data()));
   return out;
 }
 
 }  // namespace
 
-val gcodeInputBuffer(std::size_t bytes) {
-  if (bytes > input.capacity || !input.bytes) {
-    char* grown = static_cast<char*>(std::realloc(input.bytes.get(), bytes ? bytes : 1));
-    if (!grown) throw std::bad_alloc();
-    input.bytes.release();
-    input.bytes.reset(grown);
-    input.capacity = bytes;
-  }
-  return typedArrayView(bytes, reinterpret_cast<unsigned char*>(input.bytes.get()));
-}
-
 val analyzeGcodeInput(std::size_t length, double xMin, double xMax, double yMin, double yMax, double zMin,
                       double zMax, double rapidFeedMmMin) {
-  const std::string_view programText(input.bytes.get(), std::min(length, input.capacity));
+  const std::string_view programText = gcodeInput(length);
   const StrokeLimits limits{{xMin, xMax}, {yMin, yMax}, {zMin, zMax}};
   TypedArraySink sink(countLines(programText));
   GcodeAnalysis r = analyzeGcode(programText, limits, rapidFeedMmMin, &sink);
-  input = InputBuffer{};
+  releaseGcodeInput();
   val out = val::object();
   out.set("totalLines", r.totalLines);
   out.set("rapidDistanceMm", r.rapidDistanceMm);
@@ -172,10 +143,22 @@ val analyzeGcodeInput(std::size_t length, double xMin, double xMax, double yMin,
   out.set("toolStats", toolStatsToJs(r.toolStats));
   out.set("minBounds", pointToJs(r.minBounds));
   out.set("maxBounds", pointToJs(r.maxBounds));
-  out.set("errors", joinedMessages(r.errors));
-  out.set("warnings", joinedMessages(r.warnings));
+  out.set("errors", findingsToJs(r.errors));
+  out.set("warnings", findingsToJs(r.warnings));
   out.set("toolpath", sink.toolpath(r.toolsInFirstUseOrder));
   return out;
+}
+
+std::string findingKindsJson() {
+  std::vector<std::string> names;
+  for (std::string_view name : findingKindNames) names.push_back(jsonText(std::string(name)));
+  return jsonArray(names);
+}
+
+std::string defaultStrokeLimitsJson() {
+  const StrokeLimits defaults;
+  const auto pair = [](const StrokeRange& r) { return jsonNumbers({r.min, r.max}); };
+  return jsonObject({{"x", pair(defaults.x)}, {"y", pair(defaults.y)}, {"z", pair(defaults.z)}});
 }
 
 std::string toolPaletteJson() {

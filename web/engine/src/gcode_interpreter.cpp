@@ -67,12 +67,14 @@ void GcodeInterpreter::execute(const LineWords& words, double lineNumber) {
   if (hasAxisWord) {
     checkStroke(target, lineNumber);
     if (motion_ != MotionType::rapid) {
-      if (!spindleRunning_ || spindleRpm_ <= 0) result_.errors.push_back(messages_.spindleOff(lineNumber, motion_));
-      if (feedMmMin_ <= 0) result_.errors.push_back(messages_.feedMissing(lineNumber, motion_));
+      if (!spindleRunning_ || spindleRpm_ <= 0)
+        result_.errors.add(FindingKind::spindle, lineNumber, messages_.spindleOff(lineNumber, motion_));
+      if (feedMmMin_ <= 0)
+        result_.errors.add(FindingKind::feed, lineNumber, messages_.feedMissing(lineNumber, motion_));
     }
   }
   if (motion_ == MotionType::rapid && target[2] < position_[2] && target[2] < 0)
-    result_.warnings.push_back(messages_.rapidDive(lineNumber, target[2]));
+    result_.warnings.add(FindingKind::rapidDive, lineNumber, messages_.rapidDive(lineNumber, target[2]));
 
   if (dwell) result_.estimatedTimeSeconds += words.has('P') ? words.value('P') : words.has('X') ? words.value('X') : 0;
 
@@ -94,7 +96,8 @@ void GcodeInterpreter::checkStroke(const Point& target, double lineNumber) {
   for (int axis = 0; axis < 3; ++axis) {
     // Written as "not inside" so that a NaN coordinate is reported, never passed.
     if (!(ranges_[axis].min <= target[axis] && target[axis] <= ranges_[axis].max))
-      result_.errors.push_back(messages_.strokeExceeded(lineNumber, axis, target[axis]));
+      result_.errors.add(FindingKind::stroke, lineNumber,
+                         messages_.strokeExceeded(lineNumber, axis, target[axis]));
   }
 }
 
@@ -125,8 +128,9 @@ void GcodeInterpreter::addSegment(const Point& target, double lengthMm, double l
 }
 
 void GcodeInterpreter::finish() && {
-  if (!programEndSeen_) result_.warnings.push_back(GcodeMessages::programEndMissing);
-  if (anyToolWord_ && !lengthCompensation_) result_.warnings.push_back(GcodeMessages::lengthCompensationMissing);
+  if (!programEndSeen_) result_.warnings.add(FindingKind::programEnd, 0, GcodeMessages::programEndMissing);
+  if (anyToolWord_ && !lengthCompensation_)
+    result_.warnings.add(FindingKind::toolLength, 0, GcodeMessages::lengthCompensationMissing);
   if (sink_) {
     sink_->take(result_.segments, tools_.toolCount());
     result_.segments.clear();

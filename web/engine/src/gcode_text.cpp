@@ -73,11 +73,16 @@ std::size_t countLines(std::string_view text) {
   return count;
 }
 
-std::string_view normalizeLine(std::string_view line, std::string& out) {
+namespace {
+
+// The normalisation itself; `source(begin, end)` is told the raw bytes of each byte written.
+template <class Source>
+NormalizedLine normalize(std::string_view line, std::string& out, Source&& source) {
   // Every character becomes at most one byte, so the output never outgrows the line.
   if (out.size() < line.size()) out.resize(line.size());
   char* w = out.data();
-  const auto* p = reinterpret_cast<const unsigned char*>(line.data());
+  const auto* begin = reinterpret_cast<const unsigned char*>(line.data());
+  const auto* p = begin;
   const auto* end = p + line.size();
   bool closingMayFollow = true;  // false once a "(" found no ")" after it
   while (p < end) {
@@ -96,15 +101,29 @@ std::string_view normalizeLine(std::string_view line, std::string& out) {
       } else {
         *w++ = b >= 'a' && b <= 'z' ? static_cast<char>(b - ('a' - 'A')) : static_cast<char>(b);
       }
+      source(p - begin, p + 1 - begin);
       ++p;
       continue;
     }
     unsigned length = 1;
     const unsigned cp = decodeBmp(p, end, length);
     *w++ = cp ? classifyCodePoint(cp) : placeholder;
-    p += cp ? length : 1;
+    const unsigned taken = cp ? length : 1;
+    source(p - begin, p + taken - begin);
+    p += taken;
   }
-  return std::string_view(out.data(), w - out.data());
+  return {std::string_view(out.data(), w - out.data()), static_cast<std::size_t>(p - begin)};
+}
+
+}  // namespace
+
+std::string_view normalizeLine(std::string_view line, std::string& out) {
+  return normalize(line, out, [](std::size_t, std::size_t) {}).text;
+}
+
+NormalizedLine normalizeLine(std::string_view line, std::string& out, std::vector<SourceRange>& sources) {
+  sources.clear();
+  return normalize(line, out, [&](std::size_t begin, std::size_t end) { sources.push_back({begin, end}); });
 }
 
 }  // namespace engine

@@ -64,10 +64,19 @@ struct ScanStop {
   bool needsNormalizing;   // at a "(" or a non-ASCII byte: the words are incomplete
 };
 
+// Takes each word into a line's LineWords.
+struct IntoLineWords {
+  LineWords& words;
+  void text() { words.hasText = true; }
+  void word(char letter, double value, const char*, const char*) { recordWord(words, letter, value); }
+};
+
 // Scans from p like the word pattern /[A-Z]\s*[+-]?\d*\.?\d+/g (letters of either case) up to
-// the first "\n", ";" or the end. Stops early at a "(" or a non-ASCII byte: a comment or a wide
-// character can join or split words, so such a line is normalised first.
-ScanStop scanAscii(const char* p, const char* end, LineWords& words) {
+// the first "\n", ";" or the end, handing each word with its place to `sink`. Stops early at a
+// "(" or a non-ASCII byte: a comment or a wide character can join or split words, so such a line
+// is normalised first.
+template <class Sink>
+ScanStop scanAscii(const char* p, const char* end, Sink&& sink) {
   const auto classAt = [end](const char* q) -> std::uint8_t {
     return q < end ? charClasses[static_cast<unsigned char>(*q)] : std::uint8_t{lineBreak};
   };
@@ -75,7 +84,7 @@ ScanStop scanAscii(const char* p, const char* end, LineWords& words) {
     const std::uint8_t c = charClasses[static_cast<unsigned char>(*p)];
     if (c == lineBreak || c == comment) return {p, false};
     if (c == needsNormalizing) return {p, true};
-    if (c != space) words.hasText = true;
+    if (c != space) sink.text();
     if (c == letter) {
       const char* q = p + 1;
       while (classAt(q) == space) ++q;
@@ -108,7 +117,7 @@ ScanStop scanAscii(const char* p, const char* end, LineWords& words) {
       }
       const double value =
           readDecimal(std::string_view(digitsBegin, numberEnd - digitsBegin), mantissa, digitCount, fractionDigits);
-      recordWord(words, static_cast<char>(*p & 0xDF), negative ? -value : value);
+      sink.word(static_cast<char>(*p & 0xDF), negative ? -value : value, p, numberEnd);
       p = numberEnd;
       continue;
     }
@@ -126,7 +135,7 @@ const char* lineEnd(const char* p, const char* end) {
 
 const char* scanLineWords(const char* line, const char* end, LineWords& words, std::string& scratch) {
   words.clear();
-  const ScanStop stop = scanAscii(line, end, words);
+  const ScanStop stop = scanAscii(line, end, IntoLineWords{words});
   if (!stop.needsNormalizing) {
     if (stop.at == end || *stop.at == '\n') return stop.at;
     return lineEnd(stop.at, end);  // after a ";"
@@ -134,8 +143,28 @@ const char* scanLineWords(const char* line, const char* end, LineWords& words, s
   const char* last = lineEnd(stop.at, end);
   words.clear();
   const std::string_view normalized = normalizeLine(std::string_view(line, last - line), scratch);
-  scanAscii(normalized.data(), normalized.data() + normalized.size(), words);
+  scanAscii(normalized.data(), normalized.data() + normalized.size(), IntoLineWords{words});
   return last;
+}
+
+LineWordSpans lineWordSpans(std::string_view line) {
+  std::string normalized;
+  std::vector<SourceRange> sources;
+  const NormalizedLine n = normalizeLine(line, normalized, sources);
+  LineWordSpans out{{}, n.codeEnd};
+  struct IntoSpans {
+    LineWordSpans& out;
+    const NormalizedLine& n;
+    const std::vector<SourceRange>& sources;
+    void text() {}
+    void word(char letter, double value, const char* begin, const char* end) {
+      const std::size_t first = begin - n.text.data();
+      const std::size_t last = end - n.text.data() - 1;
+      out.words.push_back({letter, value, sources[first].begin, sources[last].end});
+    }
+  };
+  scanAscii(n.text.data(), n.text.data() + n.text.size(), IntoSpans{out, n, sources});
+  return out;
 }
 
 }  // namespace engine

@@ -45,6 +45,9 @@ Json toolStatsJson(const GcodeAnalysis& r) {
   return out;
 }
 
+// Kind codes as the page's typed columns hold them.
+Json findingsJson(const Findings& f) { return {{"kinds", f.kinds}, {"lineNumbers", f.lineNumbers}}; }
+
 Json analyzeGcodeCase(const Json& args) {
   const StrokeLimits defaults;
   const StrokeLimits limits{rangeArg(args, 1, defaults.x), rangeArg(args, 2, defaults.y), rangeArg(args, 3, defaults.z)};
@@ -58,8 +61,10 @@ Json analyzeGcodeCase(const Json& args) {
           {"toolStats", toolStatsJson(r)},
           {"minBounds", point(r.minBounds.data())},
           {"maxBounds", point(r.maxBounds.data())},
-          {"errors", r.errors},
-          {"warnings", r.warnings},
+          {"errors", r.errors.texts},
+          {"warnings", r.warnings.texts},
+          {"errorFindings", findingsJson(r.errors)},
+          {"warningFindings", findingsJson(r.warnings)},
           {"segments", segmentsJson(r)}};
 }
 

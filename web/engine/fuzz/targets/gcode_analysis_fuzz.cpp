@@ -73,6 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(std::adjacent_find(r.toolsUsed.begin(), r.toolsUsed.end()) == r.toolsUsed.end(), "toolsUsed unique");
   require(r.toolStats.size() == r.toolsUsed.size(), "one ToolStat per tool");
   require(!r.warnings.empty() || r.totalLines > 0, "a result");
+  for (const Findings* f : {&r.errors, &r.warnings}) {
+    require(f->kinds.size() == f->texts.size() && f->lineNumbers.size() == f->texts.size(), "a kind and line per text");
+    for (std::size_t i = 0; i < f->texts.size(); ++i)
+      require(f->kinds[i] < findingKindNames.size() && f->lineNumbers[i] >= 0 && f->lineNumbers[i] <= r.totalLines,
+              "kind and line in range");
+  }
 
   CollectingSink sink;
   const GcodeAnalysis batched = analyzeGcode(text, {}, defaultRapidFeedMmMin, &sink);

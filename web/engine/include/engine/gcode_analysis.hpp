@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/gcode_findings.hpp"
 #include "engine/gcode_toolpath.hpp"
 
 namespace engine {
@@ -41,8 +42,8 @@ struct GcodeAnalysis {
   std::vector<ToolStat> toolStats;     // same order as toolsUsed
   std::array<double, 3> minBounds{0, 0, 0};
   std::array<double, 3> maxBounds{0, 0, 0};
-  std::vector<std::string> errors;
-  std::vector<std::string> warnings;
+  Findings errors;
+  Findings warnings;  // per-line warnings in line order, then the program-level ones
   ToolpathSegments segments;
   /// Tool ids in first-use order; segments.toolIndices index into it.
   std::vector<std::string> toolsInFirstUseOrder;

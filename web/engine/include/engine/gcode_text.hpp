@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -16,5 +17,20 @@ std::size_t countLines(std::string_view text);
 /// character (invalid UTF-8 included) as the placeholder byte 0x01 that nothing matches.
 /// Writes into `out` (reused between lines) and returns it.
 std::string_view normalizeLine(std::string_view line, std::string& out);
+
+/// The raw bytes [begin, end) of the line that one byte of the normalised line stands for.
+struct SourceRange {
+  std::size_t begin;
+  std::size_t end;
+};
+
+struct NormalizedLine {
+  std::string_view text;
+  /// Where the words of the raw line end: its first ";" outside a comment, or its length.
+  std::size_t codeEnd;
+};
+
+/// @brief normalizeLine, also telling for each byte of the result where it came from.
+NormalizedLine normalizeLine(std::string_view line, std::string& out, std::vector<SourceRange>& sources);
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -46,5 +48,24 @@ struct LineWords {
 /// too; a lone "\r" is white space inside the line) or at `end`. Returns that end. One pass;
 /// `scratch` is reused for lines that need normalising (comments, non-ASCII text).
 const char* scanLineWords(const char* line, const char* end, LineWords& words, std::string& scratch);
+
+/// One word of a line and the raw bytes [start, end) it was read from (a comment inside a word,
+/// as in "X1(c)5", lies within its range).
+struct WordSpan {
+  char letter;  // A–Z
+  double value;
+  std::size_t start;
+  std::size_t end;
+};
+
+struct LineWordSpans {
+  std::vector<WordSpan> words;
+  /// Where the words end in the raw line: its first ";" outside a comment, or its length.
+  std::size_t codeEnd;
+};
+
+/// @brief The words of one line (no line break in it), read exactly as scanLineWords reads
+/// them, with their places: what a program edit needs to change a word or add one.
+LineWordSpans lineWordSpans(std::string_view line);
 
 }  // namespace engine
