@@ -1,47 +1,39 @@
 // PNG and PDF documents made by the page in the real host window: each lands in the download
 // folder under its name, and a second file of the same name does not replace the first.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
-import { startDrivenHost, waitFor } from './harness.mjs';
+import { clickWhenShown, useDrivenHost } from './drivenHost.mjs';
+import { waitFor } from './harness.mjs';
 
 const run = promisify(execFile);
 
-let host;
-let session;
-before(async () => {
-  host = await startDrivenHost();
-  session = await host.openSession();
-  await session.waitForPage();
-  // The home card opens the SPC view, which analyses its default measurements on show.
-  await session.execute(
-    `[...document.querySelectorAll('[role=button]')].find((card) => card.textContent.includes('SPC & Kalite')).click();`,
-  );
-  await waitFor('the SPC view with its result', () =>
-    session.execute(`return !!document.querySelector('[title="Resmi PDF Kalite Kontrol Raporu İndir"]');`),
-  );
-});
-after(async () => {
-  await session?.end();
-  await host?.close();
+// The SPC view analyses its default measurements on show.
+const driven = useDrivenHost({
+  async open(session) {
+    await clickWhenShown(session, 'SPC Kalite Analizi');
+    await waitFor('the SPC view with its result', () =>
+      session.execute(`return !!document.querySelector('[title="Resmi PDF Kalite Kontrol Raporu İndir"]');`),
+    );
+  },
 });
 
 // Shortest first: "x.pdf" before "x (1).pdf".
 const downloads = (pattern) =>
-  readdirSync(host.profile.downloadDir)
+  readdirSync(driven.host.profile.downloadDir)
     .filter((name) => pattern.test(name))
     .sort((a, b) => a.length - b.length);
 
 async function clickTwice(title, pattern) {
   for (let click = 1; click <= 2; click += 1) {
-    await session.execute(`document.querySelector(arguments[0]).click();`, [`[title="${title}"]`]);
+    assert.equal(await driven.session.clickButton(title), true);
     // WebKit writes the file under a temporary name first; wait for the final one.
-    await waitFor(`download ${click} matching ${pattern}`, () => downloads(pattern).length === click, { timeoutMs: 30000 });
+    await waitFor(`download ${click} matching ${pattern}`, () => downloads(pattern).length === click);
   }
-  return downloads(pattern).map((name) => join(host.profile.downloadDir, name));
+  return downloads(pattern).map((name) => join(driven.host.profile.downloadDir, name));
 }
 
 test('the SPC certificate downloads twice as two one-page A4 PDFs', async () => {

@@ -1,31 +1,24 @@
 // A download folder that cannot take the file: the page says so and claims no success, and an
 // unreadable archive is not written over when its rescue copy cannot be saved.
-import { test, before, after, beforeEach } from 'node:test';
+import { test, beforeEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { chmodSync, existsSync, mkdirSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
-import { startDrivenHost, waitFor } from './harness.mjs';
+import { clickWhenShown, useDrivenHost } from './drivenHost.mjs';
+import { waitFor } from './harness.mjs';
 
 // Permissions do not stop root: there the host runs without the capability that overrides them.
 const launcher = process.getuid?.() === 0 ? ['setpriv', '--bounding-set=-dac_override,-dac_read_search', '--'] : [];
 
-let host;
-let session;
-before(async () => {
-  host = await startDrivenHost({ launcher });
-  session = await host.openSession();
-  await session.waitForPage();
-  await clickButton('SPC Kalite Analizi');
-  await waitFor('the SPC analysis', async () => (await pageText()).includes('Sınırda / Dikkat Gerektirir'));
+const driven = useDrivenHost({
+  launcher,
+  async open(session) {
+    await clickWhenShown(session, 'SPC Kalite Analizi');
+    await waitFor('the SPC analysis', async () => (await session.pageText()).includes('Sınırda / Dikkat Gerektirir'));
+  },
 });
-after(async () => {
-  await session?.end();
-  await host?.close();
-});
-
-const pageText = () => session.execute('return document.body.innerText;');
 // Every toast shown since the last reset, also those already gone.
 const recordToasts = () =>
-  session.execute(`
+  driven.session.execute(`
     window.shownToasts = [];
     if (window.toastRecorder) return;
     window.toastRecorder = new MutationObserver(() => {
@@ -34,23 +27,14 @@ const recordToasts = () =>
       }
     });
     window.toastRecorder.observe(document.body, { childList: true, subtree: true, characterData: true });`);
-const toasts = () => session.execute('return window.shownToasts;');
-const clickButton = (text) =>
-  waitFor(`the button "${text}"`, () =>
-    session.execute(
-      `const button = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === arguments[0]);
-       button?.click();
-       return !!button;`,
-      [text],
-    ),
-  );
+const toasts = () => driven.session.execute('return window.shownToasts;');
 
 async function toastAfterClicking(button, expected) {
-  await clickButton(button);
+  await clickWhenShown(driven.session, button);
   return waitFor(`a toast with "${expected}"`, async () => (await toasts()).find((text) => text.includes(expected)));
 }
 
-const folder = () => host.profile.downloadDir;
+const folder = () => driven.host.profile.downloadDir;
 const unusableFolders = {
   'read-only': () => {
     mkdirSync(folder());
@@ -81,9 +65,9 @@ for (const [kind, makeUnusable] of Object.entries(unusableFolders)) {
 test('an unreadable archive survives "Arşive Kaydet" byte for byte when the folder is unusable', async () => {
   unusableFolders['uncreatable (a regular file in its place)']();
   const unreadable = `{bozuk ${'ş'.repeat(500_000)}`;
-  await session.execute('localStorage.setItem("hlv_archive_projects_v2", arguments[0]);', [unreadable]);
+  await driven.session.execute('localStorage.setItem("hlv_archive_projects_v2", arguments[0]);', [unreadable]);
   await toastAfterClicking('Arşive Kaydet', 'Arşive kaydedilemedi: mevcut arşiv okunamadı ve yedeği kaydedilemedi.');
-  const stored = await session.execute('return localStorage.getItem("hlv_archive_projects_v2");');
+  const stored = await driven.session.execute('return localStorage.getItem("hlv_archive_projects_v2");');
   assert.ok(stored === unreadable, `stored text changed (${stored.length} characters)`);
   assert.ok(!(await toasts()).some((text) => text.includes('başarıyla')));
 });

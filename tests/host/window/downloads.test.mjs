@@ -1,27 +1,18 @@
 // Downloads of the page land in the XDG download folder under a safe name that overwrites and
 // follows nothing, and the page learns the name.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, lstatSync, readdirSync, readFileSync, symlinkSync } from 'node:fs';
 import { join } from 'node:path';
-import { startDrivenHost, waitFor } from './harness.mjs';
+import { useDrivenHost } from './drivenHost.mjs';
+import { waitFor } from './harness.mjs';
 
-let host;
-let session;
-before(async () => {
-  host = await startDrivenHost();
-  session = await host.openSession();
-  await session.waitForPage();
-});
-after(async () => {
-  await session?.end();
-  await host?.close();
-});
+const driven = useDrivenHost();
 
 // Saves `content` the way the page's download helper does: a detached anchor with a download name
 // and a blob URL revoked later (revoking at once can cancel the download in WebKit).
 async function downloadFromPage(suggestedName, content) {
-  await session.execute(
+  await driven.session.execute(
     `const [name, text] = arguments;
      const url = URL.createObjectURL(new Blob([text], { type: 'application/pdf' }));
      const anchor = document.createElement('a');
@@ -34,7 +25,7 @@ async function downloadFromPage(suggestedName, content) {
 }
 
 async function waitForDownload(name, content) {
-  const path = join(host.profile.downloadDir, name);
+  const path = join(driven.host.profile.downloadDir, name);
   await waitFor(`${path} to arrive`, () => existsSync(path) && readFileSync(path, 'utf8') === content);
 }
 
@@ -43,7 +34,7 @@ test('the same suggested name twice gives the safe name, then " (1)" before the 
   await waitForDownload('spc_kalite_raporu_Flanş 50_60.pdf', 'first');
   await downloadFromPage('spc_kalite_raporu_Flanş 50/60.pdf', 'second');
   await waitForDownload('spc_kalite_raporu_Flanş 50_60 (1).pdf', 'second');
-  assert.equal(readFileSync(join(host.profile.downloadDir, 'spc_kalite_raporu_Flanş 50_60.pdf'), 'utf8'), 'first');
+  assert.equal(readFileSync(join(driven.host.profile.downloadDir, 'spc_kalite_raporu_Flanş 50_60.pdf'), 'utf8'), 'first');
 });
 
 test('names that try to leave the folder or hide the file stay inside the download folder', async () => {
@@ -51,9 +42,9 @@ test('names that try to leave the folder or hide the file stay inside the downlo
   await downloadFromPage('.hidden', 'hidden');
   await waitForDownload('_.._x.pdf', 'escape');
   await waitForDownload('hidden', 'hidden');
-  const names = readdirSync(host.profile.downloadDir);
+  const names = readdirSync(driven.host.profile.downloadDir);
   assert.ok(names.every((name) => !name.startsWith('.')), names.join(', '));
-  assert.ok(!existsSync(join(host.profile.home, 'x.pdf')));
+  assert.ok(!existsSync(join(driven.host.profile.home, 'x.pdf')));
 });
 
 test('an empty name becomes "indirme" and a NUL inside a name becomes "_"', async () => {
@@ -71,21 +62,21 @@ test('a line break and a right-to-left override in names land under safe names',
 });
 
 test('a dangling link named like the download is taken, not followed', async () => {
-  const outside = join(host.profile.home, 'disarida.pdf');
-  symlinkSync(outside, join(host.profile.downloadDir, 'bagli.pdf'));
+  const outside = join(driven.host.profile.home, 'disarida.pdf');
+  symlinkSync(outside, join(driven.host.profile.downloadDir, 'bagli.pdf'));
   await downloadFromPage('bagli.pdf', 'linked');
   await waitForDownload('bagli (1).pdf', 'linked');
   assert.ok(!existsSync(outside), 'the file was written through the link');
-  assert.ok(lstatSync(join(host.profile.downloadDir, 'bagli.pdf')).isSymbolicLink());
+  assert.ok(lstatSync(join(driven.host.profile.downloadDir, 'bagli.pdf')).isSymbolicLink());
 });
 
 test('the page learns under which name the file landed', async () => {
-  const outcome = await session.executeAsync(
+  const outcome = await driven.session.executeAsync(
     `const done = arguments[arguments.length - 1];
      window.meridexDownloads.save(new Blob(['ilk']), 'sonuc.txt')
        .then(() => window.meridexDownloads.save(new Blob(['ikinci']), 'sonuc.txt'))
        .then(done);`,
   );
   assert.deepEqual(outcome, { saved: true, fileName: 'sonuc (1).txt' });
-  assert.equal(readFileSync(join(host.profile.downloadDir, 'sonuc (1).txt'), 'utf8'), 'ikinci');
+  assert.equal(readFileSync(join(driven.host.profile.downloadDir, 'sonuc (1).txt'), 'utf8'), 'ikinci');
 });

@@ -1,8 +1,7 @@
 // Shared pieces for tests of the real host window: a private Xvfb, a throw-away user profile,
-// the host started directly or through WebKitWebDriver, and small X11 queries.
+// the host started directly, and small X11 queries. drivenHost.mjs starts it through WebKitWebDriver.
 import { spawn, execFile } from 'node:child_process';
 import { mkdtempSync, mkdirSync, writeFileSync, rmSync } from 'node:fs';
-import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
@@ -21,7 +20,9 @@ function requiredEnv(name) {
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-export async function waitFor(what, probe, { timeoutMs = 20000, intervalMs = 100 } = {}) {
+// The default limit is generous: it only matters on failure, and a machine busy with parallel builds
+// can take tens of seconds for what an idle one does in one.
+export async function waitFor(what, probe, { timeoutMs = 60_000, intervalMs = 100 } = {}) {
   const deadline = Date.now() + timeoutMs;
   let lastError;
   while (Date.now() < deadline) {
@@ -134,91 +135,4 @@ export async function findWindowByTitle(display, title) {
     const ids = (await x11(display, 'xdotool', 'search', '--onlyvisible', '--name', `^${title}$`)).trim();
     return ids.split('\n')[0];
   });
-}
-
-async function freePort() {
-  const server = createServer();
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const { port } = server.address();
-  await new Promise((resolve) => server.close(resolve));
-  return port;
-}
-
-// WebKitWebDriver starts the host itself with WEBKIT_INSPECTOR_SERVER set, which switches on the
-// host's automation support. `launcher` is a command line the driver runs under (for example to
-// drop capabilities).
-export async function startWebDriver({ env, launcher = [] }) {
-  const port = await freePort();
-  const [program, ...args] = [...launcher, 'WebKitWebDriver', `--port=${port}`];
-  const driver = spawn(program, args, { env, stdio: ['ignore', 'ignore', 'pipe'] });
-  let log = '';
-  driver.stderr.on('data', (chunk) => (log += chunk));
-  const base = `http://127.0.0.1:${port}`;
-  await waitFor('WebKitWebDriver', async () => (await fetch(`${base}/status`)).ok);
-  return {
-    base,
-    log: () => log,
-    async stop() {
-      driver.kill();
-      await new Promise((resolve) => (driver.exitCode !== null ? resolve() : driver.on('exit', resolve)));
-    },
-  };
-}
-
-/** One WebDriver command against the driver at `base`; rejects with the driver's error value. */
-export async function command(base, method, path, body) {
-  const response = await fetch(`${base}${path}`, {
-    method,
-    headers: { 'Content-Type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
-  const reply = await response.json();
-  if (!response.ok) throw new Error(`${method} ${path}: ${JSON.stringify(reply.value)}`);
-  return reply.value;
-}
-
-// One WebDriver session on the real host window.
-export async function openSession(driver) {
-  const created = await command(driver.base, 'POST', '/session', {
-    capabilities: {
-      alwaysMatch: {
-        browserName: applicationName,
-        'webkitgtk:browserOptions': { binary: hostBinary, args: [] },
-      },
-    },
-  });
-  const path = `/session/${created.sessionId}`;
-  const session = {
-    execute: (script, args = []) => command(driver.base, 'POST', `${path}/execute/sync`, { script, args }),
-    executeAsync: (script, args = []) => command(driver.base, 'POST', `${path}/execute/async`, { script, args }),
-    title: () => command(driver.base, 'GET', `${path}/title`),
-    url: () => command(driver.base, 'GET', `${path}/url`),
-    closeWindow: () => command(driver.base, 'DELETE', `${path}/window`),
-    end: () => command(driver.base, 'DELETE', path).catch(() => undefined),
-    // Waits until the page has started: its module script has rendered into #root.
-    async waitForPage() {
-      await waitFor('the page to render into #root', () =>
-        session.execute('const r = document.getElementById("root"); return !!r && r.childElementCount > 0;'),
-      );
-    },
-  };
-  return session;
-}
-
-// Everything a WebDriver test needs: display, profile, driver; `close` tears all of it down.
-export async function startDrivenHost({ launcher } = {}) {
-  const xvfb = await startXvfb();
-  const profile = createUserProfile();
-  const driver = await startWebDriver({ env: hostEnvironment({ display: xvfb.display, profile }), launcher });
-  return {
-    xvfb,
-    profile,
-    driver,
-    openSession: () => openSession(driver),
-    async close() {
-      await driver.stop();
-      await xvfb.stop();
-      await profile.remove();
-    },
-  };
 }

@@ -1,21 +1,12 @@
 // The packaged page in the real window, served by the host's in-process origin.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startDrivenHost } from './harness.mjs';
+import { useDrivenHost } from './drivenHost.mjs';
 
-let host;
-let session;
-before(async () => {
-  host = await startDrivenHost();
-  session = await host.openSession();
-  await session.waitForPage();
-});
-after(async () => {
-  await session?.end();
-  await host?.close();
-});
+const driven = useDrivenHost();
 
 test('the window shows the packaged index page from the application origin', async () => {
+  const { session } = driven;
   assert.equal(await session.title(), 'Zorv Meridex — Fabrilux');
   assert.match(await session.url(), /^meridex:\/\/app\/index\.html$/);
   const rootHasContent = await session.execute('return document.getElementById("root").innerHTML.length > 0;');
@@ -23,7 +14,7 @@ test('the window shows the packaged index page from the application origin', asy
 });
 
 test('requests answer with packaged files, their types and no content-security policy', async () => {
-  const answers = await session.executeAsync(`
+  const answers = await driven.session.executeAsync(`
     const done = arguments[arguments.length - 1];
     const stylesheet = document.querySelector('link[rel="stylesheet"]').getAttribute('href');
     const escaped = stylesheet.replace(/a/, '%61');
@@ -54,6 +45,7 @@ test('requests answer with packaged files, their types and no content-security p
 });
 
 test('navigations away from the application origin are refused', async () => {
+  const { session } = driven;
   await session.execute('location.href = "file:///etc/hostname";');
   await new Promise((resolve) => setTimeout(resolve, 500));
   assert.match(await session.url(), /^meridex:\/\/app\//);

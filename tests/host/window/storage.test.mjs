@@ -3,7 +3,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { startDrivenHost, waitFor } from './harness.mjs';
+import { startDrivenHost } from './drivenHost.mjs';
+import { waitFor } from './harness.mjs';
 
 test('local storage persists across two runs in the profile folder named after the identifier', async () => {
   const host = await startDrivenHost();

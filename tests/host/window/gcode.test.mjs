@@ -1,47 +1,33 @@
 // The G-code workbench in the real host window: the 3D view draws the toolpath on WebGL, and the
 // 2D plot's PNG lands in the download folder.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { startDrivenHost, waitFor } from './window/harness.mjs';
+import { clickWhenShown, useDrivenHost } from './drivenHost.mjs';
+import { waitFor } from './harness.mjs';
 
-let host;
-let session;
-
-const clickButton = (text) =>
-  session.execute(
-    `const button = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === arguments[0]);
-     if (!button) return false; button.click(); return true;`,
-    [text],
-  );
-
-before(async () => {
-  host = await startDrivenHost();
-  session = await host.openSession();
-  await session.waitForPage();
-  await waitFor('the G-code module', () => clickButton('CNC G-Kod & Strok'));
-  await waitFor('the sample link', () => clickButton('T01-T03 Çoklu Takım'));
-  await waitFor('the result tiles', () => session.execute(`return document.body.textContent.includes('01:18');`));
-});
-after(async () => {
-  await session?.end();
-  await host?.close();
+const driven = useDrivenHost({
+  async open(session) {
+    await clickWhenShown(session, 'CNC G-Kod & Strok');
+    await clickWhenShown(session, 'T01-T03 Çoklu Takım');
+    await waitFor('the result tiles', () => session.execute(`return document.body.textContent.includes('01:18');`));
+  },
 });
 
 test('the 2D plot downloads as cnc_takim_yolu.png', async () => {
-  assert.equal(await clickButton('PNG İndir'), true);
+  const { host, session } = driven;
+  assert.equal(await session.clickButton('PNG İndir'), true);
   const pngPath = join(host.profile.downloadDir, 'cnc_takim_yolu.png');
-  await waitFor('the PNG in the download folder', () => readdirSync(host.profile.downloadDir).includes('cnc_takim_yolu.png'), {
-    timeoutMs: 30000,
-  });
+  await waitFor('the PNG in the download folder', () => readdirSync(host.profile.downloadDir).includes('cnc_takim_yolu.png'));
   await waitFor('a complete PNG', () => readFileSync(pngPath).length > 1000);
   const bytes = readFileSync(pngPath);
   assert.deepEqual([...bytes.subarray(1, 4)], [0x50, 0x4e, 0x47]);
 });
 
 test('the 3D view draws the toolpath: some canvas pixel differs from the scene background', async () => {
-  assert.equal(await clickButton('3D'), true);
+  const { session } = driven;
+  assert.equal(await session.clickButton('3D'), true);
   await waitFor('a WebGL canvas', () => session.execute(`return !!document.querySelector('[data-testid="toolpath-canvas-host"] canvas');`));
   // The scene renders on demand: a still wheel step asks for a frame, and a frame callback queued
   // after it reads the canvas in that same frame, before its drawing buffer is cleared.
