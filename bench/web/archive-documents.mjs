@@ -3,13 +3,13 @@
 // completion; medians in headless chromium and in WebKitGTK (Debian's MiniBrowser under Xvfb),
 // then the certificate in the real host window through the SPC view when the host is built.
 //   node bench/web/archive-documents.mjs     (host: $MERIDEX_HOST_BINARY, default build/src/zorv-meridex)
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join, relative, sep } from 'node:path';
+import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { build } from 'vite';
+import { readServedFolder, serveOverHttp } from '../../tests/support/servedFolder.mjs';
 
 const repositoryRoot = fileURLToPath(new URL('../..', import.meta.url));
 const pageRoot = fileURLToPath(new URL('./page', import.meta.url));
@@ -30,26 +30,6 @@ async function buildPage() {
   return outDir;
 }
 
-const contentTypes = { '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript' };
-
-async function serve(dir) {
-  const files = new Map();
-  for (const entry of readdirSync(dir, { recursive: true, withFileTypes: true })) {
-    if (entry.isFile()) {
-      const file = join(entry.parentPath, entry.name);
-      files.set('/' + relative(dir, file).split(sep).join('/'), readFileSync(file));
-    }
-  }
-  const server = createServer((request, response) => {
-    const path = new URL(request.url, 'http://x').pathname;
-    const body = files.get(path);
-    response.writeHead(body ? 200 : 404, { 'Content-Type': contentTypes[extname(path)] ?? 'application/octet-stream' });
-    response.end(body ?? '');
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/bench.html`, close: () => server.close() };
-}
-
 async function inChromium(url) {
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
@@ -68,18 +48,11 @@ async function inChromium(url) {
 async function loadHostHarness() {
   // The host-window harness reads the host binary from the environment when it is imported.
   process.env.MERIDEX_HOST_BINARY = hostBinary;
-  return import('../../tests/host/window/harness.mjs');
-}
-
-async function webDriverCommand(base, method, path, body) {
-  const response = await fetch(`${base}${path}`, {
-    method,
-    headers: { 'Content-Type': 'application/json' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
-  const reply = await response.json();
-  if (!response.ok) throw new Error(`${method} ${path}: ${JSON.stringify(reply.value)}`);
-  return reply.value;
+  const [processes, driven] = await Promise.all([
+    import('../../tests/host/window/harness.mjs'),
+    import('../../tests/host/window/drivenHost.mjs'),
+  ]);
+  return { ...processes, ...driven };
 }
 
 async function inWebKitGtk(url) {
@@ -88,19 +61,13 @@ async function inWebKitGtk(url) {
   const profile = harness.createUserProfile();
   const driver = await harness.startWebDriver({ env: harness.hostEnvironment({ display: xvfb.display, profile }) });
   try {
-    const { sessionId } = await webDriverCommand(driver.base, 'POST', '/session', {
-      capabilities: { alwaysMatch: { browserName: 'MiniBrowser', 'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] } } },
-    });
-    const path = `/session/${sessionId}`;
-    await webDriverCommand(driver.base, 'POST', `${path}/url`, { url });
-    await harness.waitFor('the bench page', () =>
-      webDriverCommand(driver.base, 'POST', `${path}/execute/sync`, { script: "return 'runArchiveAndDocumentBenchmarks' in window;", args: [] }),
+    const session = await harness.openSession(driver, { name: 'MiniBrowser', binary: miniBrowser, args: ['--automation'] });
+    await session.navigate(url);
+    await harness.waitFor('the bench page', () => session.execute("return 'runArchiveAndDocumentBenchmarks' in window;"));
+    const result = await session.executeAsync(
+      'const done = arguments[arguments.length - 1]; window.runArchiveAndDocumentBenchmarks().then(done, (e) => done({ error: String(e) }));',
     );
-    const result = await webDriverCommand(driver.base, 'POST', `${path}/execute/async`, {
-      script: 'const done = arguments[arguments.length - 1]; window.runArchiveAndDocumentBenchmarks().then(done, (e) => done({ error: String(e) }));',
-      args: [],
-    });
-    await webDriverCommand(driver.base, 'DELETE', path).catch(() => undefined);
+    await session.end();
     return result;
   } finally {
     await driver.stop();
@@ -155,11 +122,11 @@ function report(name, results) {
 }
 
 const outDir = await buildPage();
-const server = await serve(outDir);
+const server = await serveOverHttp(await readServedFolder(outDir, { page: 'bench.html' }));
 try {
-  report('chromium (headless), median', await inChromium(server.url));
+  report('chromium (headless), median', await inChromium(server.pageUrl));
   try {
-    report('WebKitGTK (MiniBrowser under Xvfb), median', await inWebKitGtk(server.url));
+    report('WebKitGTK (MiniBrowser under Xvfb), median', await inWebKitGtk(server.pageUrl));
   } catch (error) {
     console.log(`\nWebKitGTK: not measured (${error.message})`);
   }
@@ -169,6 +136,6 @@ try {
     console.log(`\nhost window: not measured (no host at ${hostBinary})`);
   }
 } finally {
-  server.close();
+  await server.close();
   rmSync(outDir, { recursive: true, force: true });
 }

@@ -5,10 +5,11 @@
 // real host window when the host is built; printed against the workbench's goals.
 //   node bench/web/gcode/gcode-view.mjs [chromium] [host]    (both without arguments; host:
 //   $MERIDEX_HOST_BINARY, default build/src/zorv-meridex)
-import { existsSync, readFileSync, readdirSync } from 'node:fs';
-import { extname, join, relative, sep } from 'node:path';
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { readServedFolder, routeServedFolder } from '../../../tests/support/servedFolder.mjs';
 import { generateProgram } from '../../engine/generate-program.mjs';
 
 const repositoryRoot = fileURLToPath(new URL('../../..', import.meta.url));
@@ -84,25 +85,14 @@ function report(title, { empty3dOrbit, bySize }) {
   }
 }
 
-const contentTypes = { '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.svg': 'image/svg+xml', '.png': 'image/png' };
-
 async function inChromium() {
-  const files = new Map();
-  for (const entry of readdirSync(distDir, { recursive: true, withFileTypes: true })) {
-    if (entry.isFile()) {
-      const file = join(entry.parentPath, entry.name);
-      files.set('/' + relative(distDir, file).split(sep).join('/'), readFileSync(file));
-    }
-  }
+  const served = await readServedFolder(distDir, { fallbackToPage: true });
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
   try {
     const context = await browser.newContext({ viewport: { width: 1360, height: 860 }, deviceScaleFactor: 1, locale: 'tr-TR' });
-    await context.route('**/*', (route) => {
-      const url = new URL(route.request().url());
-      if (url.origin !== appOrigin) return route.abort();
-      const path = files.has(url.pathname) ? url.pathname : '/index.html';
-      return route.fulfill({ body: files.get(path), contentType: contentTypes[extname(path)] ?? 'text/html' });
-    });
+    // Other origins are aborted; the route added later answers the application origin.
+    await context.route('**/*', (route) => route.abort());
+    await routeServedFolder(context, appOrigin, served);
     const page = await context.newPage();
     await page.goto(appOrigin + '/');
     await page.getByRole('button', { name: 'CNC G-Kod & Strok' }).click();
@@ -116,15 +106,14 @@ async function inChromium() {
 
 async function inHostWindow() {
   process.env.MERIDEX_HOST_BINARY = hostBinary;
-  const harness = await import('../../../tests/host/window/harness.mjs');
+  const harness = await import('../../../tests/host/window/drivenHost.mjs');
+  const { waitFor } = await import('../../../tests/host/window/harness.mjs');
   const host = await harness.startDrivenHost();
   try {
     const session = await host.openSession();
     await session.waitForPage();
-    await harness.waitFor('the G-code module', () =>
-      session.execute(`const b = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === 'CNC G-Kod & Strok');
-        if (!b) return false; b.click(); return !!document.getElementById('gcode-program');`),
-    );
+    await harness.openView(session, 'CNC G-Kod & Strok');
+    await waitFor('the G-code editor', () => session.execute(`return !!document.getElementById('gcode-program');`));
     await session.execute(pageScript);
     // Started, then polled: a WebDriver script may not run longer than its 30 s timeout.
     const run = async (fn, ...args) => {
@@ -135,7 +124,7 @@ async function inHostWindow() {
            (error) => (window.benchReply = { error: String(error) }));`,
         [fn, args],
       );
-      const reply = await harness.waitFor(fn, () => session.execute('return window.benchReply;'), { timeoutMs: 180000, intervalMs: 200 });
+      const reply = await waitFor(fn, () => session.execute('return window.benchReply;'), { timeoutMs: 180000, intervalMs: 200 });
       if (reply.error) throw new Error(`${fn}: ${reply.error}`);
       return reply.value;
     };
