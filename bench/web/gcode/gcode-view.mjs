@@ -112,7 +112,7 @@ async function inHostWindow() {
   try {
     const session = await host.openSession();
     await session.waitForPage();
-    await harness.openView(session, 'CNC G-Kod & Strok');
+    await harness.clickWhenShown(session, 'CNC G-Kod & Strok');
     await waitFor('the G-code editor', () => session.execute(`return !!document.getElementById('gcode-program');`));
     await session.execute(pageScript);
     // Started, then polled: a WebDriver script may not run longer than its 30 s timeout.
