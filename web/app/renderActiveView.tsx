@@ -1,5 +1,6 @@
 // The one file that knows every view: plug a module's view in by replacing its placeholder line.
 import type { ReactElement } from 'react';
+import { ArchiveView } from '../modules/management/archive/ArchiveView';
 import { CostQuotationView } from '../modules/management/cost/CostQuotationView';
 import { ReportsFaiView } from '../modules/management/reports/ReportsFaiView';
 import { GcodeWorkbenchView } from '../modules/machining/gcode/GcodeWorkbenchView';
@@ -28,7 +29,7 @@ const viewByTab: Record<ModuleKey, ViewRenderer> = {
   THREAD: modulePlaceholder('THREAD'),
   COST: () => <CostQuotationView />,
   REPORTS: () => <ReportsFaiView />,
-  ARCHIVE: modulePlaceholder('ARCHIVE'),
+  ARCHIVE: () => <ArchiveView />,
   FEEDBACK: () => <FeedbackView />,
 };
 

@@ -6,4 +6,5 @@ export { exportSpcCertificatePdf, type SpcCertificateMetadata } from './template
 export { exportQuotationPdf, type QuotationMetadata } from './templates/quotation';
 export { exportFaiProtocolPdf, type FaiChecklistEntry, type FaiProtocolHeader } from './templates/faiProtocol';
 export { turkishAmount } from './numberFormat';
+export { InvalidDocumentDataError } from './requireNumbers';
 export { spcChartPngName, surfaceProfilePngName, toolpathPngName } from './fileNames';
