@@ -46,6 +46,19 @@ export default tseslint.config(
     },
   },
   {
+    // Theme colours only through the token classes of tailwind.config.ts (bg-bg-card), never bg-[var(--…)].
+    files: ['web/**/*.{ts,tsx}'],
+    rules: {
+      'no-restricted-syntax': [
+        'error',
+        ...['Literal[value=/\\[var\\(--/]', 'TemplateElement[value.raw=/\\[var\\(--/]'].map((selector) => ({
+          selector,
+          message: 'Use the theme token classes of tailwind.config.ts (bg-bg-card, text-text-primary, ...).',
+        })),
+      ],
+    },
+  },
+  {
     files: ['web/**/*.{ts,tsx}'],
     ignores: [...toastFacadeFiles, ...editorFiles],
     rules: { 'no-restricted-imports': ['error', { paths: [toastLibrary], patterns: [editorLibrary] }] },

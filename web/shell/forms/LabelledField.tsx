@@ -11,13 +11,13 @@ interface Props {
 }
 
 export const fieldClassName =
-  'w-full bg-[var(--bg-entry)] border border-[var(--border-card)] rounded-xl px-3 py-1.5 text-xs text-[var(--text-primary)] outline-none focus:border-[var(--accent)]';
+  'w-full bg-bg-entry border border-border-card rounded-xl px-3 py-1.5 text-xs text-text-primary outline-none focus:border-accent';
 
 export function LabelledField({ label, value, onChange, labelClassName, decimal = false, placeholder }: Props) {
   const id = useId();
   return (
     <div>
-      <label htmlFor={id} className={`block text-[11px] font-semibold mb-1 ${labelClassName ?? 'text-[var(--text-secondary)]'}`}>
+      <label htmlFor={id} className={`block text-[11px] font-semibold mb-1 ${labelClassName ?? 'text-text-secondary'}`}>
         {label}
       </label>
       <input

@@ -18,11 +18,11 @@ export function KpiCard({ label, value, unit, color, sublabel }: KpiCardProps) {
   const valueText = String(value);
   return (
     <motion.div
-      className="flex flex-col justify-between p-[0.875rem] rounded-2xl bg-[var(--bg-card)] border border-[var(--border-card)] shadow-sm hover:shadow-md transition-shadow duration-200 ease-[cubic-bezier(0.4,0,0.2,1)] select-none min-w-0"
+      className="flex flex-col justify-between p-[0.875rem] rounded-2xl bg-bg-card border border-border-card shadow-sm hover:shadow-md transition-shadow duration-200 ease-[cubic-bezier(0.4,0,0.2,1)] select-none min-w-0"
       whileHover={{ y: -2 }}
       transition={{ duration: 0.15, ease: easeOut }}
     >
-      <div className="text-[11px] font-semibold text-[var(--text-secondary)] tracking-[0.05em] truncate mb-1">
+      <div className="text-[11px] font-semibold text-text-secondary tracking-[0.05em] truncate mb-1">
         {label.toLocaleUpperCase('tr-TR')}
       </div>
       <div className="flex items-baseline gap-1.5 overflow-hidden">
@@ -38,10 +38,10 @@ export function KpiCard({ label, value, unit, color, sublabel }: KpiCardProps) {
         >
           {valueText}
         </motion.span>
-        {unit ? <span className="text-xs font-medium text-[var(--text-secondary)]">{unit}</span> : null}
+        {unit ? <span className="text-xs font-medium text-text-secondary">{unit}</span> : null}
       </div>
       {sublabel ? (
-        <div className="text-[10px] text-[var(--text-secondary)] mt-1 truncate">{sublabel}</div>
+        <div className="text-[10px] text-text-secondary mt-1 truncate">{sublabel}</div>
       ) : null}
     </motion.div>
   );

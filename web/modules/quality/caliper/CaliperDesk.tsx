@@ -53,7 +53,7 @@ export const CaliperDesk = memo(function CaliperDesk(props: CaliperDeskProps) {
         role="dialog"
         aria-modal="true"
         aria-labelledby="caliper-desk-title"
-        className="w-full max-w-4xl max-h-[92vh] flex flex-col bg-[var(--bg-card)] border border-[var(--border-card)] rounded-3xl shadow-2xl overflow-hidden"
+        className="w-full max-w-4xl max-h-[92vh] flex flex-col bg-bg-card border border-border-card rounded-3xl shadow-2xl overflow-hidden"
       >
         <CaliperHeader
           partName={partName}
@@ -66,7 +66,7 @@ export const CaliperDesk = memo(function CaliperDesk(props: CaliperDeskProps) {
           <CaliperInfoBox />
           <div className="grid grid-cols-12 gap-5">
             <InstrumentFace currentMm={desk.current} figures={display} limits={limits} />
-            <div className="col-span-5 flex flex-col justify-between gap-4 bg-[var(--bg-entry)] border border-[var(--border-card)] rounded-3xl p-5">
+            <div className="col-span-5 flex flex-col justify-between gap-4 bg-bg-entry border border-border-card rounded-3xl p-5">
               <CaliperEntry ref={entry} onReading={desk.addReading} />
               <SimulatorButtons seriesRunning={desk.seriesRunning} onSimulate={desk.simulate} onSeries={desk.runSeries} />
               <DeskCounters figures={figures} />

@@ -32,7 +32,7 @@ export const CaliperEntry = forwardRef<HTMLInputElement, { onReading: (valueMm: 
 
   return (
     <div>
-      <label htmlFor={id} className="block text-xs font-bold text-[var(--text-primary)] mb-2">
+      <label htmlFor={id} className="block text-xs font-bold text-text-primary mb-2">
         Kumpas Girişi / Manuel Ölçüm (Enter ile Kaydet)
       </label>
       <div className="flex gap-2">
@@ -46,17 +46,17 @@ export const CaliperEntry = forwardRef<HTMLInputElement, { onReading: (valueMm: 
           value={text}
           onChange={(event) => setText(event.target.value)}
           onKeyDown={onKeyDown}
-          className="flex-1 min-w-0 font-mono text-sm bg-[var(--bg-card)] border-2 border-[var(--border-card)] focus:border-[var(--accent)] outline-none rounded-xl px-3 py-2 text-[var(--text-primary)]"
+          className="flex-1 min-w-0 font-mono text-sm bg-bg-card border-2 border-border-card focus:border-accent outline-none rounded-xl px-3 py-2 text-text-primary"
         />
         <button
           type="button"
           onClick={add}
-          className="px-4 rounded-xl bg-[var(--accent)] hover:bg-[var(--accent-hover)] text-white text-xs font-bold"
+          className="px-4 rounded-xl bg-accent hover:bg-accent-hover text-white text-xs font-bold"
         >
           Ekle
         </button>
       </div>
-      <p className="mt-2 text-[10px] text-[var(--text-secondary)]">
+      <p className="mt-2 text-[10px] text-text-secondary">
         Kumpasınızın &apos;DATA&apos; tuşuna basıldığında ölçüm bu kutuya otomatik yazılıp Enter tetiklenir.
       </p>
     </div>

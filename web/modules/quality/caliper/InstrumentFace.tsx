@@ -41,20 +41,20 @@ export function InstrumentFace({ currentMm, figures, limits }: Props) {
           <span className="font-mono text-sm font-bold text-[#10b981]/80">mm</span>
         </div>
         <div className="text-right">
-          <div className="text-[10px] text-[var(--text-secondary)]">SAPMA (Δ)</div>
+          <div className="text-[10px] text-text-secondary">SAPMA (Δ)</div>
           <div className="text-sm font-bold" style={{ color: deviationColor(figures.deviationMm, 'var(--text-primary)') }}>
             {signedMm(figures.deviationMm)} mm
           </div>
-          <div className="text-[10px] text-[var(--text-secondary)]">({(figures.deviationMm * 1000).toFixed(1)} µm)</div>
+          <div className="text-[10px] text-text-secondary">({(figures.deviationMm * 1000).toFixed(1)} µm)</div>
         </div>
       </div>
       <div className="mt-3 flex justify-between font-mono text-[10px] font-bold">
-        <span className="text-[var(--accent-red)]">LSL: {limits.lsl.toFixed(3)}</span>
-        <span className="text-[var(--accent-cyan)]">Nominal: {limits.nominal.toFixed(3)}</span>
-        <span className="text-[var(--accent-red)]">USL: {limits.usl.toFixed(3)}</span>
+        <span className="text-accent-red">LSL: {limits.lsl.toFixed(3)}</span>
+        <span className="text-accent-cyan">Nominal: {limits.nominal.toFixed(3)}</span>
+        <span className="text-accent-red">USL: {limits.usl.toFixed(3)}</span>
       </div>
-      <div className="relative mt-2 h-3 rounded-full bg-[var(--bg-entry)] border border-[var(--border-card)] p-0.5">
-        <div className="h-full w-full rounded-full border-x border-[var(--border-card)]" />
+      <div className="relative mt-2 h-3 rounded-full bg-bg-entry border border-border-card p-0.5">
+        <div className="h-full w-full rounded-full border-x border-border-card" />
         <div
           className="absolute top-0 h-full w-2 rounded-full -translate-x-1/2 transition-[left] duration-150"
           style={{ left: `${figures.gaugePercent}%`, backgroundColor: markerColor[figures.state] }}

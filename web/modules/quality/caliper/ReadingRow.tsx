@@ -12,7 +12,7 @@ interface Props {
 /** One row; memoised so a new reading renders one row, not the whole list. */
 export const ReadingRow = memo(function ReadingRow({ reading, position, onDelete }: Props) {
   return (
-    <tr className="border-t border-[var(--border-card)]">
+    <tr className="border-t border-border-card">
       <td className="px-3 py-1.5">{position}</td>
       <td className="px-3 py-1.5">{reading.timestamp}</td>
       <td className="px-3 py-1.5 text-right font-bold">{reading.value.toFixed(3)}</td>
@@ -28,7 +28,7 @@ export const ReadingRow = memo(function ReadingRow({ reading, position, onDelete
           title="Kaydı sil"
           aria-label="Kaydı sil"
           onClick={() => onDelete(reading.id)}
-          className="text-[var(--text-secondary)] hover:text-[var(--accent-red)]"
+          className="text-text-secondary hover:text-accent-red"
         >
           <TrashIcon className="w-3.5 h-3.5" />
         </button>

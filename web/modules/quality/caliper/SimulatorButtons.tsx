@@ -25,13 +25,13 @@ function SimulatorButton({ label, sublabel, color, title, mark, onClick, disable
       title={title}
       onClick={onClick}
       disabled={disabled}
-      className="flex items-center gap-2 p-2.5 rounded-xl border border-[var(--border-card)] shadow-sm text-left text-xs font-bold active:scale-95 transition disabled:opacity-50"
+      className="flex items-center gap-2 p-2.5 rounded-xl border border-border-card shadow-sm text-left text-xs font-bold active:scale-95 transition disabled:opacity-50"
       style={{ color }}
     >
       {mark}
       <span>
         <span className="block">{label}</span>
-        <span className="block font-mono text-[9px] font-normal text-[var(--text-secondary)]">{sublabel}</span>
+        <span className="block font-mono text-[9px] font-normal text-text-secondary">{sublabel}</span>
       </span>
     </button>
   );
@@ -41,8 +41,8 @@ const dot = (color: string) => <span className="w-2.5 h-2.5 shrink-0 rounded-ful
 
 export function SimulatorButtons({ seriesRunning, onSimulate, onSeries }: Props) {
   return (
-    <div className="pt-4 border-t border-[var(--border-card)]">
-      <h3 className="text-[11px] font-bold tracking-wide text-[var(--text-secondary)] mb-2">
+    <div className="pt-4 border-t border-border-card">
+      <h3 className="text-[11px] font-bold tracking-wide text-text-secondary mb-2">
         {'Donanımsız Canlı Simülasyon Testi'.toLocaleUpperCase('tr-TR')}
       </h3>
       <div className="grid grid-cols-2 gap-2">

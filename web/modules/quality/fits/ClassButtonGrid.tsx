@@ -10,7 +10,7 @@ interface Props {
 export function ClassButtonGrid({ label, classes, selected, columns, onSelect }: Props) {
   return (
     <div role="group" aria-label={label}>
-      <div className="text-[11px] font-semibold text-[var(--text-secondary)] mb-1">{label}</div>
+      <div className="text-[11px] font-semibold text-text-secondary mb-1">{label}</div>
       <div className={`grid ${columns} gap-1.5`}>
         {classes.map((tolerance) => (
           <button
@@ -20,8 +20,8 @@ export function ClassButtonGrid({ label, classes, selected, columns, onSelect }:
             onClick={() => onSelect(tolerance)}
             className={`py-1.5 rounded-lg text-xs font-bold transition ${
               tolerance === selected
-                ? 'bg-[var(--accent)] text-white shadow-sm'
-                : 'bg-[var(--bg-entry)] text-[var(--text-secondary)] hover:text-[var(--text-primary)] border border-[var(--border-card)]'
+                ? 'bg-accent text-white shadow-sm'
+                : 'bg-bg-entry text-text-secondary hover:text-text-primary border border-border-card'
             }`}
           >
             {tolerance}

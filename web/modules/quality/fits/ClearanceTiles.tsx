@@ -2,10 +2,10 @@ import { clearanceMmText, umText } from './fitTexts';
 
 function ClearanceTile({ title, clearanceMm }: { title: string; clearanceMm: number }) {
   return (
-    <div className="bg-[var(--bg-entry)] border border-[var(--border-card)] rounded-2xl p-3.5">
-      <h3 className="text-[11px] font-semibold text-[var(--text-secondary)]">{title.toLocaleUpperCase('tr-TR')}</h3>
-      <div className="text-lg font-bold text-[var(--text-primary)]">
-        {umText(clearanceMm)} <span className="text-xs font-normal text-[var(--text-secondary)]">{clearanceMmText(clearanceMm)}</span>
+    <div className="bg-bg-entry border border-border-card rounded-2xl p-3.5">
+      <h3 className="text-[11px] font-semibold text-text-secondary">{title.toLocaleUpperCase('tr-TR')}</h3>
+      <div className="text-lg font-bold text-text-primary">
+        {umText(clearanceMm)} <span className="text-xs font-normal text-text-secondary">{clearanceMmText(clearanceMm)}</span>
       </div>
     </div>
   );

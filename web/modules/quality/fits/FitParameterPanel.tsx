@@ -16,35 +16,35 @@ interface Props {
 }
 
 const sendButton =
-  'w-full flex items-center justify-center gap-2 py-2 rounded-xl bg-[var(--bg-entry)] border border-[var(--border-card)] hover:border-[var(--accent)] text-xs font-semibold text-[var(--text-primary)] disabled:opacity-50';
+  'w-full flex items-center justify-center gap-2 py-2 rounded-xl bg-bg-entry border border-border-card hover:border-accent text-xs font-semibold text-text-primary disabled:opacity-50';
 
 export function FitParameterPanel(props: Props) {
   const { diameterText, holeClass, shaftClass, canSend, onDiameterText, onHoleClass, onShaftClass, onSend } = props;
   return (
-    <section className="w-80 shrink-0 flex flex-col justify-between gap-4 bg-[var(--bg-card)] border border-[var(--border-card)] rounded-2xl p-4 shadow-sm overflow-y-auto">
+    <section className="w-80 shrink-0 flex flex-col justify-between gap-4 bg-bg-card border border-border-card rounded-2xl p-4 shadow-sm overflow-y-auto">
       <div className="space-y-4">
-        <div className="flex items-center gap-2 pb-2 border-b border-[var(--border-card)]">
+        <div className="flex items-center gap-2 pb-2 border-b border-border-card">
           <span className="w-7 h-7 rounded-lg flex items-center justify-center">
-            <RulerIcon className="w-4 h-4 text-[var(--accent)]" />
+            <RulerIcon className="w-4 h-4 text-accent" />
           </span>
-          <h2 className="text-sm font-bold text-[var(--text-primary)]">ISO 286 Geçme Seçimi</h2>
+          <h2 className="text-sm font-bold text-text-primary">ISO 286 Geçme Seçimi</h2>
         </div>
         <LabelledField label="Nominal Çap (mm) [0 - 500 mm]" decimal value={diameterText} onChange={onDiameterText} />
         <ClassButtonGrid label="Delik Tolerans Sınıfı" classes={holeClasses} selected={holeClass} columns="grid-cols-5" onSelect={onHoleClass} />
         <ClassButtonGrid label="Mil Tolerans Sınıfı" classes={shaftClasses} selected={shaftClass} columns="grid-cols-4" onSelect={onShaftClass} />
-        <div className="pt-4 border-t border-[var(--border-card)] space-y-2">
+        <div className="pt-4 border-t border-border-card space-y-2">
           <button type="button" className={sendButton} disabled={!canSend} onClick={() => onSend('shaft')}>
-            <BarChartIcon className="w-3.5 h-3.5 text-[var(--accent)]" />
+            <BarChartIcon className="w-3.5 h-3.5 text-accent" />
             Mili SPC Analizine Gönder
           </button>
           <button type="button" className={sendButton} disabled={!canSend} onClick={() => onSend('hole')}>
-            <BarChartIcon className="w-3.5 h-3.5 text-[var(--accent)]" />
+            <BarChartIcon className="w-3.5 h-3.5 text-accent" />
             Deliği SPC Analizine Gönder
           </button>
         </div>
       </div>
-      <div className="flex gap-2 border border-[var(--border-card)] rounded-xl p-3 text-[11px] text-[var(--text-secondary)]">
-        <InfoIcon className="w-4 h-4 shrink-0 text-[var(--accent)]" />
+      <div className="flex gap-2 border border-border-card rounded-xl p-3 text-[11px] text-text-secondary">
+        <InfoIcon className="w-4 h-4 shrink-0 text-accent" />
         <p>
           <b>Bilgi:</b> ISO 286 standardı uyarınca nominal çap kademeleri otomatik hesaplanır. H serisi temel delik sistemidir.
         </p>

@@ -7,20 +7,20 @@ import { ToleranceBandDiagram } from './ToleranceBandDiagram';
 export function FitResultPanel({ result }: { result: FitResult | null }) {
   if (!result) {
     return (
-      <section className="flex-1 flex items-center justify-center bg-[var(--bg-card)] border border-[var(--border-card)] rounded-2xl p-5 text-xs text-[var(--text-secondary)]">
+      <section className="flex-1 flex items-center justify-center bg-bg-card border border-border-card rounded-2xl p-5 text-xs text-text-secondary">
         Lütfen geçerli nominal çap giriniz.
       </section>
     );
   }
   return (
-    <section className="flex-1 min-w-0 overflow-y-auto space-y-4 bg-[var(--bg-card)] border border-[var(--border-card)] rounded-2xl p-5 shadow-sm">
-      <header className="flex items-center justify-between pb-3 border-b border-[var(--border-card)]">
+    <section className="flex-1 min-w-0 overflow-y-auto space-y-4 bg-bg-card border border-border-card rounded-2xl p-5 shadow-sm">
+      <header className="flex items-center justify-between pb-3 border-b border-border-card">
         <div>
-          <h2 className="text-base font-bold text-[var(--text-primary)]">{result.fitDesignation}</h2>
-          <p className="text-xs text-[var(--text-secondary)]">Tolerans Limitleri ve Geçme Karakteristiği</p>
+          <h2 className="text-base font-bold text-text-primary">{result.fitDesignation}</h2>
+          <p className="text-xs text-text-secondary">Tolerans Limitleri ve Geçme Karakteristiği</p>
         </div>
         <span
-          className="rounded-full px-3 py-1 text-xs font-bold border border-[var(--border-card)]"
+          className="rounded-full px-3 py-1 text-xs font-bold border border-border-card"
           style={{ color: fitTypeColor[result.fitType] }}
         >
           {result.fitTypeName}
@@ -55,8 +55,8 @@ export function FitResultPanel({ result }: { result: FitResult | null }) {
         />
       </div>
       <ClearanceTiles maxClearance={result.maxClearance} minClearance={result.minClearance} />
-      <div className="bg-[var(--bg-entry)] border border-[var(--border-card)] rounded-2xl p-4">
-        <h3 className="text-xs font-bold text-[var(--text-secondary)] mb-2">
+      <div className="bg-bg-entry border border-border-card rounded-2xl p-4">
+        <h3 className="text-xs font-bold text-text-secondary mb-2">
           {'Görsel Tolerans Bandı Karşılaştırması'.toLocaleUpperCase('tr-TR')}
         </h3>
         <ToleranceBandDiagram result={result} />

@@ -11,23 +11,23 @@ interface Props {
 /** The limits of one part: tolerance, the two deviations and the two limits of size. */
 export function PartToleranceTile({ heading, color, toleranceMm, rows, limits }: Props) {
   return (
-    <div className="bg-[var(--bg-entry)] border border-[var(--border-card)] rounded-2xl p-4 text-xs">
+    <div className="bg-bg-entry border border-border-card rounded-2xl p-4 text-xs">
       <div className="flex items-center justify-between mb-2">
         <h3 className="font-bold" style={{ color }}>
           {heading.toLocaleUpperCase('tr-TR')}
         </h3>
-        <span className="font-mono font-bold text-[var(--text-primary)]">{toleranceText(toleranceMm)}</span>
+        <span className="font-mono font-bold text-text-primary">{toleranceText(toleranceMm)}</span>
       </div>
       {rows.map(([label, value]) => (
         <div key={label} className="flex justify-between py-0.5">
-          <span className="text-[var(--text-secondary)]">{label}</span>
-          <span className="font-mono text-[var(--text-primary)]">{value}</span>
+          <span className="text-text-secondary">{label}</span>
+          <span className="font-mono text-text-primary">{value}</span>
         </div>
       ))}
-      <div className="my-2 border-t border-[var(--border-card)]" />
+      <div className="my-2 border-t border-border-card" />
       {limits.map(([label, sizeMm]) => (
         <div key={label} className="flex justify-between py-0.5">
-          <span className="text-[var(--text-secondary)]">{label}</span>
+          <span className="text-text-secondary">{label}</span>
           <span className="font-mono font-bold" style={{ color }}>
             {limitText(sizeMm)}
           </span>

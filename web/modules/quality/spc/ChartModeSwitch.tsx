@@ -14,7 +14,7 @@ function ModeButton({ selected, onClick, children }: { selected: boolean; onClic
       aria-pressed={selected}
       onClick={onClick}
       className={`flex items-center gap-1.5 px-3 py-1 rounded-lg text-xs font-semibold transition ${
-        selected ? 'bg-[var(--accent)] text-white shadow-sm' : 'text-[var(--text-secondary)] hover:text-[var(--text-primary)]'
+        selected ? 'bg-accent text-white shadow-sm' : 'text-text-secondary hover:text-text-primary'
       }`}
     >
       {children}
@@ -24,7 +24,7 @@ function ModeButton({ selected, onClick, children }: { selected: boolean; onClic
 
 export function ChartModeSwitch({ mode, onChange }: Props) {
   return (
-    <div className="flex bg-[var(--bg-entry)] border border-[var(--border-card)] rounded-xl p-0.5">
+    <div className="flex bg-bg-entry border border-border-card rounded-xl p-0.5">
       <ModeButton selected={mode === 'distribution'} onClick={() => onChange('distribution')}>
         <BarChartIcon className="w-3.5 h-3.5" />
         Gauss &amp; Dağılım

@@ -14,7 +14,7 @@ export function MeasurementFileLink({ onFile }: { onFile: (file: File) => void }
     <>
       <button
         type="button"
-        className="flex items-center gap-1 text-[10px] text-[var(--accent)] hover:underline cursor-pointer"
+        className="flex items-center gap-1 text-[10px] text-accent hover:underline cursor-pointer"
         onClick={() => input.current?.click()}
       >
         <FolderIcon className="w-3 h-3" />

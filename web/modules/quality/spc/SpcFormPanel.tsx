@@ -17,13 +17,13 @@ interface Props {
 export function SpcFormPanel({ form, onChange, onFile, onOpenCaliper, onAnalyse }: Props) {
   const boxId = useId();
   return (
-    <section className="w-80 shrink-0 flex flex-col justify-between overflow-y-auto bg-[var(--bg-card)] rounded-2xl border border-[var(--border-card)] p-4 shadow-sm">
+    <section className="w-80 shrink-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
       <div className="space-y-3">
-        <div className="flex items-center gap-2 pb-2 border-b border-[var(--border-card)]">
+        <div className="flex items-center gap-2 pb-2 border-b border-border-card">
           <span className="w-7 h-7 rounded-lg flex items-center justify-center">
-            <BarChartIcon className="w-4 h-4 text-[var(--accent)]" />
+            <BarChartIcon className="w-4 h-4 text-accent" />
           </span>
-          <h2 className="text-sm font-bold text-[var(--text-primary)] tracking-wide">Spesifikasyon ve Veriler</h2>
+          <h2 className="text-sm font-bold text-text-primary tracking-wide">Spesifikasyon ve Veriler</h2>
         </div>
         <LabelledField label="İş Parçası Adı / Kodu" value={form.partName} onChange={(partName) => onChange({ partName })} />
         <LabelledField label="Nominal Ölçü (mm)" decimal value={form.nominal} onChange={(nominal) => onChange({ nominal })} />
@@ -31,21 +31,21 @@ export function SpcFormPanel({ form, onChange, onFile, onOpenCaliper, onAnalyse 
           <LabelledField
             label="Alt Limit (LSL)"
             decimal
-            labelClassName="text-[var(--accent-red)]"
+            labelClassName="text-accent-red"
             value={form.lsl}
             onChange={(lsl) => onChange({ lsl })}
           />
           <LabelledField
             label="Üst Limit (USL)"
             decimal
-            labelClassName="text-[var(--accent-red)]"
+            labelClassName="text-accent-red"
             value={form.usl}
             onChange={(usl) => onChange({ usl })}
           />
         </div>
         <div>
           <div className="flex items-center justify-between mb-1">
-            <label htmlFor={boxId} className="text-[11px] font-semibold text-[var(--text-secondary)]">
+            <label htmlFor={boxId} className="text-[11px] font-semibold text-text-secondary">
               Ölçüm Değerleri (Satır Satır)
             </label>
             <MeasurementFileLink onFile={onFile} />
@@ -66,7 +66,7 @@ export function SpcFormPanel({ form, onChange, onFile, onOpenCaliper, onAnalyse 
         <button
           type="button"
           onClick={onAnalyse}
-          className="w-full flex items-center justify-center gap-2 py-2.5 rounded-xl bg-[var(--accent)] hover:bg-[var(--accent-hover)] text-white text-xs font-bold shadow-md active:scale-[0.98] transition"
+          className="w-full flex items-center justify-center gap-2 py-2.5 rounded-xl bg-accent hover:bg-accent-hover text-white text-xs font-bold shadow-md active:scale-[0.98] transition"
         >
           <ZapIcon className="w-3.5 h-3.5" />
           Analizi Başlat &amp; Hesapla

@@ -31,13 +31,13 @@ export const SpcResultPanel = forwardRef<HTMLDivElement, Props>(function SpcResu
   const [title, subtitle] = titles[mode];
   const capability = results?.capability ?? null;
   return (
-    <section className="flex-1 min-w-0 flex flex-col overflow-hidden bg-[var(--bg-card)] rounded-2xl border border-[var(--border-card)] p-4 shadow-sm">
+    <section className="flex-1 min-w-0 flex flex-col overflow-hidden bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
       <header className="flex flex-wrap items-center justify-between gap-2 mb-3">
         <div className="min-w-0">
-          <h2 className="text-sm font-bold text-[var(--text-primary)] tracking-wide">
+          <h2 className="text-sm font-bold text-text-primary tracking-wide">
             {partName} — {title}
           </h2>
-          <p className="text-xs text-[var(--text-secondary)]">{subtitle}</p>
+          <p className="text-xs text-text-secondary">{subtitle}</p>
         </div>
         {capability && (
           <div className="flex flex-wrap items-center gap-2">

@@ -37,7 +37,7 @@ export function ToolMagazine({ toolStats, cycleSeconds, activeTool }: Props) {
             <li
               key={tool.toolNumber}
               className={`flex items-center justify-between gap-2 rounded-xl p-2.5 text-xs ${
-                active ? 'bg-bg-card border border-accent ring-1 ring-[var(--accent)] shadow-sm' : 'border border-border-card'
+                active ? 'bg-bg-card border border-accent ring-1 ring-accent shadow-sm' : 'border border-border-card'
               }`}
             >
               <div className="min-w-0">

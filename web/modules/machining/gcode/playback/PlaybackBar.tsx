@@ -72,7 +72,7 @@ export function PlaybackBar(props: Props) {
       <input
         type="range"
         aria-label="Oynatma konumu"
-        className="flex-1 min-w-[6rem] accent-[var(--accent)]"
+        className="flex-1 min-w-[6rem] accent-accent"
         min={0}
         max={Math.max(0, segmentCount - 1)}
         step={1}

@@ -18,7 +18,7 @@ function ChartBox({ mode, capability, histogram, controlChart }: Props, ref: For
   return (
     <div
       ref={ref}
-      className="flex-1 min-h-[220px] flex flex-col bg-[var(--bg-entry)] border border-[var(--border-card)] rounded-2xl p-3"
+      className="flex-1 min-h-[220px] flex flex-col bg-bg-entry border border-border-card rounded-2xl p-3"
     >
       {mode === 'distribution' ? (
         <div className="flex-1 min-h-0">

@@ -7,35 +7,35 @@ export function TrendFooter({ chart }: { chart: ControlChartResult }) {
   const wear = isWearSlope(chart.slope);
   const firstViolation = chart.westernElectricViolations[0];
   return (
-    <div className="mt-2 pt-2 border-t border-[var(--border-card)] text-xs flex flex-wrap items-center justify-between gap-3">
+    <div className="mt-2 pt-2 border-t border-border-card text-xs flex flex-wrap items-center justify-between gap-3">
       <div className="flex items-center gap-2">
-        <span className="w-6 h-6 rounded-md bg-[var(--bg-card)] border border-[var(--border-card)] flex items-center justify-center">
+        <span className="w-6 h-6 rounded-md bg-bg-card border border-border-card flex items-center justify-center">
           {chart.trendDirection === 'stable' ? (
-            <ShieldIcon className="w-3.5 h-3.5 text-[var(--accent-green)]" />
+            <ShieldIcon className="w-3.5 h-3.5 text-accent-green" />
           ) : (
-            <AlertCircleIcon className="w-3.5 h-3.5 text-[var(--accent-yellow)]" />
+            <AlertCircleIcon className="w-3.5 h-3.5 text-accent-yellow" />
           )}
         </span>
         <span>
-          <span className="font-semibold text-[var(--text-primary)]">Doğrusal Aşınma Eğimi:</span>{' '}
-          <span className={`font-mono ${wear ? 'font-bold text-[var(--accent-yellow)]' : 'text-[var(--accent-green)]'}`}>
+          <span className="font-semibold text-text-primary">Doğrusal Aşınma Eğimi:</span>{' '}
+          <span className={`font-mono ${wear ? 'font-bold text-accent-yellow' : 'text-accent-green'}`}>
             {slopeText(chart.slope)}
           </span>
         </span>
         {chart.partsRemainingToOot !== null && (
-          <span className="ml-2 px-2 py-0.5 rounded-md font-semibold text-[var(--accent-yellow)]">
+          <span className="ml-2 px-2 py-0.5 rounded-md font-semibold text-accent-yellow">
             Tolerans Dışına Kalan: ~{chart.partsRemainingToOot} Parça
           </span>
         )}
       </div>
       <div className="text-[11px] text-right">
         {firstViolation ? (
-          <span className="inline-flex items-center gap-1 font-medium text-[var(--accent-red)]">
+          <span className="inline-flex items-center gap-1 font-medium text-accent-red">
             <AlertCircleIcon className="w-3.5 h-3.5" />
             {firstViolation}
           </span>
         ) : (
-          <span className="inline-flex items-center gap-1 text-[var(--accent-green)]">
+          <span className="inline-flex items-center gap-1 text-accent-green">
             <CheckIcon className="w-3.5 h-3.5" />
             Western Electric anomalisi saptanmadı (Süreç kararlı)
           </span>

@@ -4,4 +4,4 @@ export const gridProps = { strokeDasharray: '3 3', stroke: 'var(--border-card)',
 export const axisTick = { fill: 'var(--text-secondary)', fontSize: 10 };
 export const axisLine = { stroke: 'var(--text-secondary)' };
 export const tooltipBox =
-  'rounded-xl border border-[var(--border-card)] bg-[var(--bg-card)] px-3 py-2 text-[11px] text-[var(--text-primary)] shadow';
+  'rounded-xl border border-border-card bg-bg-card px-3 py-2 text-[11px] text-text-primary shadow';
