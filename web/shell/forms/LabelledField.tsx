@@ -5,6 +5,8 @@ interface Props {
   value: string;
   onChange: (text: string) => void;
   labelClassName?: string;
+  /** In place of the kit's field look, for fields drawn smaller inside a panel. */
+  inputClassName?: string;
   /** Text fields hold any text ("29.98 mm"); the number-entry rule reads the number out of it. */
   decimal?: boolean;
   placeholder?: string;
@@ -13,7 +15,7 @@ interface Props {
 export const fieldClassName =
   'w-full bg-bg-entry border border-border-card rounded-xl px-3 py-1.5 text-xs text-text-primary outline-none focus:border-accent';
 
-export function LabelledField({ label, value, onChange, labelClassName, decimal = false, placeholder }: Props) {
+export function LabelledField({ label, value, onChange, labelClassName, inputClassName, decimal = false, placeholder }: Props) {
   const id = useId();
   return (
     <div>
@@ -26,7 +28,7 @@ export function LabelledField({ label, value, onChange, labelClassName, decimal 
         inputMode={decimal ? 'decimal' : undefined}
         autoComplete="off"
         placeholder={placeholder}
-        className={fieldClassName}
+        className={inputClassName ?? fieldClassName}
         value={value}
         onChange={(event) => onChange(event.target.value)}
       />

@@ -72,7 +72,7 @@ describe('readLeadingWholeNumber', () => {
     expect(readLeadingWholeNumber(text)).toBe(expected);
   });
 
-  it.each(['', 'abc', '.5', '-', 'x10'])('gives no number for %j', (text) => {
+  it.each(['', 'abc', '.5', '-', 'x10', '9'.repeat(400)])('gives no number for %j', (text) => {
     expect(readLeadingWholeNumber(text)).toBeNull();
   });
 });
