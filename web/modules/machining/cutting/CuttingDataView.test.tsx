@@ -1,0 +1,162 @@
+import { act, fireEvent, render, screen } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { MotionGlobalConfig } from 'framer-motion';
+import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { engineReady } from '../../../engine';
+import { useAppStore } from '../../../shell/store';
+import { toast } from '../../../shell/toast';
+import { CuttingDataView } from './CuttingDataView';
+
+vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
+
+MotionGlobalConfig.skipAnimations = true;
+beforeAll(() => engineReady);
+beforeEach(() => {
+  vi.clearAllMocks();
+  useAppStore.setState({ activeTab: 'MACHINING', machiningFeedPayload: null, machiningDiameterPayload: null, machiningVcPayload: null });
+});
+
+/** The value, unit and note of the KPI card with this caption. */
+function card(label: string) {
+  const caption = screen.getByText(label.toLocaleUpperCase('tr-TR'));
+  return caption.parentElement!.textContent!.slice(caption.textContent!.length);
+}
+const field = (label: string) => screen.getByLabelText(label) as HTMLInputElement;
+const type = (label: string, text: string) => fireEvent.change(field(label), { target: { value: text } });
+const barWidth = () => (screen.getByRole('meter').firstElementChild as HTMLElement).style.width;
+const verdict = () => screen.getByText(/^(Düşük Yük|Standart CNC|Ağır Sanayi)/);
+const sixCards = () =>
+  ['Fener Mili Devri (N)', 'Tabla İlerleme Hızı (Vf)', 'Talaş Debisi (MRR)', 'Net Kesme Gücü (Pc)', 'Fener Mili Torku (Mc)', 'Teğetsel Kesme Kuvveti (Fc)'].map(card);
+
+describe('CuttingDataView', () => {
+  it('opens with the milling figures of its defaults', () => {
+    render(<CuttingDataView />);
+    expect(sixCards()).toEqual([
+      '1146dev/dakVc: 180 m/dak',
+      '688mm/dak0.15 mm/diş',
+      '48.1cm³/dakBirim Zamanda Hacim',
+      '2.85kWVerim η=85%',
+      '23.8Nmİğ Tork Yükü',
+      '809Nkc = 3024 N/mm²',
+    ]);
+    expect(screen.getByText('2.85')).toHaveStyle({ color: 'var(--accent-green)' });
+    expect(verdict()).toHaveTextContent('Düşük Yük / Kompakt Tezgâh');
+    expect(barWidth()).toMatch(/^19\.02/);
+    expect(screen.getByText('Önerilen Vc: 140 - 220 m/dak')).toBeInTheDocument();
+    expect(screen.getByText('Kienzle: kc1.1 = 1800 N/mm², mc = 0.25')).toBeInTheDocument();
+    expect(screen.getByText('Ekonomik Vc (60 dk): 120.8 m/dak | 1 Kenarla: 19 parça')).toBeInTheDocument();
+    expect(screen.getByText('Ömür: 14.4 dk')).toBeInTheDocument();
+    expect(screen.getByText('Net Kesme Gücü (2.85 kW) + Boşta (2.5 kW) = Toplam 5.35 kW')).toBeInTheDocument();
+    expect(screen.getByText('0.029 kg CO₂e / parça')).toBeInTheDocument();
+  });
+
+  it('opens both panels on their headers, with the tiles of the defaults', async () => {
+    render(<CuttingDataView />);
+    expect(screen.getAllByText('Detay ▼')).toHaveLength(2);
+    await userEvent.click(screen.getByRole('button', { name: /Taylor Kesici Takım Ömrü/ }));
+    await userEvent.click(screen.getByRole('button', { name: /Tezgâh Enerji Tüketimi/ }));
+    expect(screen.getAllByText('Gizle ▲')).toHaveLength(2);
+    const tile = (caption: string) => screen.getByText(caption).parentElement!.textContent!.slice(caption.length);
+    expect(tile('1 Kenarla İşlenen')).toBe('19parça / kenar');
+    expect(tile('Gereken Kesici Uç')).toBe('3adet uç (11 kenar)');
+    expect(tile('Toplam Uç Maliyeti')).toBe('540.00₺');
+    expect(tile('Parça Başı Takım Yükü')).toBe('2.70₺ / parça');
+    expect(tile('Saatlik Enerji')).toBe('5.35kWh / saat');
+    expect(tile('Saatlik Elektrik')).toBe('24.09TL / saat');
+    expect(tile('Parça Başı Enerji')).toBe('0.30TL (0.067 kWh)');
+    expect(tile('Karbon Emisyonu')).toBe('2.36kg CO₂e / saat');
+    // A batch of 0 computes with 100 parts: 6 edges, 2 inserts.
+    type('Parti Adedi', '0');
+    expect(tile('Gereken Kesici Uç')).toBe('2adet uç (6 kenar)');
+    // The energy follows the tool-life panel's seconds per part.
+    type('Kesme Süresi (sn/parça)', '90');
+    expect(tile('Parça Başı Enerji')).toBe('0.60TL (0.134 kWh)');
+  });
+
+  it('switches to turning with the same fields', async () => {
+    render(<CuttingDataView />);
+    await userEvent.click(screen.getByRole('button', { name: 'Tornalama' }));
+    expect(sixCards()).toEqual([
+      '1146dev/dakVc: 180 m/dak',
+      '172mm/dak0.15 mm/dev',
+      '54.0cm³/dakBirim Zamanda Hacim',
+      '3.06kWVerim η=85%',
+      '25.5Nmİğ Tork Yükü',
+      '868Nkc = 2892 N/mm²',
+    ]);
+    expect(field('İş Çapı D (mm)').value).toBe('50.0');
+    expect(field('Devir Başı İlerleme f (mm/dev)').value).toBe('0.15');
+    expect(screen.getByText('Tornalama tek ağızlıdır')).toBeInTheDocument();
+    expect(screen.queryByLabelText('Radyal Genişlik ae (mm)')).toBeNull();
+  });
+
+  it('keeps the last result for a refused field and never shows NaN', () => {
+    const { container } = render(<CuttingDataView />);
+    const refused: Array<[string, string]> = [
+      ['Takım Çapı D (mm)', ''],
+      ['Kesme Hızı Vc (m/dak)', 'abc'],
+      ['Diş Başı İlerleme fz (mm)', '-0.1'],
+      ['Eksenel Derinlik ap (mm)', '-2'],
+      ['Radyal Genişlik ae (mm)', '-35'],
+      ['Ağız Sayısı (z)', '-4'],
+      ['Kesme Hızı Vc (m/dak)', '1e400'],
+    ];
+    for (const [label, text] of refused) {
+      const before = field(label).value;
+      type(label, text);
+      expect(card('Fener Mili Devri (N)'), `${label} ${text}`).toBe('1146dev/dakVc: 180 m/dak');
+      expect(card('Net Kesme Gücü (Pc)')).toBe('2.85kWVerim η=85%');
+      type(label, before);
+    }
+    expect(container.textContent).not.toMatch(/NaN|Infinity/);
+  });
+
+  it('computes a full slot for an empty ae, one tooth for an empty z, and the bands from the power', () => {
+    render(<CuttingDataView />);
+    type('Radyal Genişlik ae (mm)', '');
+    expect(card('Talaş Debisi (MRR)')).toMatch(/^68\.8/);
+    type('Ağız Sayısı (z)', '0');
+    expect(card('Tabla İlerleme Hızı (Vf)')).toBe('172mm/dak0.15 mm/diş');
+    type('Ağız Sayısı (z)', '4');
+    type('Eksenel Derinlik ap (mm)', '5');
+    expect(verdict()).toHaveTextContent('Standart CNC Dik İşleme');
+    expect(screen.getByText(/^Seçilen kesme parametreleri/)).toBeInTheDocument();
+    type('Eksenel Derinlik ap (mm)', '20');
+    expect(verdict()).toHaveTextContent('Ağır Sanayi / Yüksek Güç');
+    expect(barWidth()).toBe('100%');
+    expect(screen.getByText(/^Dikkat: Kesme gücü 11 kW/)).toBeInTheDocument();
+  });
+
+  it('computes the tool life for 150 m/min while an empty Vc keeps the cutting result', () => {
+    render(<CuttingDataView />);
+    type('Kesme Hızı Vc (m/dak)', '');
+    expect(card('Fener Mili Devri (N)')).toBe('1146dev/dakVc: 180 m/dak');
+    // (380 / 150)^(1 / 0.28) = 27.7 min
+    expect(screen.getByText('Ömür: 27.7 dk')).toBeInTheDocument();
+  });
+
+  it('takes the thread hand-over into its fields, stays in milling and clears the payloads', () => {
+    useAppStore.getState().setMachiningParameters({ d: 8, f: 1.25, vc: 10.1 });
+    render(<CuttingDataView />);
+    expect([field('Takım Çapı D (mm)').value, field('Diş Başı İlerleme fz (mm)').value, field('Kesme Hızı Vc (m/dak)').value]).toEqual([
+      '8',
+      '1.25',
+      '10.1',
+    ]);
+    expect(screen.getByRole('button', { name: 'Frezeleme' })).toHaveAttribute('aria-pressed', 'true');
+    expect(card('Fener Mili Devri (N)')).toBe('402dev/dakVc: 10.1 m/dak');
+    expect(toast.info).toHaveBeenCalledWith('İlerleme değeri güncellendi: 1.25');
+    expect(useAppStore.getState()).toMatchObject({ machiningFeedPayload: null, machiningDiameterPayload: null, machiningVcPayload: null });
+  });
+
+  it('takes a feed handed over while it is shown, in turning too, and keeps diameter and Vc', async () => {
+    render(<CuttingDataView />);
+    await userEvent.click(screen.getByRole('button', { name: 'Tornalama' }));
+    act(() => useAppStore.getState().setMachiningFeedPayload(0.202));
+    expect(field('Devir Başı İlerleme f (mm/dev)').value).toBe('0.202');
+    expect([field('İş Çapı D (mm)').value, field('Kesme Hızı Vc (m/dak)').value]).toEqual(['50.0', '180.0']);
+    expect(screen.getByRole('button', { name: 'Tornalama' })).toHaveAttribute('aria-pressed', 'true');
+    expect(toast.info).toHaveBeenCalledExactlyOnceWith('İlerleme değeri güncellendi: 0.202');
+    expect(useAppStore.getState().machiningFeedPayload).toBeNull();
+  });
+});

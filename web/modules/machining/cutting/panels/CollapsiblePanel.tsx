@@ -1,0 +1,46 @@
+import { useId, useState, type ReactNode } from 'react';
+
+interface Props {
+  icon: ReactNode;
+  title: string;
+  summary: string;
+  pill: ReactNode;
+  /** Colour class of the "Detay ▼" / "Gizle ▲" text. */
+  toggleClassName: string;
+  children: ReactNode;
+}
+
+/** A panel under the results: a header button with its summary, the details when opened. */
+export function CollapsiblePanel({ icon, title, summary, pill, toggleClassName, children }: Props) {
+  // Closed on every visit: the view is created anew each time.
+  const [open, setOpen] = useState(false);
+  const bodyId = useId();
+  return (
+    <section className="rounded-2xl border border-border-card bg-bg-entry">
+      <button
+        type="button"
+        aria-expanded={open}
+        aria-controls={bodyId}
+        onClick={() => setOpen(!open)}
+        className="w-full flex items-center justify-between gap-3 p-3 text-left"
+      >
+        <span className="flex items-center gap-3 min-w-0">
+          {icon}
+          <span className="min-w-0">
+            <span className="block text-xs font-bold text-text-primary">{title}</span>
+            <span className="block text-[11px] text-text-secondary truncate">{summary}</span>
+          </span>
+        </span>
+        <span className="flex items-center gap-2 shrink-0">
+          {pill}
+          <span className={`text-[11px] font-semibold ${toggleClassName}`}>{open ? 'Gizle ▲' : 'Detay ▼'}</span>
+        </span>
+      </button>
+      {open && (
+        <div id={bodyId} className="border-t border-border-card p-3 space-y-3">
+          {children}
+        </div>
+      )}
+    </section>
+  );
+}
