@@ -1,0 +1,91 @@
+import { fireEvent, render, screen } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { MotionGlobalConfig } from 'framer-motion';
+import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { exportElementPng } from '../../../documents';
+import { engineReady } from '../../../engine';
+import { useAppStore } from '../../../shell/store';
+import { toast } from '../../../shell/toast';
+import { SurfaceRoughnessView } from './SurfaceRoughnessView';
+
+vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
+vi.mock('../../../documents', async (original) => ({ ...(await original()), exportElementPng: vi.fn() }));
+
+MotionGlobalConfig.skipAnimations = true;
+globalThis.ResizeObserver ??= class {
+  observe(): void {}
+  unobserve(): void {}
+  disconnect(): void {}
+} as unknown as typeof ResizeObserver;
+beforeAll(() => engineReady);
+beforeEach(() => {
+  vi.clearAllMocks();
+  useAppStore.setState({ activeTab: 'SURFACE', machiningFeedPayload: null });
+});
+
+function card(label: string) {
+  const caption = screen.getByText(label.toLocaleUpperCase('tr-TR'));
+  return caption.parentElement!.textContent!.slice(caption.textContent!.length);
+}
+const type = (label: string, text: string) => fireEvent.change(screen.getByLabelText(label), { target: { value: text } });
+const cards = () => ['Aritmetik Ortalama (Ra)', 'Tepe-Vadi Yüksekliği (Rz / Rth)', 'ISO Pürüzlülük Sınıfı'].map(card);
+const pngButton = () => screen.getByRole('button', { name: 'PNG İndir' });
+
+describe('SurfaceRoughnessView', () => {
+  it('opens with the defaults computed: Ra 0.88, Rth 3.52, N7, safe feed 0.202', () => {
+    render(<SurfaceRoughnessView />);
+    expect(cards()).toEqual(['0.88µmYüzey Kalite İndeksi', '3.52µmMaksimum Pürüzlülük', 'N7Standart Hassas Talaşlı İmalat']);
+    expect(screen.getByText('f_max ≤ 0.202 mm/dev')).toBeInTheDocument();
+    expect(screen.getByRole('button', { name: '0.8' })).toHaveAttribute('aria-pressed', 'true');
+  });
+
+  it('follows the radius, shows the safe feed rounded down, and keeps the last result for refused input', async () => {
+    const { container } = render(<SurfaceRoughnessView />);
+    await userEvent.click(screen.getByRole('button', { name: '0.4' }));
+    expect(cards()).toEqual(['1.76µmYüzey Kalite İndeksi', '7.03µmMaksimum Pürüzlülük', 'N8Normal Torna / Freze Bitirme']);
+    expect(screen.getByText('f_max ≤ 0.143 mm/dev')).toBeInTheDocument();
+    await userEvent.click(screen.getByRole('button', { name: '1.2' }));
+    expect(screen.getByText('f_max ≤ 0.247 mm/dev')).toBeInTheDocument();
+    const shown = cards();
+    for (const [label, text] of [
+      ['İlerleme f (mm/dev)', ''],
+      ['İlerleme f (mm/dev)', '0'],
+      ['İlerleme f (mm/dev)', '-0.2'],
+      ['İlerleme f (mm/dev)', '1e400'],
+      ['Hedef Ra Değeri (µm)', 'abc'],
+      ['Hedef Ra Değeri (µm)', '-1'],
+      ['Hedef Ra Değeri (µm)', '1e308'],
+    ]) {
+      type(label, text);
+      expect(cards(), `${label} ${text}`).toEqual(shown);
+    }
+    expect(container.textContent).not.toMatch(/NaN|Infinity/);
+  });
+
+  it('sends the safe feed, rounded down, to cutting data', async () => {
+    render(<SurfaceRoughnessView />);
+    await userEvent.click(screen.getByRole('button', { name: '1.2' }));
+    await userEvent.click(screen.getByRole('button', { name: 'Bu İlerlemeyi Kesme Sekmesine Aktar' }));
+    expect(useAppStore.getState()).toMatchObject({ machiningFeedPayload: 0.247, activeTab: 'MACHINING' });
+    expect(toast.success).toHaveBeenCalledWith('Güvenli ilerleme (f=0.247) Kesme sekmesine aktarıldı!');
+  });
+
+  it('saves the chart box as yuzey_profil_ra_0.88.png; the toast follows what the download reports', async () => {
+    render(<SurfaceRoughnessView />);
+    vi.mocked(exportElementPng).mockResolvedValueOnce({ saved: true, fileName: 'yuzey_profil_ra_0.88.png' });
+    await userEvent.click(pngButton());
+    const [element, name] = vi.mocked(exportElementPng).mock.calls[0];
+    expect(name).toBe('yuzey_profil_ra_0.88.png');
+    expect(element.querySelector('.recharts-responsive-container')).not.toBeNull();
+    expect(toast.success).toHaveBeenCalledWith('Yüzey profili grafiği PNG olarak indirildi!');
+
+    vi.mocked(exportElementPng).mockResolvedValueOnce({ saved: false, reason: 'Disk dolu' });
+    await userEvent.click(pngButton());
+    expect(toast.error).toHaveBeenLastCalledWith('Dosya kaydedilemedi: Disk dolu');
+
+    vi.mocked(exportElementPng).mockRejectedValueOnce(new Error('canvas'));
+    await userEvent.click(pngButton());
+    expect(toast.error).toHaveBeenLastCalledWith('Görsel kaydedilemedi.');
+    expect(toast.success).toHaveBeenCalledTimes(1);
+  });
+});

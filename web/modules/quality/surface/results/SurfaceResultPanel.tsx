@@ -1,0 +1,47 @@
+import { forwardRef } from 'react';
+import type { SurfaceOutcome } from '../surfaceCalculation';
+import { KpiCard } from '../../../../engine/KpiCard';
+import { DownloadIcon } from '../../../../shell/icons';
+import { SurfaceProfileChart } from '../profile/SurfaceProfileChart';
+import { surfaceCards } from './surfaceCards';
+
+interface Props {
+  outcome: SurfaceOutcome | null;
+  onPng: () => void;
+}
+
+const noPoints: SurfaceOutcome['profile'] = [];
+
+/** Header with the PNG button, the profile chart box (the exported element) and the three cards. */
+export const SurfaceResultPanel = forwardRef<HTMLDivElement, Props>(function SurfaceResultPanel({ outcome, onPng }, chartRef) {
+  const result = outcome?.result ?? null;
+  return (
+    <main className="flex-1 min-w-0 flex flex-col overflow-hidden bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
+      <div className="flex items-start justify-between gap-3">
+        <div>
+          <h2 className="text-sm font-bold text-text-primary">Teorik Takım İzi Dalga Profili (Scallop Height)</h2>
+          <p className="text-xs text-text-secondary">Uç radyüsünün iş parçası üzerinde bıraktığı geometrik mikro tepe ve vadiler</p>
+        </div>
+        <button
+          type="button"
+          title="Profili PNG Olarak İndir"
+          onClick={onPng}
+          className="shrink-0 flex items-center gap-1.5 px-3 py-1.5 rounded-xl border border-border-card bg-bg-entry hover:border-accent text-xs font-semibold text-text-primary active:scale-95 transition"
+        >
+          <DownloadIcon className="w-3.5 h-3.5 text-accent" />
+          PNG İndir
+        </button>
+      </div>
+      <div ref={chartRef} className="flex-1 min-h-[220px] my-3 p-3 rounded-2xl border border-border-card bg-bg-entry">
+        <SurfaceProfileChart profile={outcome?.profile ?? noPoints} result={result} />
+      </div>
+      {result && (
+        <div className="grid grid-cols-3 gap-3">
+          {surfaceCards(result).map((card) => (
+            <KpiCard key={card.label} {...card} />
+          ))}
+        </div>
+      )}
+    </main>
+  );
+});
