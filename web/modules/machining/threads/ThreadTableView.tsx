@@ -1,0 +1,45 @@
+import { useState } from 'react';
+import { useAppStore } from '../../../shell/store';
+import { toast } from '../../../shell/toast';
+import { ThreadResultPanel } from './results/ThreadResultPanel';
+import { ThreadSelectionPanel } from './selection/ThreadSelectionPanel';
+import { synchronousFeed, tappingHandOver, tappingSpeedRpm } from './tapping';
+import { buildThreadSpec, seriesOption, type ThreadSeries } from './threadSpec';
+
+/** The thread and tap module: tap drill, pitch, depth and synchronous feed of a thread size. */
+export function ThreadTableView() {
+  const [series, setSeries] = useState<ThreadSeries>('coarse');
+  const [designation, setDesignation] = useState('M8');
+  const [speedText, setSpeedText] = useState('400');
+  const setMachiningParameters = useAppStore((state) => state.setMachiningParameters);
+  const setActiveTab = useAppStore((state) => state.setActiveTab);
+
+  const spec = buildThreadSpec(series, designation);
+  const speedRpm = tappingSpeedRpm(speedText, spec);
+
+  const chooseSeries = (next: ThreadSeries) => {
+    setSeries(next);
+    setDesignation(seriesOption(next).startSize);
+  };
+
+  const sendThreadToMachining = () => {
+    setMachiningParameters(tappingHandOver(spec, speedRpm));
+    toast.success(`${spec.designation} parametreleri Kesme sekmesine aktarıldı!`);
+    setActiveTab('MACHINING');
+  };
+
+  return (
+    <div className="h-full w-full flex gap-4 p-4 overflow-hidden">
+      <ThreadSelectionPanel
+        series={series}
+        designation={designation}
+        speedText={speedText}
+        onSeries={chooseSeries}
+        onDesignation={setDesignation}
+        onSpeed={setSpeedText}
+        onSend={sendThreadToMachining}
+      />
+      <ThreadResultPanel series={series} spec={spec} speedRpm={speedRpm} feed={synchronousFeed(speedRpm, spec)} />
+    </div>
+  );
+}

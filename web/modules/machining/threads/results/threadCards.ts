@@ -1,0 +1,28 @@
+import type { KpiCardProps } from '../../../../engine/KpiCard';
+import { seriesOption, type ThreadSeries, type ThreadSpec } from '../threadSpec';
+
+export function threadCards(series: ThreadSeries, spec: ThreadSpec, speedRpm: number, feed: number): KpiCardProps[] {
+  return [
+    {
+      label: 'Ön Delik Matkap Çapı',
+      value: `Ø${spec.drillDiaMm.toFixed(1)}`,
+      unit: 'mm',
+      color: 'var(--accent-cyan)',
+      sublabel: 'Kılavuz Öncesi Delik',
+    },
+    { label: 'Diş Adımı (Pitch)', value: spec.pitchMm.toFixed(2), unit: 'mm', sublabel: '1 Tam Turda İlerleme' },
+    {
+      label: 'Diş Profil Derinliği (h3)',
+      value: spec.depthMm.toFixed(3),
+      unit: 'mm',
+      sublabel: `${seriesOption(series).depthFactor} × Adım`,
+    },
+    {
+      label: 'Senkron İlerleme (F)',
+      value: String(feed),
+      unit: 'mm/dak',
+      color: 'var(--accent-green)',
+      sublabel: `N=${speedRpm} dev/dak için`,
+    },
+  ];
+}
