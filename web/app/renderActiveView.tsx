@@ -3,9 +3,12 @@ import type { ReactElement } from 'react';
 import { ArchiveView } from '../modules/management/archive/ArchiveView';
 import { CostQuotationView } from '../modules/management/cost/CostQuotationView';
 import { ReportsFaiView } from '../modules/management/reports/ReportsFaiView';
+import { CuttingDataView } from '../modules/machining/cutting/CuttingDataView';
 import { GcodeWorkbenchView } from '../modules/machining/gcode/GcodeWorkbenchView';
+import { ThreadTableView } from '../modules/machining/threads/ThreadTableView';
 import { LimitsFitsView } from '../modules/quality/fits/LimitsFitsView';
 import { SpcAnalysisView } from '../modules/quality/spc/SpcAnalysisView';
+import { SurfaceRoughnessView } from '../modules/quality/surface/SurfaceRoughnessView';
 import { FeedbackView } from '../shell/feedback/FeedbackView';
 import { moduleRegistry } from '../shell/frame/moduleRegistry';
 import { PlaceholderView } from '../shell/frame/PlaceholderView';
@@ -23,10 +26,10 @@ const viewByTab: Record<ModuleKey, ViewRenderer> = {
   HOME: () => <HomeDashboard />,
   SPC: () => <SpcAnalysisView />,
   LIMITS: () => <LimitsFitsView />,
-  SURFACE: modulePlaceholder('SURFACE'),
-  MACHINING: modulePlaceholder('MACHINING'),
+  SURFACE: () => <SurfaceRoughnessView />,
+  MACHINING: () => <CuttingDataView />,
   GCODE: () => <GcodeWorkbenchView />,
-  THREAD: modulePlaceholder('THREAD'),
+  THREAD: () => <ThreadTableView />,
   COST: () => <CostQuotationView />,
   REPORTS: () => <ReportsFaiView />,
   ARCHIVE: () => <ArchiveView />,
