@@ -17,7 +17,7 @@ interface Props {
 /** "Hesaplanan Kinematik & Tezgâh Yükü": cards, load, tool life and energy. */
 export function CuttingResultPanel({ cutting, toolLife, fields, onChange }: Props) {
   return (
-    <main className="flex-1 min-w-0 flex flex-col overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
+    <section className="flex-1 min-w-0 flex flex-col overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
       <div className="mb-4">
         <h2 className="text-sm font-bold text-text-primary">Hesaplanan Kinematik &amp; Tezgâh Yükü</h2>
         <p className="text-xs text-text-secondary">Kienzle talaş kalınlığı ve özgül kesme kuvveti modeli ile gerçek zamanlı analiz</p>
@@ -36,6 +36,6 @@ export function CuttingResultPanel({ cutting, toolLife, fields, onChange }: Prop
       ) : (
         <p className="m-auto text-xs text-text-secondary">Lütfen parametreleri kontrol ediniz.</p>
       )}
-    </main>
+    </section>
   );
 }

@@ -13,7 +13,7 @@ interface Props {
 /** The selected thread's heading, its four figures, the tapping tips and its major diameter. */
 export function ThreadResultPanel({ series, spec, speedRpm, feed }: Props) {
   return (
-    <main className="flex-1 min-w-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-5 shadow-sm">
+    <section className="flex-1 min-w-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-5 shadow-sm">
       <div>
         <div className="flex items-start justify-between gap-3 pb-3 border-b border-border-card">
           <div>
@@ -34,6 +34,6 @@ export function ThreadResultPanel({ series, spec, speedRpm, feed }: Props) {
       <div className="mt-4 pt-3 border-t border-border-card text-right font-mono text-xs text-text-secondary">
         Anma Dış Çapı: Ø{spec.nominalDiaMm.toFixed(3)} mm
       </div>
-    </main>
+    </section>
   );
 }

@@ -16,7 +16,7 @@ const noPoints: SurfaceOutcome['profile'] = [];
 export const SurfaceResultPanel = forwardRef<HTMLDivElement, Props>(function SurfaceResultPanel({ outcome, onPng }, chartRef) {
   const result = outcome?.result ?? null;
   return (
-    <main className="flex-1 min-w-0 flex flex-col overflow-hidden bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
+    <section className="flex-1 min-w-0 flex flex-col overflow-hidden bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
       <div className="flex items-start justify-between gap-3">
         <div>
           <h2 className="text-sm font-bold text-text-primary">Teorik Takım İzi Dalga Profili (Scallop Height)</h2>
@@ -42,6 +42,6 @@ export const SurfaceResultPanel = forwardRef<HTMLDivElement, Props>(function Sur
           ))}
         </div>
       )}
-    </main>
+    </section>
   );
 });
