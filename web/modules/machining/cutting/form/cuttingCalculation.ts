@@ -1,5 +1,5 @@
 // The cutting result of the typed fields, or null when the fields or the engine refuse them.
-import { calculateMilling, calculateTurning, type CuttingResult } from '../../../../engine';
+import { calculateMilling, calculateTurning, EngineError, type CuttingResult } from '../../../../engine';
 import { readLeadingNumber, readLeadingWholeNumber } from '../../../../shell/forms';
 import { allFinite, numberOr, type CuttingFields } from './cuttingFields';
 
@@ -36,8 +36,9 @@ export function calculateCutting(fields: CuttingFields): CuttingOutcome | null {
     const result = call();
     // Figures beyond the float range (a speed of 1e300) are refused, never shown.
     return allFinite(result) ? { result, efficiency: fields.efficiency } : null;
-  } catch {
+  } catch (error) {
     // "Parametreler pozitif sayı olmalıdır.": the last result stays and nothing is said.
-    return null;
+    if (error instanceof EngineError) return null;
+    throw error;
   }
 }

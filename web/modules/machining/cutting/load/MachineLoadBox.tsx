@@ -1,5 +1,6 @@
 import { AlertCircleIcon, CheckIcon } from '../../../../shell/icons';
 import { loadBarPercent, machineLoadBand } from './machineLoadBand';
+import { turkishCaps } from '../../../../shell/ui/turkishCaps';
 
 const overloadAdvice =
   'Dikkat: Kesme gücü 11 kW sınırını aşıyor. Tezgâh fener milinin aşırı yüklenmesini önlemek için paso derinliğini (ap) veya diş başı ilerlemeyi (fz) düşürmeniz önerilir.';
@@ -13,7 +14,7 @@ export function MachineLoadBox({ powerKw }: { powerKw: number }) {
     <section className="p-4 rounded-2xl border border-border-card bg-bg-entry space-y-3">
       <div className="flex items-center justify-between gap-2">
         <h3 className="text-xs font-bold tracking-wider text-text-primary">
-          {'Tezgâh Motor Yükü ve Uygunluk Seviyesi'.toLocaleUpperCase('tr-TR')}
+          {turkishCaps('Tezgâh Motor Yükü ve Uygunluk Seviyesi')}
         </h3>
         <span className="px-2 py-0.5 rounded-full border border-border-card text-[10px] font-bold" style={{ color: band.color }}>
           {band.verdict}

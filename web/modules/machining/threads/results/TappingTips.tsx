@@ -1,4 +1,5 @@
 import type { ReactNode } from 'react';
+import { turkishCaps } from '../../../../shell/ui/turkishCaps';
 
 const tappingTips: ReadonlyArray<{ lead: string; text: ReactNode }> = [
   {
@@ -25,7 +26,7 @@ export function TappingTips() {
   return (
     <section className="p-4 rounded-2xl border border-border-card bg-bg-entry">
       <h3 className="text-xs font-bold text-text-primary mb-2">
-        {'CNC Tezgâh Kılavuz Çekme İpuçları (G84 / M29)'.toLocaleUpperCase('tr-TR')}
+        {turkishCaps('CNC Tezgâh Kılavuz Çekme İpuçları (G84 / M29)')}
       </h3>
       <ul className="list-disc pl-4 space-y-1.5 text-xs leading-relaxed text-text-secondary">
         {tappingTips.map((tip) => (

@@ -1,12 +1,13 @@
 import { CogIcon } from '../../../../shell/icons';
 import { safeFeedAtThreeDecimals } from '../surfaceCalculation';
+import { turkishCaps } from '../../../../shell/ui/turkishCaps';
 
 /** The largest feed that keeps the target Ra, and the button that sends it to cutting data. */
 export function SafeFeedBox({ maxFeed, onSend }: { maxFeed: number; onSend: () => void }) {
   return (
     <div className="p-3 rounded-xl border border-border-card bg-bg-entry space-y-2">
       <div className="text-[11px] font-semibold text-text-secondary">
-        {'Hedef Ra İçin Güvenli İlerleme'.toLocaleUpperCase('tr-TR')}
+        {turkishCaps('Hedef Ra İçin Güvenli İlerleme')}
       </div>
       <div className="text-base font-bold text-accent-cyan">f_max ≤ {safeFeedAtThreeDecimals(maxFeed).toFixed(3)} mm/dev</div>
       <button
