@@ -1,6 +1,7 @@
 // The safe feed handed to cutting data, and the profile chart saved as a PNG.
 import { useCallback, type RefObject } from 'react';
 import { exportElementPng, surfaceProfilePngName } from '../../../documents';
+import { announceDownload } from '../../../shell/announceDownload';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { safeFeedAtThreeDecimals } from './surfaceCalculation';
@@ -24,9 +25,7 @@ export function useSurfaceExports(chartRef: RefObject<HTMLDivElement | null>) {
       const chart = chartRef.current;
       if (!chart) return;
       try {
-        const outcome = await exportElementPng(chart, surfaceProfilePngName(raUm));
-        if (outcome.saved) toast.success('Yüzey profili grafiği PNG olarak indirildi!');
-        else toast.error(`Dosya kaydedilemedi: ${outcome.reason}`);
+        announceDownload(await exportElementPng(chart, surfaceProfilePngName(raUm)), 'Yüzey profili grafiği PNG olarak indirildi!');
       } catch {
         toast.error('Görsel kaydedilemedi.');
       }
