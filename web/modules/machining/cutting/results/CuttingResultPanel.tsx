@@ -1,5 +1,5 @@
 import type { ToolLifeResult } from '../../../../engine';
-import { KpiCard } from '../../../../engine/KpiCard';
+import { KpiCard } from '../../../../shell/ui/KpiCard';
 import { MachineEnergyPanel } from '../energy/MachineEnergyPanel';
 import type { CuttingOutcome } from '../form/cuttingCalculation';
 import type { CuttingFields } from '../form/cuttingFields';

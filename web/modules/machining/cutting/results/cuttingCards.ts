@@ -1,5 +1,5 @@
 // The six result cards of a cutting result, formatted for display.
-import type { KpiCardProps } from '../../../../engine/KpiCard';
+import type { KpiCardProps } from '../../../../shell/ui/KpiCard';
 import type { CuttingOutcome } from '../form/cuttingCalculation';
 import { machineLoadBand } from '../load/machineLoadBand';
 

@@ -1,4 +1,4 @@
-import { KpiCard } from '../../../../engine/KpiCard';
+import { KpiCard } from '../../../../shell/ui/KpiCard';
 import type { ThreadSeries, ThreadSpec } from '../threadSpec';
 import { TappingTips } from './TappingTips';
 import { threadCards } from './threadCards';

@@ -1,4 +1,4 @@
-import type { KpiCardProps } from '../../../../engine/KpiCard';
+import type { KpiCardProps } from '../../../../shell/ui/KpiCard';
 import { seriesOption, type ThreadSeries, type ThreadSpec } from '../threadSpec';
 
 export function threadCards(series: ThreadSeries, spec: ThreadSpec, speedRpm: number, feed: number): KpiCardProps[] {

@@ -1,6 +1,6 @@
 import { forwardRef } from 'react';
 import type { SurfaceOutcome } from '../surfaceCalculation';
-import { KpiCard } from '../../../../engine/KpiCard';
+import { KpiCard } from '../../../../shell/ui/KpiCard';
 import { DownloadIcon } from '../../../../shell/icons';
 import { SurfaceProfileChart } from '../profile/SurfaceProfileChart';
 import { surfaceCards } from './surfaceCards';

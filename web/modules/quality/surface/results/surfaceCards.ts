@@ -1,5 +1,5 @@
 import type { SurfaceResult } from '../../../../engine';
-import type { KpiCardProps } from '../../../../engine/KpiCard';
+import type { KpiCardProps } from '../../../../shell/ui/KpiCard';
 
 /** "N7 (Standart Hassas Talaşlı İmalat)" as its class and its description. */
 export function splitIsoGrade(isoGrade: string): { grade: string; description: string } {
