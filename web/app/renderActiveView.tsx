@@ -1,4 +1,4 @@
-// The one file that knows every view: plug a module's view in by replacing its placeholder line.
+// The one file that knows every view, keyed by tab.
 import type { ReactElement } from 'react';
 import { ArchiveView } from '../modules/management/archive/ArchiveView';
 import { CostQuotationView } from '../modules/management/cost/CostQuotationView';
@@ -10,17 +10,10 @@ import { LimitsFitsView } from '../modules/quality/fits/LimitsFitsView';
 import { SpcAnalysisView } from '../modules/quality/spc/SpcAnalysisView';
 import { SurfaceRoughnessView } from '../modules/quality/surface/SurfaceRoughnessView';
 import { FeedbackView } from '../shell/feedback/FeedbackView';
-import { moduleRegistry } from '../shell/frame/moduleRegistry';
-import { PlaceholderView } from '../shell/frame/PlaceholderView';
 import { HomeDashboard } from '../shell/home/HomeDashboard';
 import type { ModuleKey } from '../shell/store';
 
 type ViewRenderer = () => ReactElement;
-
-function modulePlaceholder(key: ModuleKey): ViewRenderer {
-  const label = moduleRegistry.find((entry) => entry.key === key)?.label ?? key;
-  return () => <PlaceholderView label={label} />;
-}
 
 const viewByTab: Record<ModuleKey, ViewRenderer> = {
   HOME: () => <HomeDashboard />,
