@@ -16,6 +16,7 @@ const declaredArgumentCounts = {
   table_workMaterials: 0,
   gcodeInputBuffer: 1,
   analyzeGcodeInput: 8,
+  gcodeLineBuffer: 1,
   gcodeLineWords: 1,
   table_toolPalette: 0,
   table_gcodeFindingKinds: 0,

@@ -20,6 +20,7 @@ describe('gcodeLineWords', () => {
     ['a lone surrogate', '\uD800X5', [['X', 5, 'X5']], 3],
     ['ﬅ upper-cases to ST: a T word', 'ﬅ5 M6', [['T', 5, 'ﬅ5'], ['M', 6, 'M6']], 5],
     ['no words', '(YALNIZ YORUM)', [], 14],
+    ['a line longer than the buffer held so far', `X1${' '.repeat(5000)}ÇY2`, [['X', 1, 'X1'], ['Y', 2, 'Y2']], 5005],
   ])('%s', (_case, line, words, codeEnd) => {
     expect(placed(line)).toEqual({ words, codeEnd });
   });

@@ -1,6 +1,5 @@
 // The words of one program line where they stand, read by the engine's own scanner: what an
 // edit of the program needs to change a word or to add one.
-import { copyIntoEngine } from './gcodeInput';
 import { callEngine } from './runtime';
 
 export interface GcodeWord {
@@ -19,9 +18,20 @@ export interface GcodeLineWords {
   codeEnd: number;
 }
 
+const encoder = new TextEncoder();
+// Kept between calls (a fix asks line after line); memory growth detaches it to length 0.
+let lineBuffer: Uint8Array = new Uint8Array(0);
+
+// The line as UTF-8 (a lone surrogate as U+FFFD) in the engine's line buffer; its length in bytes.
+function copyLine(line: string): number {
+  const worstCase = line.length * 3;
+  if (lineBuffer.length < worstCase) lineBuffer = callEngine('gcodeLineBuffer', worstCase);
+  return encoder.encodeInto(line, lineBuffer).written;
+}
+
 /** The words of `line`, which holds no line break. */
 export function gcodeLineWords(line: string): GcodeLineWords {
-  const columns = callEngine('gcodeLineWords', copyIntoEngine(line));
+  const columns = callEngine('gcodeLineWords', copyLine(line));
   const words: GcodeWord[] = [];
   for (let i = 1; i < columns.length; i += 4) {
     words.push({ letter: String.fromCharCode(columns[i]), value: columns[i + 1], start: columns[i + 2], end: columns[i + 3] });

@@ -66,9 +66,11 @@ export interface EngineFunctions {
     zMax: number,
     rapidFeedMmMin: number,
   ): RawGcodeAnalysis;
+  /** A view of the line buffer, at least `bytes` long; valid until a longer one or memory growth. */
+  gcodeLineBuffer(bytes: number): Uint8Array;
   /**
-   * The words of the line in the input buffer's first `length` bytes: [codeEnd, then letter code,
-   * value, start, end per word], positions in UTF-16 units.
+   * The words of the line in the line buffer's first `length` bytes, as a view valid until the next
+   * call: [codeEnd, then letter code, value, start, end per word], positions in UTF-16 units.
    */
   gcodeLineWords(length: number): Float64Array;
   table_toolPalette(): string;

@@ -6,6 +6,7 @@ EMSCRIPTEN_BINDINGS(gcode) {
   using namespace engine::bindings;
   emscripten::function("gcodeInputBuffer", guarded<&gcodeInputBuffer>);
   emscripten::function("analyzeGcodeInput", guarded<&analyzeGcodeInput>);
+  emscripten::function("gcodeLineBuffer", guarded<&gcodeLineBuffer>);
   emscripten::function("gcodeLineWords", guarded<&gcodeLineWords>);
   emscripten::function("table_toolPalette", &toolPaletteJson);
   emscripten::function("table_gcodeFindingKinds", &findingKindsJson);

@@ -17,10 +17,14 @@ namespace engine::bindings {
 val analyzeGcodeInput(std::size_t length, double xMin, double xMax, double yMin, double yMax, double zMin,
                       double zMax, double rapidFeedMmMin);
 
-/// @brief The words of the line in the buffer's first `length` bytes (UTF-8, no line break) as
-/// one Float64Array: the UTF-16 position where the words end (the first ";" outside a comment,
-/// or the line's length), then per word its letter's code, its value, and its UTF-16 range
-/// [start, end) in the line. Keeps the buffer.
+/// @brief A Uint8Array view of the line buffer, grown to at least `bytes`; it stays valid until
+/// a longer one is asked for (or wasm memory grows, which detaches it).
+val gcodeLineBuffer(std::size_t bytes);
+
+/// @brief The words of the line in the line buffer's first `length` bytes (UTF-8, no line break)
+/// as a Float64Array view, valid until the next call: the UTF-16 position where the words end
+/// (the first ";" outside a comment, or the line's length), then per word its letter's code, its
+/// value and its UTF-16 range [start, end) in the line.
 val gcodeLineWords(std::size_t length);
 
 /// @brief The tables as JSON text, for the build's table generation: the tool colours, the

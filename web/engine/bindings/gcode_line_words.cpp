@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -7,10 +8,17 @@
 namespace engine::bindings {
 namespace {
 
+// The line buffer and the answer are kept between calls: the program fixes ask line after line,
+// and each call should cost no more than the crossing. The page keeps its view of the buffer
+// until it needs a longer one, so only gcodeLineBuffer may move it.
+std::vector<unsigned char> lineBuffer(256);
+std::vector<double> answer;
+std::vector<double> positions;
+
 // UTF-16 position of each byte offset of valid UTF-8 (TextEncoder's output): a four-byte
 // sequence is a surrogate pair, every other character one unit.
-std::vector<double> utf16Positions(std::string_view utf8) {
-  std::vector<double> positions(utf8.size() + 1);
+void utf16Positions(std::string_view utf8, std::vector<double>& positions) {
+  positions.resize(utf8.size() + 1);
   double units = 0;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     positions[i] = units;
@@ -18,20 +26,24 @@ std::vector<double> utf16Positions(std::string_view utf8) {
     if ((b & 0xC0) != 0x80) units += b >= 0xF0 ? 2 : 1;
   }
   positions[utf8.size()] = units;
-  return positions;
 }
 
 }  // namespace
 
+val gcodeLineBuffer(std::size_t bytes) {
+  if (bytes > lineBuffer.size()) lineBuffer.resize(bytes);
+  return typedArrayView(lineBuffer.size(), lineBuffer.data());
+}
+
 val gcodeLineWords(std::size_t length) {
-  const std::string_view line = gcodeInput(length);
+  const std::string_view line(reinterpret_cast<const char*>(lineBuffer.data()), std::min(length, lineBuffer.size()));
   const LineWordSpans spans = lineWordSpans(line);
-  const std::vector<double> at = utf16Positions(line);
-  std::vector<double> out;
-  out.reserve(1 + 4 * spans.words.size());
-  out.push_back(at[spans.codeEnd]);
-  for (const WordSpan& w : spans.words) out.insert(out.end(), {double(w.letter), w.value, at[w.start], at[w.end]});
-  return typedArrayCopy("Float64Array", out.size(), out.data());
+  utf16Positions(line, positions);
+  const std::vector<double>& at = positions;
+  answer.clear();
+  answer.push_back(at[spans.codeEnd]);
+  for (const WordSpan& w : spans.words) answer.insert(answer.end(), {double(w.letter), w.value, at[w.start], at[w.end]});
+  return typedArrayView(answer.size(), answer.data());
 }
 
 }  // namespace engine::bindings

@@ -1,4 +1,4 @@
-import { useCallback, useMemo, useRef, useState } from 'react';
+import { useCallback, useRef, useState } from 'react';
 import { toast } from '../../../shell/toast';
 import { currentSegment, originPos } from './currentSegment';
 import { fixSuccessToast, nothingToFixToast, type FixId } from './diagnostics/diagnosticTexts';
@@ -32,7 +32,6 @@ export function GcodeWorkbenchView() {
 
   const segment = currentSegment(toolpath, playback.index);
   const position = segment?.endPos ?? originPos;
-  const findings = useMemo(() => (analysis ? { errors: analysis.errors, warnings: analysis.warnings } : null), [analysis]);
 
   const runSimulation = useCallback(() => {
     rewind();
@@ -51,7 +50,7 @@ export function GcodeWorkbenchView() {
       // The fix reads the findings of exactly the text it edits.
       const current = analyseNow();
       if (!current) return;
-      const fixed = applyProgramFix(fixId, current.text, current.analysis.errors);
+      const fixed = applyProgramFix(fixId, current.text, current.analysis.errorFindings);
       if (fixed === null || fixed === current.text) {
         toast.info(nothingToFixToast);
         return;
@@ -73,7 +72,7 @@ export function GcodeWorkbenchView() {
       <WorkbenchLeftCard
         text={text}
         limitTexts={program.limitTexts}
-        findings={findings}
+        findings={analysis}
         onTextChange={program.setEdited}
         onLimitChange={program.setLimit}
         onResetLimits={program.resetLimits}

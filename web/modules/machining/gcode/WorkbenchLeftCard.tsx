@@ -2,6 +2,7 @@ import { memo } from 'react';
 import { LightningIcon, TerminalIcon } from '../../../shell/icons';
 import { DiagnosticsPanel } from './diagnostics/DiagnosticsPanel';
 import type { FixId } from './diagnostics/diagnosticTexts';
+import type { AnalysisFindings } from './diagnostics/findingLists';
 import type { ProgramDocument } from './editor/programDocument';
 import { ProgramEditor } from './editor/ProgramEditor';
 import { LimitFields } from './stroke/LimitFields';
@@ -11,7 +12,7 @@ interface Props {
   text: ProgramDocument;
   limitTexts: LimitTexts;
   /** The findings of the current analysis; null without one. */
-  findings: { errors: readonly string[]; warnings: readonly string[] } | null;
+  findings: AnalysisFindings | null;
   onTextChange: (text: ProgramDocument) => void;
   onLimitChange: (axis: Axis, end: 'min' | 'max', text: string) => void;
   onResetLimits: () => void;
@@ -47,7 +48,7 @@ export const WorkbenchLeftCard = memo(function WorkbenchLeftCard(props: Props) {
         Simülasyonu Çalıştır & Tara
       </button>
       {props.findings && (
-        <DiagnosticsPanel errors={props.findings.errors} warnings={props.findings.warnings} onApplyFix={props.onApplyFix} />
+        <DiagnosticsPanel findings={props.findings} onApplyFix={props.onApplyFix} />
       )}
     </aside>
   );

@@ -4,14 +4,19 @@ import { fireEvent, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { DiagnosticsPanel } from './DiagnosticsPanel';
+import { findingsOf, type Finding } from './testing/findings';
 import { estimatedRowPx, rowGapPx } from './useWindowedRows';
 
 const strokeErrors = (count: number) =>
-  Array.from({ length: count }, (_, index) => `Satır ${index + 1}: X=20.000 mm tezgâh sınırını (-250 ila 10 mm) AŞTI!`);
-const programEnd = 'Program sonu komutu (M30 veya M02) bulunamadı.';
+  Array.from({ length: count }, (_, index): Finding => [
+    'stroke',
+    index + 1,
+    `Satır ${index + 1}: X=20.000 mm tezgâh sınırını (-250 ila 10 mm) AŞTI!`,
+  ]);
+const programEnd: Finding = ['programEnd', 0, 'Program sonu komutu (M30 veya M02) bulunamadı.'];
 
-async function openPanel(errors: readonly string[], warnings: readonly string[], onApplyFix = vi.fn()) {
-  const view = render(<DiagnosticsPanel errors={errors} warnings={warnings} onApplyFix={onApplyFix} />);
+async function openPanel(errors: readonly Finding[], warnings: readonly Finding[], onApplyFix = vi.fn()) {
+  const view = render(<DiagnosticsPanel findings={findingsOf(errors, warnings)} onApplyFix={onApplyFix} />);
   await userEvent.click(screen.getByRole('button', { name: /Çözümleri Gör/ }));
   const list = screen.getByRole('list');
   const scrollTo = (top: number) => {
@@ -56,7 +61,7 @@ describe('DiagnosticsPanel with many findings', () => {
   it('keeps the list open and drawn for a new analysis with fewer findings', async () => {
     const { list, scrollTo, rerender, onApplyFix } = await openPanel(strokeErrors(10_000), [programEnd]);
     scrollTo(1e9);
-    rerender(<DiagnosticsPanel errors={strokeErrors(2)} warnings={[]} onApplyFix={onApplyFix} />);
+    rerender(<DiagnosticsPanel findings={findingsOf(strokeErrors(2), [])} onApplyFix={onApplyFix} />);
     scrollTo(0);
     expect(screen.getByRole('button', { name: /Gizle/ })).toHaveAttribute('aria-expanded', 'true');
     expect(list.getAllByRole('listitem').map((card) => card.querySelector('span')!.textContent)).toEqual([

@@ -3,21 +3,21 @@ import { AlertCircleIcon, CheckIcon, ShieldIcon } from '../../../../shell/icons'
 import { buildDiagnostics } from './buildDiagnostics';
 import type { FixId } from './diagnosticTexts';
 import { DiagnosticRows } from './DiagnosticRows';
+import type { AnalysisFindings } from './findingLists';
 
 interface Props {
-  errors: readonly string[];
-  warnings: readonly string[];
+  findings: AnalysisFindings;
   onApplyFix: (fixId: FixId) => void;
 }
 
 /** The findings of the analysis as cards with their causes, remedies and one-click fixes. */
-export const DiagnosticsPanel = memo(function DiagnosticsPanel({ errors, warnings, onApplyFix }: Props) {
+export const DiagnosticsPanel = memo(function DiagnosticsPanel({ findings, onApplyFix }: Props) {
   // Folded at first; a new analysis keeps the fold state.
   const [unfolded, setUnfolded] = useState(false);
   // Cards are listed only while the list is open: a program can give a message per line.
-  const diagnostics = useMemo(() => (unfolded ? buildDiagnostics(errors, warnings) : null), [unfolded, errors, warnings]);
-  const errorCount = errors.length;
-  const warningCount = warnings.length;
+  const diagnostics = useMemo(() => (unfolded ? buildDiagnostics(findings) : null), [unfolded, findings]);
+  const errorCount = findings.errors.length;
+  const warningCount = findings.warnings.length;
   const clean = errorCount === 0 && warningCount === 0;
 
   return (

@@ -1,6 +1,6 @@
 // Turns the findings of one analysis into the cards of the diagnostics panel.
 import { fixedTitle, fixedWhy, fixLabel, fixOfKind, howToFix, idPrefix, type FixId } from './diagnosticTexts';
-import { errorKind, warningKind, type DiagnosticKind } from './messageKinds';
+import { kindAt, type AnalysisFindings, type FindingKind } from './findingLists';
 
 export interface GcodeDiagnostic {
   id: string;
@@ -19,43 +19,34 @@ export interface DiagnosticList {
   at(position: number): GcodeDiagnostic;
 }
 
-function card(kind: DiagnosticKind, type: GcodeDiagnostic['type'], message: string, index: number): GcodeDiagnostic {
+function card(
+  kind: FindingKind,
+  type: GcodeDiagnostic['type'],
+  message: string,
+  line: number,
+  index: number,
+): GcodeDiagnostic {
   const fixId = fixOfKind[kind];
-  const title = kind === 'stroke' ? `${message.split(':')[0]}: Eksen Strok Aşımı` : fixedTitle[kind]!;
   return {
     id: `${idPrefix[kind]}${index}`,
     type,
-    title,
+    title: kind === 'stroke' ? `Satır ${line}: Eksen Strok Aşımı` : fixedTitle[kind]!,
     why: fixedWhy[kind] ?? message,
     howToFix: howToFix[kind],
     ...(fixId ? { fixLabel: fixLabel[fixId], fixId } : {}),
   };
 }
 
-/** Indices of the messages that have a kind, in order. */
-function indicesWithKind(messages: readonly string[], kindOf: (message: string) => DiagnosticKind | null): Uint32Array {
-  const indices = new Uint32Array(messages.length);
-  let count = 0;
-  messages.forEach((message, index) => {
-    if (kindOf(message)) indices[count++] = index;
-  });
-  return indices.subarray(0, count);
-}
-
 /** Errors first, then warnings, each in its list's order; the id ends with the index in that list. */
-export function buildDiagnostics(errors: readonly string[], warnings: readonly string[]): DiagnosticList {
-  // The analysis writes no other message texts; one it might add later would get no card.
-  const errorIndices = indicesWithKind(errors, errorKind);
-  const warningIndices = indicesWithKind(warnings, warningKind);
+export function buildDiagnostics({ errors, warnings, errorFindings, warningFindings }: AnalysisFindings): DiagnosticList {
   return {
-    length: errorIndices.length + warningIndices.length,
+    length: errors.length + warnings.length,
     at(position) {
-      if (position < errorIndices.length) {
-        const index = errorIndices[position];
-        return card(errorKind(errors[index])!, 'error', errors[index], index);
+      if (position < errors.length) {
+        return card(kindAt(errorFindings, position), 'error', errors[position], errorFindings.lineNumbers[position], position);
       }
-      const index = warningIndices[position - errorIndices.length];
-      return card(warningKind(warnings[index])!, 'warning', warnings[index], index);
+      const index = position - errors.length;
+      return card(kindAt(warningFindings, index), 'warning', warnings[index], warningFindings.lineNumbers[index], index);
     },
   };
 }

@@ -1,7 +1,7 @@
 // The fixed texts of the diagnostic cards, by kind.
-import type { DiagnosticKind } from './messageKinds';
+import type { FindingKind } from './findingLists';
 
-export const idPrefix: Record<DiagnosticKind, string> = {
+export const idPrefix: Record<FindingKind, string> = {
   stroke: 'err_stroke_',
   spindle: 'err_spindle_',
   feed: 'err_feed_',
@@ -11,7 +11,7 @@ export const idPrefix: Record<DiagnosticKind, string> = {
 };
 
 /** Titles that do not depend on the message; stroke cards take theirs from the message. */
-export const fixedTitle: Partial<Record<DiagnosticKind, string>> = {
+export const fixedTitle: Partial<Record<FindingKind, string>> = {
   spindle: 'Fener Mili Kapalı (M03 / S Eksik)',
   feed: 'İlerleme Hızı (F) Eksik',
   programEnd: 'Program Sonu (M30) Eksik',
@@ -20,7 +20,7 @@ export const fixedTitle: Partial<Record<DiagnosticKind, string>> = {
 };
 
 /** Causes that do not depend on the message; stroke and dive cards show the message itself. */
-export const fixedWhy: Partial<Record<DiagnosticKind, string>> = {
+export const fixedWhy: Partial<Record<FindingKind, string>> = {
   spindle:
     'Kesici takım malzemeye dalarken fener mili dönmüyor veya devir (S) sıfır. Takım anında kırılır veya tezgâh acil durdurmaya (E-Stop) geçer.',
   feed: 'G01/G02 talaş kaldırma bloğunda F hızı belirtilmemiş. Tezgâh ilerleme hızı olmadan talaş kaldıramaz.',
@@ -29,7 +29,7 @@ export const fixedWhy: Partial<Record<DiagnosticKind, string>> = {
     'Takım değişimi (T01) yapılmış ancak G43 H01 boy ofseti açılmamış. Takım tablaya veya parçaya dalabilir.',
 };
 
-export const howToFix: Record<DiagnosticKind, string> = {
+export const howToFix: Record<FindingKind, string> = {
   stroke:
     'Hedef koordinat tezgâhın fiziksel işleme alanını aşıyor. Çizimdeki takım yolu ofsetini düzeltiniz veya parça sıfır noktasını (G54 WCS) parça merkezine taşıyınız.',
   spindle:
@@ -43,7 +43,7 @@ export const howToFix: Record<DiagnosticKind, string> = {
 
 export type FixId = 'spindleStart' | 'feed' | 'programEnd' | 'toolLength';
 
-export const fixOfKind: Partial<Record<DiagnosticKind, FixId>> = {
+export const fixOfKind: Partial<Record<FindingKind, FixId>> = {
   spindle: 'spindleStart',
   feed: 'feed',
   programEnd: 'programEnd',

@@ -1,6 +1,6 @@
 // Top-view mapping of the 2D plot: the stroke frame always spans 400 × 220 view-box units
 // inside a 460 × 280 box with a 30-unit margin; X and Y are scaled separately.
-import type { LimitPair } from '../stroke/strokeLimits';
+import { defaultStrokeLimits, type LimitPair } from '../stroke/strokeLimits';
 
 export const plotViewBox = { width: 460, height: 280 };
 const margin = 30;
@@ -23,8 +23,8 @@ export function drawableRange(pair: LimitPair, fallback: LimitPair): LimitPair {
 }
 
 export function plotScale(x: LimitPair, y: LimitPair): PlotScale {
-  const [xMin, xMax] = drawableRange(x, [-250, 250]);
-  const [yMin, yMax] = drawableRange(y, [-200, 200]);
+  const [xMin, xMax] = drawableRange(x, defaultStrokeLimits.x);
+  const [yMin, yMax] = drawableRange(y, defaultStrokeLimits.y);
   const xSpan = xMax - xMin;
   const ySpan = yMax - yMin;
   return {

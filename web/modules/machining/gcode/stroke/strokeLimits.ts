@@ -1,17 +1,15 @@
 // Reading the six stroke-limit fields (mm). A limit of 0 is a real limit: a machine whose X
 // travel starts at 0 must be checkable, so only a text without a finite leading number takes
 // the axis default.
+import { defaultStrokeLimits as engineStrokeLimits, type StrokeLimitPair } from '../../../../engine';
 
-export type LimitPair = [number, number];
+export type LimitPair = StrokeLimitPair;
 export type Axis = 'x' | 'y' | 'z';
 export type LimitTexts = Record<Axis, { min: string; max: string }>;
 export type StrokeLimits = Record<Axis, LimitPair>;
 
-export const defaultStrokeLimits: StrokeLimits = {
-  x: [-250, 250],
-  y: [-200, 200],
-  z: [-200, 50],
-};
+/** The engine's own defaults, the ones its analysis applies. */
+export const defaultStrokeLimits: Readonly<StrokeLimits> = engineStrokeLimits;
 
 export const emptyLimitTexts: LimitTexts = {
   x: { min: '', max: '' },
@@ -19,11 +17,13 @@ export const emptyLimitTexts: LimitTexts = {
   z: { min: '', max: '' },
 };
 
+const writtenOut = ([min, max]: LimitPair) => ({ min: String(min), max: String(max) });
+
 /** The texts that the sample programs load: the defaults written out. */
 export const sampleLimitTexts: LimitTexts = {
-  x: { min: '-250', max: '250' },
-  y: { min: '-200', max: '200' },
-  z: { min: '-200', max: '50' },
+  x: writtenOut(defaultStrokeLimits.x),
+  y: writtenOut(defaultStrokeLimits.y),
+  z: writtenOut(defaultStrokeLimits.z),
 };
 
 /** The number at the start of the text ("120mm" → 120, "12,5" → 12); null when there is none or it is not finite. */

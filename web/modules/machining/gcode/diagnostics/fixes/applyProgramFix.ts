@@ -1,8 +1,9 @@
+import type { GcodeFindings } from '../../../../../engine';
 import type { FixId } from '../diagnosticTexts';
 import { appendFeedToCuts, appendProgramEnd, insertSpindleStart, insertToolLengthComp } from './programFixes';
 
 /** The program after one fix, read against the errors of its own analysis; null when nothing changes. */
-export function applyProgramFix(fixId: FixId, text: string, errors: readonly string[]): string | null {
+export function applyProgramFix(fixId: FixId, text: string, errors: GcodeFindings): string | null {
   switch (fixId) {
     case 'spindleStart':
       return insertSpindleStart(text, errors);

@@ -1,11 +1,14 @@
-import { describe, expect, it } from 'vitest';
+// The fixes read the words through the engine's scanner, so these run through the wasm build.
+import { beforeAll, describe, expect, it } from 'vitest';
+import { engineReady } from '../../../../../engine';
+import { findingColumns, type Finding } from '../testing/findings';
 import { appendFeedToCuts, appendProgramEnd, insertSpindleStart, insertToolLengthComp } from './programFixes';
 
-const feedError = (line: number, mode = 'G01') =>
-  `Satır ${line}: İlerleme hızı (F) tanımlanmadan kesme hareketi (${mode}) yapıldı!`;
-const spindleError = (line: number, mode = 'G01') =>
-  `Satır ${line}: Fener mili çalıştırılmadan (M03 / S eksik) talaşlı kesme hareketi (${mode}) yapıldı!`;
-const strokeError = (line: number) => `Satır ${line}: X=300.000 mm tezgâh sınırını (-250 ila 250 mm) AŞTI!`;
+beforeAll(() => engineReady);
+
+const feedError = (line: number): Finding => ['feed', line];
+const spindleError = (line: number): Finding => ['spindle', line];
+const strokeError = (line: number): Finding => ['stroke', line];
 
 describe('appendFeedToCuts', () => {
   it.each([
@@ -14,7 +17,7 @@ describe('appendFeedToCuts', () => {
     ['a zero F replaced', 'G01 X10 F0', [feedError(1)], 'G01 X10 F750'],
     ['a negative F replaced', 'G1X5F-20(KESME)', [feedError(1)], 'G1X5F750(KESME)'],
     ['a ";" inside a comment is not the cut', 'G01 X10 (A;B)', [feedError(1)], 'G01 X10 (A;B) F750'],
-    ['G02 and G03 lines too', 'G02 X10 Y0 R5\nG03 X0 Y0 R5', [feedError(1, 'G02'), feedError(2, 'G03')], 'G02 X10 Y0 R5 F750\nG03 X0 Y0 R5 F750'],
+    ['G02 and G03 lines too', 'G02 X10 Y0 R5\nG03 X0 Y0 R5', [feedError(1), feedError(2)], 'G02 X10 Y0 R5 F750\nG03 X0 Y0 R5 F750'],
     [
       'only the lines named; a line inheriting a valid feed stays',
       'G01 X10\nF300\nG01 X20\nG01 X30 F0',
@@ -22,15 +25,16 @@ describe('appendFeedToCuts', () => {
       'G01 X10 F750\nF300\nG01 X20\nG01 X30 F750',
     ],
     ['CRLF input joined with LF', 'G90\r\nG01 X10\r\nM30', [feedError(2)], 'G90\nG01 X10 F750\nM30'],
+    ['a word after wide characters', 'ÇEVRE 😀 G01 X10 F-5', [feedError(1)], 'ÇEVRE 😀 G01 X10 F750'],
   ])('%s', (_case, program, errors, expected) => {
-    expect(appendFeedToCuts(program, errors)).toBe(expected);
+    expect(appendFeedToCuts(program, findingColumns(errors))).toBe(expected);
   });
 
   it.each([
     ['no feed error', 'G01 X10 F500', [strokeError(1)]],
     ['a named line past the end', 'G01 X10', [feedError(7)]],
   ])('changes nothing with %s', (_case, program, errors) => {
-    expect(appendFeedToCuts(program, errors)).toBeNull();
+    expect(appendFeedToCuts(program, findingColumns(errors))).toBeNull();
   });
 });
 
@@ -38,11 +42,11 @@ describe('insertSpindleStart', () => {
   it('inserts before the first line named by a spindle error, not before the first G01', () => {
     const program = 'G01 X0 F100\nM05\nG00 Z5\nG01 X10';
     // Line 1 cuts with the spindle running in this fixture's story; only line 4 is named.
-    expect(insertSpindleStart(program, [spindleError(4)])).toBe('G01 X0 F100\nM05\nG00 Z5\nS2800 M03\nG01 X10');
+    expect(insertSpindleStart(program, findingColumns([spindleError(4)]))).toBe('G01 X0 F100\nM05\nG00 Z5\nS2800 M03\nG01 X10');
   });
 
   it('reads CRLF lines and joins with LF', () => {
-    expect(insertSpindleStart('G90\r\nG01 X10 F100', [spindleError(2)])).toBe('G90\nS2800 M03\nG01 X10 F100');
+    expect(insertSpindleStart('G90\r\nG01 X10 F100', findingColumns([spindleError(2)]))).toBe('G90\nS2800 M03\nG01 X10 F100');
   });
 
   it.each([
@@ -50,7 +54,7 @@ describe('insertSpindleStart', () => {
     ['the line already before the cut (S0 on the cut keeps the error)', 'S2800 M03\nG01 X10 S0 F100', [spindleError(2)]],
     ['the named line is the same text', 'G90\ns2800 m03 ', [spindleError(2)]],
   ])('changes nothing with %s', (_case, program, errors) => {
-    expect(insertSpindleStart(program, errors)).toBeNull();
+    expect(insertSpindleStart(program, findingColumns(errors))).toBeNull();
   });
 });
 

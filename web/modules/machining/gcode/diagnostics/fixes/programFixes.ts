@@ -1,17 +1,20 @@
 // The four one-click fixes, as text-to-text functions. Each returns the new program text, or
 // null when it finds nothing it may change (the caller then keeps the text and says so).
-import { linesNamedBy } from '../messageKinds';
-import { codeEnd, hasCode, joinProgramLines, lineToolId, lineWords, splitProgramLines } from './programLines';
+import { gcodeLineWords, type GcodeFindings } from '../../../../../engine';
+import { linesOfKind } from '../findingLists';
+import { hasCode, joinProgramLines, lineToolId, splitProgramLines } from './programLines';
 
 const spindleStartLine = 'S2800 M03';
 const toolLengthLine = 'G43 H01';
 const feedWord = 'F750';
 
+const wordsOf = (line: string) => gcodeLineWords(line).words;
+
 const sameLine = (a: string | undefined, b: string) => a !== undefined && a.trim().toUpperCase() === b;
 
 /** "S2800 M03" before the first line named by a spindle error; never twice in a row. */
-export function insertSpindleStart(text: string, errors: readonly string[]): string | null {
-  const [firstLine] = linesNamedBy(errors, 'spindle');
+export function insertSpindleStart(text: string, errors: GcodeFindings): string | null {
+  const [firstLine] = linesOfKind(errors, 'spindle');
   const lines = splitProgramLines(text);
   if (firstLine === undefined || firstLine > lines.length) return null;
   const at = firstLine - 1;
@@ -24,7 +27,7 @@ export function insertSpindleStart(text: string, errors: readonly string[]): str
 /** One cut line with F750: a programmed F of 0 or less is replaced, else F750 goes before any ";". */
 function withFeed(rawLine: string): string {
   const line = rawLine.trim();
-  const words = lineWords(line);
+  const { words, codeEnd } = gcodeLineWords(line);
   const badFeeds = words.filter((word) => word.letter === 'F' && word.value <= 0);
   if (badFeeds.length > 0) {
     let fixed = line;
@@ -32,15 +35,14 @@ function withFeed(rawLine: string): string {
     return fixed;
   }
   if (words.some((word) => word.letter === 'F')) return line;
-  const end = codeEnd(line);
-  return `${line.slice(0, end).trimEnd()} ${feedWord}${line.slice(end)}`;
+  return `${line.slice(0, codeEnd).trimEnd()} ${feedWord}${line.slice(codeEnd)}`;
 }
 
 /** F750 on the lines named by feed errors only; lines that inherit a valid feed stay as they are. */
-export function appendFeedToCuts(text: string, errors: readonly string[]): string | null {
+export function appendFeedToCuts(text: string, errors: GcodeFindings): string | null {
   const lines = splitProgramLines(text);
   let changed = false;
-  for (const lineNumber of linesNamedBy(errors, 'feed')) {
+  for (const lineNumber of linesOfKind(errors, 'feed')) {
     const at = lineNumber - 1;
     if (at >= lines.length) continue;
     const fixed = withFeed(lines[at]);
@@ -62,7 +64,7 @@ export function appendProgramEnd(text: string): string {
 function compensationActiveAtEnd(lines: readonly string[]): boolean {
   let active = false;
   for (const line of lines) {
-    const words = lineWords(line);
+    const words = wordsOf(line);
     if (hasCode(words, 'G', 43)) active = true;
     if (hasCode(words, 'G', 49)) active = false;
   }
@@ -71,7 +73,7 @@ function compensationActiveAtEnd(lines: readonly string[]): boolean {
 
 /** The next line after `index` that holds any word, or undefined. */
 function nextCodeLine(lines: readonly string[], index: number): string | undefined {
-  for (let i = index + 1; i < lines.length; i++) if (lineWords(lines[i]).length > 0) return lines[i];
+  for (let i = index + 1; i < lines.length; i++) if (wordsOf(lines[i]).length > 0) return lines[i];
   return undefined;
 }
 
@@ -83,10 +85,10 @@ function nextCodeLine(lines: readonly string[], index: number): string | undefin
 export function insertToolLengthComp(text: string): string | null {
   const lines = splitProgramLines(text);
   const at = lines.findIndex((line, index) => {
-    const words = lineWords(line);
+    const words = wordsOf(line);
     if (lineToolId(words) !== 'T01' || hasCode(words, 'G', 43)) return false;
     const next = nextCodeLine(lines, index);
-    return next === undefined || !hasCode(lineWords(next), 'G', 43);
+    return next === undefined || !hasCode(wordsOf(next), 'G', 43);
   });
   if (at < 0) return null;
   const fixed = [...lines.slice(0, at + 1), toolLengthLine, ...lines.slice(at + 1)];

@@ -4,7 +4,6 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import { analyzeGcode, engineReady } from '../../../../../engine';
 import { sampleProgramMultiTool, sampleProgramSingleTool } from '../../samplePrograms';
 import type { FixId } from '../diagnosticTexts';
-import { messageLineNumber } from '../messageKinds';
 import { allCards } from '../testing/allCards';
 import { applyProgramFix } from './applyProgramFix';
 
@@ -17,8 +16,7 @@ const withoutLines = (program: string, ...lineNumbers: number[]) =>
     .join('\n');
 
 const cardIds = (program: string) => {
-  const { errors, warnings } = analyzeGcode(program);
-  return allCards(errors, warnings).map((card) => card.id.replace(/\d+$/, ''));
+  return allCards(analyzeGcode(program)).map((card) => card.id.replace(/\d+$/, ''));
 };
 
 describe('fixes on the sample programs', () => {
@@ -30,28 +28,29 @@ describe('fixes on the sample programs', () => {
   ])('%s', (_case, broken, fixId, cardKind, fixedLine, fixedText) => {
     const before = cardIds(broken);
     expect(before).toContain(cardKind);
-    const fixed = applyProgramFix(fixId, broken, analyzeGcode(broken).errors)!;
+    const fixed = applyProgramFix(fixId, broken, analyzeGcode(broken).errorFindings)!;
     expect(fixed.split('\n')[fixedLine - 1]).toBe(fixedText);
     expect(cardIds(fixed)).toEqual([]);
   });
 
   it('gives five spindle cards for lines 7 to 11 when the spindle line is missing', () => {
-    const { errors } = analyzeGcode(withoutLines(sampleProgramSingleTool, 5));
-    expect(errors.map(messageLineNumber)).toEqual([7, 8, 9, 10, 11]);
-    expect(allCards(errors, []).map((card) => card.id)).toEqual([
+    const analysis = analyzeGcode(withoutLines(sampleProgramSingleTool, 5));
+    expect([...analysis.errorFindings.lineNumbers]).toEqual([7, 8, 9, 10, 11]);
+    expect(allCards(analysis).map((card) => card.id)).toEqual([
       'err_spindle_0', 'err_spindle_1', 'err_spindle_2', 'err_spindle_3', 'err_spindle_4',
     ]);
   });
 
   it('adds F750 where the feed is missing and leaves lines with an inherited feed alone', () => {
     const broken = 'S1000 M03\nG01 X10\nG01 X10 Y5 F0\nG01 X20 F300\nG01 X30\nM30';
-    const fixed = applyProgramFix('feed', broken, analyzeGcode(broken).errors)!;
+    const fixed = applyProgramFix('feed', broken, analyzeGcode(broken).errorFindings)!;
     expect(fixed).toBe('S1000 M03\nG01 X10 F750\nG01 X10 Y5 F750\nG01 X20 F300\nG01 X30\nM30');
     expect(cardIds(fixed)).toEqual([]);
   });
 
   it('changes nothing once the feed is in place, and nothing for a healthy program', () => {
-    expect(applyProgramFix('feed', sampleProgramSingleTool, analyzeGcode(sampleProgramSingleTool).errors)).toBeNull();
-    expect(applyProgramFix('spindleStart', sampleProgramSingleTool, [])).toBeNull();
+    const healthy = analyzeGcode(sampleProgramSingleTool).errorFindings;
+    expect(applyProgramFix('feed', sampleProgramSingleTool, healthy)).toBeNull();
+    expect(applyProgramFix('spindleStart', sampleProgramSingleTool, healthy)).toBeNull();
   });
 });

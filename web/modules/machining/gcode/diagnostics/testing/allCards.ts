@@ -1,7 +1,8 @@
 import { buildDiagnostics } from '../buildDiagnostics';
+import type { AnalysisFindings } from '../findingLists';
 
 /** Every card of one analysis, in order, built at once. */
-export function allCards(errors: readonly string[], warnings: readonly string[]) {
-  const list = buildDiagnostics(errors, warnings);
+export function allCards(findings: AnalysisFindings) {
+  const list = buildDiagnostics(findings);
   return Array.from({ length: list.length }, (_, position) => list.at(position));
 }
