@@ -1,8 +1,8 @@
 import { motion } from 'framer-motion';
+import { fieldClassNames, fieldLabelClassNames, LabelledField } from '../../forms';
 import { CheckIcon, CloseIcon, UserIcon } from '../../icons';
 import { defaultOperatorName } from '../../settings';
 import { shiftOptions, type ProfileForm } from './operatorProfile';
-import { ProfileField, profileControlClasses } from './ProfileField';
 
 interface OperatorProfileModalProps {
   form: ProfileForm;
@@ -16,8 +16,7 @@ interface OperatorProfileModalProps {
  * the buttons close it, and there is no form element, so Enter in a field saves nothing.
  */
 export function OperatorProfileModal({ form, onChange, onSave, onClose }: OperatorProfileModalProps) {
-  const edit = (field: keyof ProfileForm) => (event: { target: { value: string } }) =>
-    onChange({ ...form, [field]: event.target.value });
+  const edit = (field: keyof ProfileForm) => (text: string) => onChange({ ...form, [field]: text });
   return (
     <div className="fixed inset-0 z-[100] flex items-center justify-center bg-[#0009] p-4 backdrop-blur-[4px]">
       <motion.div
@@ -48,57 +47,41 @@ export function OperatorProfileModal({ form, onChange, onSave, onClose }: Operat
           </button>
         </div>
         <div className="flex flex-col gap-3 text-xs">
-          <ProfileField id="profile-operator" label="Operatör Adı">
-            <input
-              id="profile-operator"
-              type="text"
-              value={form.operator}
-              onChange={edit('operator')}
-              placeholder={`Örn: ${defaultOperatorName}`}
-              className={profileControlClasses}
-            />
-          </ProfileField>
-          <ProfileField id="profile-title" label="Ünvan">
-            <input
-              id="profile-title"
-              type="text"
-              value={form.title}
-              onChange={edit('title')}
-              placeholder="Örn: Metroloji & CNC Sorumlusu"
-              className={profileControlClasses}
-            />
-          </ProfileField>
+          <LabelledField
+            look="dialog"
+            label="Operatör Adı"
+            value={form.operator}
+            onChange={edit('operator')}
+            placeholder={`Örn: ${defaultOperatorName}`}
+          />
+          <LabelledField
+            look="dialog"
+            label="Ünvan"
+            value={form.title}
+            onChange={edit('title')}
+            placeholder="Örn: Metroloji & CNC Sorumlusu"
+          />
           <div className="grid grid-cols-2 gap-3">
-            <ProfileField id="profile-machine" label="Tezgâh Kodu">
-              <input
-                id="profile-machine"
-                type="text"
-                value={form.machine}
-                onChange={edit('machine')}
-                placeholder="CNC-MILL-01"
-                className={`${profileControlClasses} font-mono`}
-              />
-            </ProfileField>
-            <ProfileField id="profile-shift" label="Vardiya">
-              <select id="profile-shift" value={form.shift} onChange={edit('shift')} className={profileControlClasses}>
+            <LabelledField look="dialog" mono label="Tezgâh Kodu" value={form.machine} onChange={edit('machine')} placeholder="CNC-MILL-01" />
+            <div>
+              <label htmlFor="profile-shift" className={`${fieldLabelClassNames.dialog} text-text-secondary`}>
+                Vardiya
+              </label>
+              <select
+                id="profile-shift"
+                value={form.shift}
+                onChange={(event) => edit('shift')(event.target.value)}
+                className={fieldClassNames.dialog}
+              >
                 {shiftOptions.map((option) => (
                   <option key={option} value={option}>
                     {option}
                   </option>
                 ))}
               </select>
-            </ProfileField>
+            </div>
           </div>
-          <ProfileField id="profile-company" label="Firma Adı">
-            <input
-              id="profile-company"
-              type="text"
-              value={form.company}
-              onChange={edit('company')}
-              placeholder="Firma adı..."
-              className={profileControlClasses}
-            />
-          </ProfileField>
+          <LabelledField look="dialog" label="Firma Adı" value={form.company} onChange={edit('company')} placeholder="Firma adı..." />
         </div>
         <div className="flex justify-end gap-2 border-t pt-3">
           <button

@@ -1,4 +1,5 @@
 import { memo } from 'react';
+import { fieldClassNames } from '../../../../shell/forms';
 import { anyLimitTyped, defaultStrokeLimits, type Axis, type LimitTexts } from './strokeLimits';
 
 interface Props {
@@ -8,8 +9,6 @@ interface Props {
 }
 
 const axes: Axis[] = ['x', 'y', 'z'];
-const fieldClass =
-  'w-full bg-bg-entry border border-border-card rounded-lg px-2 py-1 text-xs text-center text-text-primary outline-none focus:border-accent';
 
 /** The machine's stroke range per axis, min above max; an empty field means the default. */
 export const LimitFields = memo(function LimitFields({ texts, onChange, onReset }: Props) {
@@ -37,7 +36,7 @@ export const LimitFields = memo(function LimitFields({ texts, onChange, onReset 
                   autoComplete="off"
                   aria-label={`${axis.toUpperCase()} ${end}`}
                   placeholder={String(defaultStrokeLimits[axis][end === 'min' ? 0 : 1])}
-                  className={fieldClass}
+                  className={fieldClassNames.compact}
                   value={texts[axis][end]}
                   onChange={(event) => onChange(axis, end, event.target.value)}
                 />

@@ -1,10 +1,14 @@
 import { describe, expect, it } from 'vitest';
-import { emptyLimitTexts, leadingLimitNumber, readStrokeLimits } from './strokeLimits';
+import { emptyLimitTexts, readStrokeLimits } from './strokeLimits';
 
-describe('leadingLimitNumber', () => {
+/** The X minimum that a field holding `text` gives, the other fields empty. */
+const xMinimumOf = (text: string) => readStrokeLimits({ ...emptyLimitTexts, x: { min: text, max: '' } }).x[0];
+
+describe('a stroke-limit field', () => {
   it.each([
     ['120mm', 120],
-    ['12,5', 12],
+    // A Turkish keyboard writes the decimal separator as a comma.
+    ['12,5', 12.5],
     ['  -100abc', -100],
     ['.5', 0.5],
     ['0', 0],
@@ -12,11 +16,11 @@ describe('leadingLimitNumber', () => {
     ['1e3', 1000],
     ['1e300', 1e300],
   ])('%s reads %s', (text, expected) => {
-    expect(leadingLimitNumber(text)).toBe(expected);
+    expect(xMinimumOf(text)).toBe(expected);
   });
 
-  it.each(['', '   ', 'abc', 'mm120', '1e400', '-1e400', 'Infinity', '-', '.'])('%j gives no number', (text) => {
-    expect(leadingLimitNumber(text)).toBeNull();
+  it.each(['', '   ', 'abc', 'mm120', '1e400', '-1e400', 'Infinity', '-', '.'])('%j gives no number: the default', (text) => {
+    expect(xMinimumOf(text)).toBe(-250);
   });
 });
 

@@ -1,7 +1,8 @@
-// Reading the six stroke-limit fields (mm). A limit of 0 is a real limit: a machine whose X
-// travel starts at 0 must be checkable, so only a text without a finite leading number takes
-// the axis default.
+// Reading the six stroke-limit fields (mm) with the form kit's number rule. A limit of 0 is a
+// real limit: a machine whose X travel starts at 0 must be checkable, so only a text without a
+// finite leading number takes the axis default.
 import { defaultStrokeLimits as engineStrokeLimits, type StrokeLimitPair } from '../../../../engine';
+import { readLeadingNumber } from '../../../../shell/forms';
 
 export type LimitPair = StrokeLimitPair;
 export type Axis = 'x' | 'y' | 'z';
@@ -26,17 +27,10 @@ export const sampleLimitTexts: LimitTexts = {
   z: writtenOut(defaultStrokeLimits.z),
 };
 
-/** The number at the start of the text ("120mm" → 120, "12,5" → 12); null when there is none or it is not finite. */
-export function leadingLimitNumber(text: string): number | null {
-  // parseFloat skips leading white space and reads the longest decimal prefix, exponent included.
-  const value = Number.parseFloat(text);
-  return Number.isFinite(value) ? value : null;
-}
-
 export function readStrokeLimits(texts: LimitTexts): StrokeLimits {
   const pair = (axis: Axis): LimitPair => [
-    leadingLimitNumber(texts[axis].min) ?? defaultStrokeLimits[axis][0],
-    leadingLimitNumber(texts[axis].max) ?? defaultStrokeLimits[axis][1],
+    readLeadingNumber(texts[axis].min) ?? defaultStrokeLimits[axis][0],
+    readLeadingNumber(texts[axis].max) ?? defaultStrokeLimits[axis][1],
   ];
   return { x: pair('x'), y: pair('y'), z: pair('z') };
 }
