@@ -18,6 +18,7 @@ const failingCalls: Array<[string, () => unknown]> = [
   ['calculateMilling', () => engine.calculateMilling(0, 4, 120, 0.05, 2, 5, 'C45', 0.85)],
   ['calculateTurning', () => engine.calculateTurning(0, 200, 0.2, 1, 'C45', 0.85)],
   ['gcodeInputBuffer (more bytes than memory)', () => callEngine('gcodeInputBuffer', 3e9)],
+  ['gcodeLineBuffer (more bytes than memory)', () => callEngine('gcodeLineBuffer', 3e9)],
 ];
 
 /** The entry points that never refuse: their results must not keep anything either. */
@@ -39,6 +40,7 @@ const succeedingCalls: Array<[string, () => unknown]> = [
     insertCostTl: 250, edgesPerInsert: 4,
   })],
   ['analyzeGcode', () => engine.analyzeGcode(program)],
+  ['gcodeLineWords', () => engine.gcodeLineWords('G01 X10 (KESME) F-5;SON')],
 ];
 
 function residue(call: () => unknown, times: number) {
