@@ -2,7 +2,7 @@
 // picture into a copy kept off screen; the visible canvas is that copy with the done segments on
 // top. A playback step forward paints only the segments that became done; a step back starts
 // again from the copy. A canvas is one bitmap to the compositor, however many segments it holds.
-import { paintFrame, paintSegments, type PlotPicture } from './paintPlot';
+import { paintFrame, paintSegments, type PlotContext, type PlotPicture, type TranslucentLayer } from './paintPlot';
 import type { PlotLayout } from './plotLayout';
 
 type Context2D = CanvasRenderingContext2D;
@@ -19,9 +19,34 @@ function sizeCanvas(canvas: HTMLCanvasElement, layout: PlotLayout, pixelsPerPx: 
   return ctx;
 }
 
-function paintBase(ctx: Context2D, picture: PlotPicture): void {
+function withIdentity(ctx: Context2D, draw: () => void): void {
+  ctx.save();
+  ctx.resetTransform();
+  draw();
+  ctx.restore();
+}
+
+/** A blank canvas of the picture's size for the translucent styles; null without a 2D context. */
+function translucentLayer(layout: PlotLayout, pixelsPerPx: number): TranslucentLayer | null {
+  const canvas = document.createElement('canvas');
+  const context = sizeCanvas(canvas, layout, pixelsPerPx);
+  if (!context) return null;
+  return {
+    context,
+    compose(target: PlotContext, alpha: number) {
+      const ctx = target as Context2D;
+      withIdentity(ctx, () => {
+        ctx.globalAlpha = alpha;
+        ctx.drawImage(canvas, 0, 0);
+      });
+      withIdentity(context, () => context.clearRect(0, 0, canvas.width, canvas.height));
+    },
+  };
+}
+
+function paintBase(ctx: Context2D, picture: PlotPicture, layer: TranslucentLayer | null): void {
   paintFrame(ctx, picture);
-  paintSegments(ctx, picture, 0, Infinity, false);
+  paintSegments(ctx, picture, 0, Infinity, false, layer);
 }
 
 export class PlotCanvas {
@@ -30,6 +55,7 @@ export class PlotCanvas {
   private picture: PlotPicture | null = null;
   private visible: Context2D | null = null;
   private baseContext: Context2D | null = null;
+  private layer: TranslucentLayer | null = null;
   /** Last segment painted as done; −1 for none. */
   private doneThrough = -1;
   private wantedIndex = 0;
@@ -41,10 +67,12 @@ export class PlotCanvas {
     this.layout = layout;
     this.visible = null;
     this.baseContext = null;
+    this.layer = null;
     if (layout.width === 0 || layout.height === 0) return;
     const ratio = window.devicePixelRatio || 1;
     this.visible = sizeCanvas(this.canvas, layout, ratio);
     this.baseContext = sizeCanvas(this.base, layout, ratio);
+    this.layer = translucentLayer(layout, ratio);
   }
 
   /** A new analysis, scale, palette, theme or size. */
@@ -77,7 +105,7 @@ export class PlotCanvas {
     if (!this.layout || !this.picture) return;
     const ctx = sizeCanvas(target, this.layout, pixelsPerPx);
     if (!ctx) return;
-    paintBase(ctx, this.picture);
+    paintBase(ctx, this.picture, translucentLayer(this.layout, pixelsPerPx));
     paintSegments(ctx, this.picture, 0, this.doneIndex(this.wantedIndex), true);
   }
 
@@ -89,11 +117,8 @@ export class PlotCanvas {
   private repaintBase(): void {
     const { baseContext, picture } = this;
     if (!baseContext || !picture) return;
-    baseContext.save();
-    baseContext.resetTransform();
-    baseContext.clearRect(0, 0, this.base.width, this.base.height);
-    baseContext.restore();
-    paintBase(baseContext, picture);
+    withIdentity(baseContext, () => baseContext.clearRect(0, 0, this.base.width, this.base.height));
+    paintBase(baseContext, picture, this.layer);
     this.doneThrough = -1;
     this.showBase();
     this.setProgress(this.wantedIndex);
@@ -102,11 +127,10 @@ export class PlotCanvas {
   private showBase(): void {
     const ctx = this.visible;
     if (!ctx) return;
-    ctx.save();
-    ctx.resetTransform();
-    ctx.globalAlpha = 1;
-    ctx.clearRect(0, 0, this.canvas.width, this.canvas.height);
-    ctx.drawImage(this.base, 0, 0);
-    ctx.restore();
+    withIdentity(ctx, () => {
+      ctx.globalAlpha = 1;
+      ctx.clearRect(0, 0, this.canvas.width, this.canvas.height);
+      ctx.drawImage(this.base, 0, 0);
+    });
   }
 }

@@ -23,7 +23,7 @@ interface StrokeStyle {
   alpha: number;
 }
 
-type Context = Pick<
+export type PlotContext = Pick<
   CanvasRenderingContext2D,
   'beginPath' | 'moveTo' | 'lineTo' | 'stroke' | 'setLineDash' | 'fillText' | 'strokeRect'
 > & {
@@ -34,14 +34,14 @@ type Context = Pick<
   font: string;
 };
 
-function applyStyle(ctx: Context, style: StrokeStyle): void {
+function applyStyle(ctx: PlotContext, style: StrokeStyle): void {
   ctx.strokeStyle = style.colour;
   ctx.lineWidth = style.width;
   ctx.setLineDash(style.dash);
   ctx.globalAlpha = style.alpha;
 }
 
-export function paintFrame(ctx: Context, { scale, colours }: Pick<PlotPicture, 'scale' | 'colours'>): void {
+export function paintFrame(ctx: PlotContext, { scale, colours }: Pick<PlotPicture, 'scale' | 'colours'>): void {
   const { px, py, xMin, xMax, yMin, yMax } = scale;
   applyStyle(ctx, { colour: colours.border, width: 1.5, dash: [4, 4], alpha: 1 });
   ctx.strokeRect(px(xMin), py(yMax), px(xMax) - px(xMin), py(yMin) - py(yMax));
@@ -58,6 +58,12 @@ export function paintFrame(ctx: Context, { scale, colours }: Pick<PlotPicture, '
   ctx.fillText('WCS (0,0)', px(0) + 4, py(0) - 4);
 }
 
+/**
+ * Lines per stroke call. WebKitGTK's canvas fills one stroked path in time that grows with the
+ * square of its lines (100k lines: 56 s); a few hundred per call keep it linear.
+ */
+const linesPerStroke = 256;
+
 /** x1, y1, x2, y2 per line, and whether it continues the subpath before it. */
 class StrokeBatch {
   readonly lines: number[] = [];
@@ -72,15 +78,18 @@ class StrokeBatch {
     this.joins.push(joins);
   }
 
-  paint(ctx: Context): void {
-    applyStyle(ctx, this.style);
-    ctx.beginPath();
+  /** At `alpha` 1 on a layer of its own, when the caller composites it at the style's opacity. */
+  paint(ctx: PlotContext, alpha = this.style.alpha): void {
+    applyStyle(ctx, { ...this.style, alpha });
     const { lines, joins } = this;
-    for (let k = 0; k < joins.length; k++) {
-      if (!joins[k]) ctx.moveTo(lines[4 * k], lines[4 * k + 1]);
-      ctx.lineTo(lines[4 * k + 2], lines[4 * k + 3]);
+    for (let first = 0; first < joins.length; first += linesPerStroke) {
+      ctx.beginPath();
+      for (let k = first; k < Math.min(joins.length, first + linesPerStroke); k++) {
+        if (!joins[k] || k === first) ctx.moveTo(lines[4 * k], lines[4 * k + 1]);
+        ctx.lineTo(lines[4 * k + 2], lines[4 * k + 3]);
+      }
+      ctx.stroke();
     }
-    ctx.stroke();
   }
 }
 
@@ -97,11 +106,29 @@ function styleOf(rapid: boolean, done: boolean, toolIndex: number, picture: Plot
 }
 
 /**
+ * Where a translucent style is painted: opaque on this blank layer, which is then laid onto the
+ * picture at the style's opacity, so lines that cross darken nothing (as one stroke of the whole
+ * style would look) although they are painted in many strokes.
+ */
+export interface TranslucentLayer {
+  context: PlotContext;
+  /** Lays the layer onto `ctx` at `alpha` and clears it. */
+  compose(ctx: PlotContext, alpha: number): void;
+}
+
+/**
  * Segments first … last (inclusive) in the pending or the done style. Pending strokes come first
  * in a picture, so the done path lies on top of them. Cut lines that meet continue one subpath
  * (mitred corners); rapid lines each start their own, so their dashes restart.
  */
-export function paintSegments(ctx: Context, picture: PlotPicture, first: number, last: number, done: boolean): void {
+export function paintSegments(
+  ctx: PlotContext,
+  picture: PlotPicture,
+  first: number,
+  last: number,
+  done: boolean,
+  layer: TranslucentLayer | null = null,
+): void {
   const { segments, scale, clip } = picture;
   if (!segments) return;
   const { points, motionTypes, toolIndices } = segments;
@@ -116,7 +143,14 @@ export function paintSegments(ctx: Context, picture: PlotPicture, first: number,
     if (!batch) batches.set(key, (batch = new StrokeBatch(style)));
     batch.add(line, !rapid);
   }
-  for (const batch of batches.values()) batch.paint(ctx);
+  for (const batch of batches.values()) {
+    if (layer && batch.style.alpha < 1) {
+      batch.paint(layer.context, 1);
+      layer.compose(ctx, batch.style.alpha);
+    } else {
+      batch.paint(ctx);
+    }
+  }
   ctx.setLineDash([]);
   ctx.globalAlpha = 1;
 }
