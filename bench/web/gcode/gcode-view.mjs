@@ -24,7 +24,8 @@ const pageScript = `const generateProgram = ${generateProgram.toString()};\n${re
 
 /** Every measurement through `run(fn, ...args)`, which calls window.gcodeViewBench[fn] in the page. */
 async function measure(run, log) {
-  const results = { empty3dOrbit: null, bySize: {} };
+  const results = { empty3dOrbit: null, badSwitch: null, bySize: {} };
+  results.badSwitch = await run('badCoordinateSwitch');
   await run('setMode', '3D');
   results.empty3dOrbit = await run('orbit');
   await run('setMode', '2D');
@@ -56,8 +57,9 @@ async function measure(run, log) {
 const ms = (value) => (value === null || value === undefined ? '     —' : `${value.toFixed(1).padStart(7)} ms`);
 const verdict = (value, goal) => (value === undefined ? '' : value < goal ? '  ok' : '  OVER');
 
-function report(title, { empty3dOrbit, bySize }) {
+function report(title, { empty3dOrbit, badSwitch, bySize }) {
   console.log(`\n${title}`);
+  console.log(`  coordinates beyond the float range, 3D and back, longest block ${ms(badSwitch.badMs)}   goal ≤ the sample's switch (floor) ${ms(badSwitch.sampleMs)}, 25 % for noise${verdict(badSwitch.badMs, 1.25 * badSwitch.sampleMs)}`);
   console.log(`  empty 3D scene, 5 s drag: ${empty3dOrbit.fps.toFixed(1)} frames/s (median frame ${ms(empty3dOrbit.medianFrameMs)})`);
   const orbitGoal = Math.min(30, 0.8 * empty3dOrbit.fps);
   for (const [lines, row] of Object.entries(bySize)) {
@@ -70,11 +72,13 @@ function report(title, { empty3dOrbit, bySize }) {
     }
     console.log(`    paste to analysis painted, 2D         ${ms(row.paste2dMs)}`);
     console.log(`    paste to analysis painted, 3D         ${ms(row.paste3dMs)}${Number(lines) >= 1e6 ? `   goal < 3000 ms${verdict(row.paste3dMs, 3000)}` : ''}`);
-    const keyGoal = (mode) => (Number(lines) === 100_000 ? (mode === '3d' ? 100 : 250) : Number(lines) >= 1e6 ? 50 : undefined);
+    // 100k lines: 3D within 100 ms; 2D within 100 ms and within 3 × the same key with 3D shown.
+    const keyGoal = (mode) =>
+      Number(lines) === 100_000 ? (mode === '3d' ? 100 : Math.min(100, 3 * row.keys3d.medianMs)) : Number(lines) >= 1e6 ? 50 : undefined;
     for (const mode of ['2d', '3d']) {
       const keys = row[`keys${mode}`];
       const goal = keyGoal(mode);
-      console.log(`    key to 2nd frame, ${mode.toUpperCase()}, median (max)   ${ms(keys.medianMs)} (${ms(keys.maxMs)})${goal ? `   goal < ${goal} ms${verdict(keys.medianMs, goal)}` : ''}`);
+      console.log(`    key to 2nd frame, ${mode.toUpperCase()}, median (max)   ${ms(keys.medianMs)} (${ms(keys.maxMs)})${goal ? `   goal < ${goal.toFixed(0)} ms${verdict(keys.medianMs, goal)}` : ''}   floor ${ms(row.plainKeyMs)}`);
       console.log(`      last key to its analysis painted    ${ms(keys.analysisAfterLastKeyMs)}`);
     }
     for (const mode of ['2d', '3d']) {

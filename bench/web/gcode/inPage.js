@@ -154,5 +154,47 @@
     return { shownMs, keyMs: median(keys) };
   }
 
-  window.gcodeViewBench = { setMode, clear, paste, typing, playbackTicks, orbit, plainTextArea };
+  /** Longest gap between animation frames while `action` runs and for two frames after it (ms). */
+  async function longestGapDuring(action) {
+    let longest = 0;
+    let last = performance.now();
+    let watching = true;
+    const watch = (now) => {
+      longest = Math.max(longest, now - last);
+      last = now;
+      if (watching) requestAnimationFrame(watch);
+    };
+    requestAnimationFrame(watch);
+    await action();
+    await frames(2);
+    watching = false;
+    return Math.max(longest, performance.now() - last);
+  }
+
+  /**
+   * The switch to 3D and back to 2D with the single-tool sample, then with a program whose
+   * coordinates overflow the float range: the longest main-thread block of each.
+   */
+  async function badCoordinateSwitch() {
+    const switchBothWays = () => longestGapDuring(async () => {
+      await setMode('3D');
+      await setMode('2D');
+    });
+    await clear();
+    buttonWithText('T01 Örnek').click();
+    await waitUntil(() => pageText().includes('15 NC Bloğu'));
+    const sampleMs = await switchBothWays();
+    const huge = '9'.repeat(400);
+    const clipboardData = new DataTransfer();
+    clipboardData.setData('text/plain', `G00 X${huge}\nG00 X-${huge}\nG01 X5 Y5\nM30`);
+    await clear();
+    editor().focus();
+    editor().dispatchEvent(new ClipboardEvent('paste', { clipboardData, bubbles: true, cancelable: true }));
+    await waitUntil(() => pageText().includes('4 NC Bloğu'));
+    const badMs = await switchBothWays();
+    await clear();
+    return { sampleMs, badMs };
+  }
+
+  window.gcodeViewBench = { setMode, clear, paste, typing, playbackTicks, orbit, plainTextArea, badCoordinateSwitch };
 })();

@@ -1,5 +1,5 @@
-// The G-code workbench in the real host window: the 3D view draws the toolpath on WebGL, and the
-// 2D plot's PNG lands in the download folder.
+// The G-code workbench in the real host window: the 2D plot draws the toolpath on its canvas and
+// its PNG lands in the download folder at twice the plot box; the 3D view draws it on WebGL.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
@@ -15,14 +15,45 @@ const driven = useDrivenHost({
   },
 });
 
-test('the 2D plot downloads as cnc_takim_yolu.png', async () => {
+test('the 2D plot draws the path inside the stroke frame', async () => {
+  // Pixels of the pending cut colour (--accent, drawn at 25 %) and of the done first rapid
+  // (--accent-yellow) inside the frame, which spans view-box units 30 … 430 × 30 … 250.
+  const counts = await waitFor('a painted plot', async () => {
+    const found = await driven.session.execute(`
+      const canvas = document.querySelector('canvas[aria-label="2D takım yolu"]');
+      const style = getComputedStyle(canvas);
+      const rgb = (name) => { const hex = style.getPropertyValue(name).trim(); return [1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16)); };
+      const [accent, yellow] = [rgb('--accent'), rgb('--accent-yellow')];
+      const { data, width, height } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+      const unit = Math.min(width / 460, height / 280);
+      const [left, top] = [(width - 460 * unit) / 2 + 30 * unit, (height - 280 * unit) / 2 + 30 * unit];
+      const near = (at, colour) => Math.abs(data[at] - colour[0]) + Math.abs(data[at + 1] - colour[1]) + Math.abs(data[at + 2] - colour[2]) < 40;
+      let [pending, rapid] = [0, 0];
+      for (let y = Math.ceil(top); y < top + 220 * unit; y++) {
+        for (let x = Math.ceil(left); x < left + 400 * unit; x++) {
+          const at = 4 * (y * width + x);
+          if (data[at + 3] > 30 && data[at + 3] < 100 && near(at, accent)) pending += 1;
+          if (data[at + 3] > 200 && near(at, yellow)) rapid += 1;
+        }
+      }
+      return { pending, rapid };`);
+    return found.pending > 200 && found.rapid > 10 ? found : false;
+  });
+  assert.ok(counts.pending > 200 && counts.rapid > 10, JSON.stringify(counts));
+});
+
+test('the 2D plot downloads as cnc_takim_yolu.png at twice the plot box', async () => {
   const { host, session } = driven;
+  const box = await session.execute(`const r = document.querySelector('[data-testid="toolpath-plot-2d"]').getBoundingClientRect(); return [r.width, r.height];`);
   assert.equal(await session.clickButton('PNG İndir'), true);
   const pngPath = join(host.profile.downloadDir, 'cnc_takim_yolu.png');
   await waitFor('the PNG in the download folder', () => readdirSync(host.profile.downloadDir).includes('cnc_takim_yolu.png'));
   await waitFor('a complete PNG', () => readFileSync(pngPath).length > 1000);
   const bytes = readFileSync(pngPath);
   assert.deepEqual([...bytes.subarray(1, 4)], [0x50, 0x4e, 0x47]);
+  // IHDR: width and height, big-endian, at bytes 16 and 20.
+  const size = [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+  size.forEach((pixels, axis) => assert.ok(Math.abs(pixels - 2 * box[axis]) <= 1, `${size} for a box of ${box}`));
 });
 
 test('the 3D view draws the toolpath: some canvas pixel differs from the scene background', async () => {

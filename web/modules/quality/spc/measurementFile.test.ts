@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { decodeMeasurementFile, parseMeasurementFile } from './measurementFile';
+import { decodeMeasurementFile, linesPerSlice, parseMeasurementFile, parseMeasurementFileInSlices } from './measurementFile';
 
 const utf8 = (text: string) => new TextEncoder().encode(text);
 
@@ -50,5 +50,20 @@ describe('parseMeasurementFile', () => {
 
   it('refuses a text holding NUL characters', () => {
     expect(parseMeasurementFile('30.005\0\n30.008')).toEqual([]);
+  });
+});
+
+describe('parseMeasurementFileInSlices', () => {
+  it('gives the values of the whole file across slice boundaries, in order', async () => {
+    const lines = Array.from({ length: 2 * linesPerSlice + 5 }, (_, i) => (i % 3 === 0 ? 'başlık' : `${i};${30 + i / 1e4}`));
+    const text = lines.join('\r\n');
+    const values = await parseMeasurementFileInSlices(text);
+    expect(values).toEqual(parseMeasurementFile(text));
+    expect(values).toHaveLength(Math.floor((2 * linesPerSlice + 5) * (2 / 3)));
+    expect(values[0]).toBe('1.0000');
+  });
+
+  it('refuses a text with NUL characters as a whole', async () => {
+    expect(await parseMeasurementFileInSlices('30.005\n'.repeat(linesPerSlice) + '\0')).toEqual([]);
   });
 });

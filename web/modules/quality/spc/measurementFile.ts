@@ -41,11 +41,39 @@ function lineValue(line: string): number | null {
  * byte-order mark, or a binary file) gives no values, so nothing garbled is imported.
  */
 export function parseMeasurementFile(text: string): string[] {
-  if (text.includes('\0')) return [];
   const values: string[] = [];
-  for (const line of text.split(/\r\n|\n|\r/)) {
-    const value = lineValue(line);
-    if (value !== null) values.push(value.toFixed(4));
+  for (const slice of measurementSlices(text, Infinity)) values.push(...slice);
+  return values;
+}
+
+/** Lines read between two pauses: about 20 ms of work on this machine. */
+export const linesPerSlice = 20_000;
+
+/** The values of the file, `lines` lines at a time. */
+function* measurementSlices(text: string, lines: number): Generator<string[]> {
+  if (text.includes('\0')) return;
+  const all = text.split(/\r\n|\n|\r/);
+  for (let start = 0; start < all.length; start += lines) {
+    const values: string[] = [];
+    for (const line of all.slice(start, start + lines)) {
+      const value = lineValue(line);
+      if (value !== null) values.push(value.toFixed(4));
+    }
+    yield values;
+  }
+}
+
+const pause = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+
+/**
+ * parseMeasurementFile in slices of lines with a pause between them, so that a file of 500,000
+ * lines never holds the page for long.
+ */
+export async function parseMeasurementFileInSlices(text: string): Promise<string[]> {
+  const values: string[] = [];
+  for (const slice of measurementSlices(text, linesPerSlice)) {
+    for (const value of slice) values.push(value);
+    await pause();
   }
   return values;
 }

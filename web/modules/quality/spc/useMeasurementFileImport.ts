@@ -1,6 +1,6 @@
 import { useCallback } from 'react';
 import { toast } from '../../../shell/toast';
-import { decodeMeasurementFile, parseMeasurementFile } from './measurementFile';
+import { decodeMeasurementFile, parseMeasurementFileInSlices } from './measurementFile';
 
 // A measurement list of 800,000 values fits in 8 MB; larger files would block the page for seconds.
 const maxFileBytes = 8 * 1024 * 1024;
@@ -21,7 +21,7 @@ export function useMeasurementFileImport(setMeasurementsText: (text: string) => 
         return;
       }
       if (text === '') return;
-      const values = parseMeasurementFile(text);
+      const values = await parseMeasurementFileInSlices(text);
       if (values.length === 0) {
         toast.error('CSV dosyasında sayısal veri bulunamadı.');
         return;
