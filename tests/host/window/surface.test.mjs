@@ -11,7 +11,7 @@ const driven = useDrivenHost({
   async open(session) {
     await clickWhenShown(session, 'Yüzey Pürüzlülüğü (Ra)');
     await waitFor('the drawn profile', () =>
-      session.execute(`return document.body.textContent.includes('f_max ≤ 0.202') && !!document.querySelector('.recharts-area-area');`),
+      session.execute(`return document.body.textContent.includes('f_max ≤ 0.202') && !!document.querySelector('.profile-curve');`),
     );
   },
 });

@@ -76,7 +76,7 @@ describe('SurfaceRoughnessView', () => {
     await userEvent.click(pngButton());
     const [element, name] = vi.mocked(exportElementPng).mock.calls[0];
     expect(name).toBe('yuzey_profil_ra_0.88.png');
-    expect(element.querySelector('.recharts-responsive-container')).not.toBeNull();
+    expect(element.contains(screen.getByText('İlerleme f (mm/dev)'))).toBe(false);
     expect(toast.success).toHaveBeenCalledWith('Yüzey profili grafiği PNG olarak indirildi!');
 
     vi.mocked(exportElementPng).mockResolvedValueOnce({ saved: false, reason: 'Disk dolu' });

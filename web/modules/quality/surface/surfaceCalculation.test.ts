@@ -57,6 +57,15 @@ describe('calculateSurfaceOutcome', () => {
     expect(calculateSurfaceOutcome(0.8, feed, target)).toBeNull();
   });
 
+  it('keeps the profile array for a target change and samples anew for a feed or radius change', () => {
+    const first = calculateSurfaceOutcome(0.8, '0.15', '1.6')!;
+    const retargeted = calculateSurfaceOutcome(0.8, '0.15 mm', '0.8', first)!;
+    expect(retargeted.profile).toBe(first.profile);
+    expect(retargeted.result.maxFeedForTargetRa).toBeLessThan(first.result.maxFeedForTargetRa);
+    expect(calculateSurfaceOutcome(0.8, '0.2', '0.8', first)!.profile).not.toBe(first.profile);
+    expect(calculateSurfaceOutcome(0.4, '0.15', '0.8', first)!.profile).not.toEqual(first.profile);
+  });
+
   it('reads a decimal comma and computes a feed of 0.0005 as 0.001 (N2)', () => {
     expect(calculateSurfaceOutcome(0.4, '0,15', '1,6')?.result.rthUm).toBeCloseTo(7.03125, 10);
     expect(calculateSurfaceOutcome(0.8, '0.0005', '1.6')?.result).toMatchObject({ feedMmRev: 0.001, isoGrade: expect.stringMatching(/^N2 /) });

@@ -12,19 +12,33 @@ export const profilePointCount = 300;
 export interface SurfaceOutcome {
   result: SurfaceResult;
   profile: SurfaceProfilePoint[];
+  /** The feed (mm/rev) and radius the profile was sampled for. */
+  profileFor: { feed: number; radius: NoseRadius };
 }
 
 const finite = (result: SurfaceResult) =>
   [result.rthUm, result.raUm, result.maxFeedForTargetRa].every((value) => Number.isFinite(value));
 
-export function calculateSurfaceOutcome(radius: NoseRadius, feedText: string, targetText: string): SurfaceOutcome | null {
+/**
+ * The outcome of the typed values, or null when they are refused. A target change keeps the
+ * `previous` profile (the same array), so the chart is not drawn again for it.
+ */
+export function calculateSurfaceOutcome(
+  radius: NoseRadius,
+  feedText: string,
+  targetText: string,
+  previous: SurfaceOutcome | null = null,
+): SurfaceOutcome | null {
   const feed = readLeadingNumber(feedText);
   const target = readLeadingNumber(targetText);
   if (feed === null || target === null || feed <= 0 || target <= 0) return null;
   const result = calculateSurface(feed, radius, target);
   // A feed or target near the float range (1e200) leaves Rth or the safe feed infinite.
   if (!finite(result)) return null;
-  return { result, profile: surfaceProfile(feed, radius, profilePointCount) };
+  if (previous && previous.profileFor.feed === feed && previous.profileFor.radius === radius) {
+    return { ...previous, result };
+  }
+  return { result, profile: surfaceProfile(feed, radius, profilePointCount), profileFor: { feed, radius } };
 }
 
 /**

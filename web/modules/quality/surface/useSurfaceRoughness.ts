@@ -17,7 +17,7 @@ export const defaultSurfaceInputs: SurfaceInputs = { radius: 0.8, feed: '0.15', 
 
 function withInputs(state: SurfaceState, changes: Partial<SurfaceInputs>): SurfaceState {
   const inputs = { ...state.inputs, ...changes };
-  const outcome = calculateSurfaceOutcome(inputs.radius, inputs.feed, inputs.target) ?? state.outcome;
+  const outcome = calculateSurfaceOutcome(inputs.radius, inputs.feed, inputs.target, state.outcome) ?? state.outcome;
   return { inputs, outcome };
 }
 

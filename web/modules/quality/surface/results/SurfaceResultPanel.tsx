@@ -33,7 +33,7 @@ export const SurfaceResultPanel = forwardRef<HTMLDivElement, Props>(function Sur
         </button>
       </div>
       <div ref={chartRef} className="flex-1 min-h-[220px] my-3 p-3 rounded-2xl border border-border-card bg-bg-entry">
-        <SurfaceProfileChart profile={outcome?.profile ?? noPoints} result={result} />
+        <SurfaceProfileChart profile={outcome?.profile ?? noPoints} raUm={result?.raUm ?? null} rthUm={result?.rthUm ?? null} />
       </div>
       {result && (
         <div className="grid grid-cols-3 gap-3">

@@ -1,0 +1,130 @@
+// Runs inside the page (chromium or the host window): changes each field of the cutting data,
+// surface roughness and thread views the way typing does and times it until the second frame.
+// Installed as window.machiningViewsBench; every function resolves to plain data.
+(() => {
+  const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now())));
+  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  const buttonWithText = (text) => [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === text);
+  const fieldLabelled = (text) => {
+    const label = [...document.querySelectorAll('label')].find((l) => l.textContent.trim() === text);
+    return label && document.getElementById(label.htmlFor);
+  };
+  const prototypes = { INPUT: HTMLInputElement.prototype, SELECT: HTMLSelectElement.prototype };
+
+  async function waitUntil(probe, timeoutMs = 20000) {
+    const deadline = performance.now() + timeoutMs;
+    while (!probe()) {
+      if (performance.now() > deadline) throw new Error('timed out');
+      await sleep(10);
+    }
+  }
+
+  /** A value set as the browser sets it for a key or a pick, with the event React listens to. */
+  function change(element, value) {
+    Object.getOwnPropertyDescriptor(prototypes[element.tagName], 'value').set.call(element, value);
+    element.dispatchEvent(new Event(element.tagName === 'SELECT' ? 'change' : 'input', { bubbles: true }));
+  }
+
+  /** Nothing changed: the floor of the measure (an action right after a frame waits two frames). */
+  const idle = ['nothing (floor)', () => {}];
+
+  /** Median frame interval of the idle page, ms: the unit "within two frames" is measured in. */
+  async function frameInterval() {
+    const times = [await frame()];
+    for (let i = 0; i < 30; i += 1) times.push(await frame());
+    return median(times.slice(1).map((time, i) => time - times[i]));
+  }
+
+  /**
+   * Each action runs `rounds` times: from the event to the second frame after it, and whether the
+   * view's result text had already changed at the first frame (the change was in that frame).
+   */
+  async function timeActions(actions, resultText, rounds) {
+    const rows = [];
+    for (const [name, act] of actions) {
+      const toSecondFrame = [];
+      let changedByFirstFrame = 0;
+      for (let round = 0; round < rounds; round += 1) {
+        await frame();
+        const before = resultText();
+        const start = performance.now();
+        act(round);
+        await frame();
+        if (resultText() !== before) changedByFirstFrame += 1;
+        toSecondFrame.push((await frame()) - start);
+      }
+      rows.push({ name, medianMs: median(toSecondFrame), maxMs: Math.max(...toSecondFrame), changedByFirstFrame, rounds });
+    }
+    return rows;
+  }
+
+  const alternate = (...values) => (round) => values[round % values.length];
+  const typeInto = (label, values) => [label, (round) => change(fieldLabelled(label), values(round))];
+  const click = (name, texts) => [name, (round) => buttonWithText(texts(round)).click()];
+  const viewText = () => document.querySelector('main').textContent;
+
+  async function open(moduleLabel, heading) {
+    buttonWithText(moduleLabel).click();
+    await waitUntil(() => [...document.querySelectorAll('h2')].some((h) => h.textContent.trim() === heading));
+    await sleep(300);
+  }
+
+  async function cuttingData(rounds) {
+    await open('CNC Kesme & Güç', 'CNC Kesme Parametreleri');
+    // Both panels open, so their fields and tiles are measured too.
+    for (const toggle of [...document.querySelectorAll('button span')].filter((span) => span.textContent === 'Detay ▼')) {
+      toggle.closest('button').click();
+    }
+    await frame();
+    return timeActions(
+      [
+        idle,
+        typeInto('Takım Çapı D (mm)', alternate('40', '50.0')),
+        typeInto('Kesme Hızı Vc (m/dak)', alternate('200', '180.0')),
+        typeInto('Ağız Sayısı (z)', alternate('3', '4')),
+        typeInto('Diş Başı İlerleme fz (mm)', alternate('0.12', '0.15')),
+        typeInto('Eksenel Derinlik ap (mm)', alternate('3', '2.0')),
+        typeInto('Radyal Genişlik ae (mm)', alternate('20', '35.0')),
+        typeInto('Tezgâh Verimi (η)', alternate('0.7', '0.85')),
+        typeInto('İş Parçası Malzemesi', alternate('4140', 'C45')),
+        typeInto('Kesme Süresi (sn/parça)', alternate('60', '45')),
+        typeInto('Uç Fiyatı (₺)', alternate('200', '180')),
+        typeInto('Tezgâh Boşta Gücü P_boşta (kW)', alternate('3', '2.5')),
+        click('mode', alternate('Tornalama', 'Frezeleme')),
+      ],
+      viewText,
+      rounds,
+    );
+  }
+
+  async function surfaceRoughness(rounds) {
+    await open('Yüzey Pürüzlülüğü (Ra)', 'Yüzey Kinematiği (Ra/Rz)');
+    // The chart's path counts as the result: its redraw is what the profile costs.
+    const chartAndCards = () => (document.querySelector('.profile-curve')?.getAttribute('d') ?? '') + viewText();
+    return timeActions(
+      [
+        typeInto('İlerleme f (mm/dev)', alternate('0.2', '0.15')),
+        typeInto('Hedef Ra Değeri (µm)', alternate('0.8', '1.6')),
+        click('nose radius', alternate('0.4', '0.8')),
+      ],
+      chartAndCards,
+      rounds,
+    );
+  }
+
+  async function threadTable(rounds) {
+    await open('Diş & Kılavuz Tablosu', 'Vida & Kılavuz Standartları');
+    return timeActions(
+      [
+        typeInto('Kılavuz Çekme Devri (N, dev/dak)', alternate('800', '400')),
+        click('size', alternate('M12', 'M8')),
+        click('series', alternate('İnce', 'Metrik')),
+      ],
+      viewText,
+      rounds,
+    );
+  }
+
+  window.machiningViewsBench = { frameInterval, cuttingData, surfaceRoughness, threadTable };
+})();
