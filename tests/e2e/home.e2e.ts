@@ -49,6 +49,22 @@ describe('home dashboard', () => {
     await expect.poll(() => page.getByTitle(chipTitle).innerText()).toMatch(/IŞ\s+ilk şef\s+2\. Vardiya/);
   });
 
+  it('keeps the cards where they were for a name of 5,000 letters, cut in the chip', async () => {
+    session = await openApp();
+    const { page } = session;
+    const firstCard = page.getByRole('button', { name: /Proje Arşivi/ });
+    const before = await firstCard.boundingBox();
+    await page.getByTitle(chipTitle).click();
+    await page.getByRole('dialog').getByLabel('Operatör Adı').fill('Ş'.repeat(5000));
+    await page.getByRole('dialog').getByRole('button', { name: 'Kaydet' }).click();
+    await page.getByText('Operatör ve istasyon profili güncellendi!').waitFor();
+    expect(await firstCard.boundingBox()).toEqual(before);
+    const chip = (await page.getByTitle(chipTitle).boundingBox())!;
+    expect(chip.width).toBeLessThanOrEqual(352);
+    expect(chip.x + chip.width).toBeLessThanOrEqual(1360);
+    expect(await page.getByTitle('Ş'.repeat(5000)).count()).toBe(1);
+  });
+
   it('says the profile was not stored when storage refuses the write', async () => {
     session = await openApp({
       initScript: () => {

@@ -75,6 +75,21 @@ describe('theme choice', () => {
     await expect.poll(() => app!.page.getByRole('group', { name: 'Tema seçimi' }).count()).toBe(0);
   });
 
+  it('stays open while a slow pointer moves down from the button to "Siyah", which then applies', async () => {
+    app = await openApp();
+    const page = app.page;
+    const button = (await page.getByRole('button', { name: 'Tema' }).boundingBox())!;
+    await page.mouse.move(button.x + button.width / 2, button.y + button.height / 2);
+    const option = (await page.getByRole('button', { name: 'Siyah' }).boundingBox())!;
+    // Straight down across the gap, then along the row: 40 steps, as a hand moves.
+    const target = { x: option.x + option.width / 2, y: option.y + option.height / 2 };
+    await page.mouse.move(button.x + button.width / 2, target.y, { steps: 20 });
+    await page.mouse.move(target.x, target.y, { steps: 20 });
+    await page.mouse.down();
+    await page.mouse.up();
+    await expect.poll(() => htmlClass(app!)).toBe('theme-black');
+  });
+
   it('comes back after a reload, with its option highlighted', async () => {
     app = await openApp();
     await chooseTheme(app, 'Siyah');

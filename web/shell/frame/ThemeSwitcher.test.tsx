@@ -26,11 +26,13 @@ describe('theme switcher', () => {
     await waitFor(() => expect(popOver()).toBeNull());
   });
 
-  it('toggles with clicks while the pointer rests on it', async () => {
+  it('keeps the pop-over the pointer opened on the first click, then toggles with clicks', async () => {
     const user = userEvent.setup();
     render(<FrameWithStandInView />);
     const button = screen.getByRole('button', { name: 'Tema' });
     await user.hover(button);
+    await user.click(button);
+    expect(popOver()).not.toBeNull();
     await user.click(button);
     await waitFor(() => expect(popOver()).toBeNull());
     await user.click(button);

@@ -1,5 +1,5 @@
 import { AnimatePresence, motion } from 'framer-motion';
-import { useState } from 'react';
+import { useRef, useState } from 'react';
 import { PaletteIcon } from '../icons';
 import { useAppStore } from '../store';
 import type { ThemeId } from '../theme/themeId';
@@ -12,6 +12,20 @@ const popOverMotion = { opacity: 0, y: -6, scale: 0.95 };
 export function ThemeSwitcher() {
   const { theme, setTheme } = useAppStore();
   const [open, setOpen] = useState(false);
+  // The pointer opened the pop-over a moment before the click that was meant to open it: that
+  // first click keeps it open instead of closing it under the user's hand.
+  const openedByPointer = useRef(false);
+
+  const openUnderPointer = () => {
+    if (open) return;
+    openedByPointer.current = true;
+    setOpen(true);
+  };
+  const toggleByClick = () => {
+    const keepOpen = open && openedByPointer.current;
+    openedByPointer.current = false;
+    if (!keepOpen) setOpen((isOpen) => !isOpen);
+  };
 
   const choose = (id: ThemeId) => {
     try {
@@ -24,11 +38,11 @@ export function ThemeSwitcher() {
   };
 
   return (
-    <div className="relative flex items-center" onMouseEnter={() => setOpen(true)} onMouseLeave={() => setOpen(false)}>
+    <div className="relative flex items-center" onMouseEnter={openUnderPointer} onMouseLeave={() => setOpen(false)}>
       <motion.button
         type="button"
         aria-expanded={open}
-        onClick={() => setOpen((isOpen) => !isOpen)}
+        onClick={toggleByClick}
         whileHover={{ scale: 1.05 }}
         whileTap={{ scale: 0.95 }}
         className="flex items-center gap-1.5 rounded-full border border-border-card bg-bg-entry px-[14px] py-1.5 text-xs font-semibold text-text-primary shadow-[0_0_15px_rgba(2,132,199,0.25)] transition-colors duration-200 hover:border-accent"
@@ -38,23 +52,29 @@ export function ThemeSwitcher() {
       </motion.button>
       <AnimatePresence>
         {open && (
+          // The transparent top padding bridges the 10 px between the button and the options, so
+          // the pointer crossing it stays inside the wrapper and the pop-over stays open.
           <motion.div
-            role="group"
-            aria-label="Tema seçimi"
             initial={popOverMotion}
             animate={{ opacity: 1, y: 0, scale: 1 }}
             exit={popOverMotion}
             transition={{ duration: 0.15, ease: 'easeOut' }}
-            className="absolute right-0 top-10 z-50 flex gap-1 rounded-2xl border border-border-card bg-bg-card p-1 shadow-2xl backdrop-blur-md"
+            className="absolute right-0 top-full z-50 pt-2.5"
           >
-            {themeOptions.map((option) => (
-              <ThemeOptionButton
-                key={option.id}
-                option={option}
-                current={option.id === theme}
-                onChoose={() => choose(option.id)}
-              />
-            ))}
+            <div
+              role="group"
+              aria-label="Tema seçimi"
+              className="flex gap-1 rounded-2xl border border-border-card bg-bg-card p-1 shadow-2xl backdrop-blur-md"
+            >
+              {themeOptions.map((option) => (
+                <ThemeOptionButton
+                  key={option.id}
+                  option={option}
+                  current={option.id === theme}
+                  onChoose={() => choose(option.id)}
+                />
+              ))}
+            </div>
           </motion.div>
         )}
       </AnimatePresence>

@@ -5,6 +5,12 @@ import type { ThemeId } from '../theme/themeId';
 import { toast } from '../toast';
 import { resetFrameState } from './frameTestSupport';
 import { ToastHost } from './ToastHost';
+import { useModalPresence } from '../ui/modalPresence';
+
+function Dialog({ open }: { open: boolean }) {
+  useModalPresence(open);
+  return null;
+}
 
 beforeEach(resetFrameState);
 
@@ -41,5 +47,25 @@ describe('toast host', () => {
       expect(item).toHaveAttribute('data-rich-colors', 'true');
       expect(item.querySelector('button[data-close-button]')).not.toBeNull();
     }
+  });
+
+  it('moves the toasts to the bottom while a modal dialog is open, and back when it closes', async () => {
+    const view = render(
+      <>
+        <ToastHost />
+        <Dialog open />
+      </>,
+    );
+    act(() => toast.info('Ölçüm alındı.'));
+    const toaster = () => screen.getByText('Ölçüm alındı.').closest('[data-sonner-toaster]');
+    await screen.findByText('Ölçüm alındı.');
+    expect(toaster()).toHaveAttribute('data-y-position', 'bottom');
+    view.rerender(
+      <>
+        <ToastHost />
+        <Dialog open={false} />
+      </>,
+    );
+    expect(toaster()).toHaveAttribute('data-y-position', 'top');
   });
 });

@@ -104,6 +104,15 @@ describe('GcodeWorkbenchView', () => {
     expect(screen.getByText('Kusursuz Kod & Güvenli Strok')).toBeInTheDocument();
   });
 
+  it('keeps the list open through an emptied editor and a new program', async () => {
+    render(<GcodeWorkbenchView />);
+    setProgram('T02 M06\nG00 X0\nM30');
+    await openCards();
+    setProgram('');
+    setProgram('T03 M06\nG00 X0');
+    expect(screen.getByRole('button', { name: /Gizle/ })).toHaveAttribute('aria-expanded', 'true');
+  });
+
   it('says so when a fix finds nothing to change', async () => {
     render(<GcodeWorkbenchView />);
     setProgram('T02 M06\nG00 X0\nM30');

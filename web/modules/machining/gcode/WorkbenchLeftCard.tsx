@@ -1,4 +1,4 @@
-import { memo } from 'react';
+import { memo, useCallback, useState } from 'react';
 import { LightningIcon, TerminalIcon } from '../../../shell/icons';
 import { DiagnosticsPanel } from './diagnostics/DiagnosticsPanel';
 import type { FixId } from './diagnostics/diagnosticTexts';
@@ -25,6 +25,10 @@ interface Props {
 
 /** Limits, editor, run button and diagnostics; memoised so playback ticks do not redraw the editor. */
 export const WorkbenchLeftCard = memo(function WorkbenchLeftCard(props: Props) {
+  // Folded at first; the list keeps its fold state for the view's lifetime, through new analyses
+  // and an emptied editor alike.
+  const [diagnosticsUnfolded, setDiagnosticsUnfolded] = useState(false);
+  const toggleDiagnostics = useCallback(() => setDiagnosticsUnfolded((open) => !open), []);
   return (
     <aside className="w-96 shrink-0 flex flex-col gap-4 p-4 rounded-2xl bg-bg-card border border-border-card overflow-y-auto">
       <h2 className="flex items-center gap-2 text-sm font-bold text-text-primary">
@@ -48,7 +52,12 @@ export const WorkbenchLeftCard = memo(function WorkbenchLeftCard(props: Props) {
         Simülasyonu Çalıştır & Tara
       </button>
       {props.findings && (
-        <DiagnosticsPanel findings={props.findings} onApplyFix={props.onApplyFix} />
+        <DiagnosticsPanel
+          findings={props.findings}
+          onApplyFix={props.onApplyFix}
+          unfolded={diagnosticsUnfolded}
+          onToggleFold={toggleDiagnostics}
+        />
       )}
     </aside>
   );

@@ -1,5 +1,6 @@
 import { memo, useCallback, useMemo, useRef } from 'react';
 import { toast } from '../../../shell/toast';
+import { useModalPresence } from '../../../shell/ui/modalPresence';
 import { CaliperEntry } from './CaliperEntry';
 import { CaliperFooter } from './CaliperFooter';
 import { CaliperHeader } from './CaliperHeader';
@@ -34,6 +35,7 @@ export const CaliperDesk = memo(function CaliperDesk(props: CaliperDeskProps) {
   const initialMeasurements = props.initialMeasurements ?? noMeasurements;
   const entry = useRef<HTMLInputElement>(null);
   const limits = useMemo(() => ({ nominal, usl, lsl }), [nominal, usl, lsl]);
+  useModalPresence(isOpen);
   const desk = useCaliperDesk({ isOpen, limits, initialMeasurements, focusEntry: () => entry.current?.focus() });
   const display = displayFigures(desk.current, limits);
   const figures = useMemo(() => listFigures(desk.readings, nominal), [desk.readings, nominal]);

@@ -17,7 +17,7 @@ export function OperatorChip({ operator, shift, onOpen }: OperatorChipProps) {
       onClick={onOpen}
       whileHover={{ scale: 1.02 }}
       whileTap={{ scale: 0.98 }}
-      className="group flex items-center gap-[14px] rounded-2xl border border-border-card bg-bg-card px-4 py-2.5 text-left shadow-sm"
+      className="group flex min-w-0 max-w-[22rem] items-center gap-[14px] rounded-2xl border border-border-card bg-bg-card px-4 py-2.5 text-left shadow-sm"
     >
       <span
         className="relative h-8 w-8 shrink-0 rounded-xl"
@@ -30,8 +30,11 @@ export function OperatorChip({ operator, shift, onOpen }: OperatorChipProps) {
           {operatorInitials(operator)}
         </span>
       </span>
-      <span className="flex flex-col">
-        <span className="text-xs font-bold leading-tight text-text-primary">{operator ?? ''}</span>
+      {/* A long name is cut with an ellipsis so the chip keeps its place; the whole name on hover. */}
+      <span className="flex min-w-0 flex-col">
+        <span className="truncate text-xs font-bold leading-tight text-text-primary" title={operator ?? ''}>
+          {operator ?? ''}
+        </span>
         <span className="font-mono text-[10px] text-text-secondary">{shiftLabel(shift)}</span>
       </span>
       <span className="ml-1 rounded-lg bg-bg-entry p-1.5 text-text-secondary group-hover:text-text-primary">

@@ -2,6 +2,7 @@ import { motion } from 'framer-motion';
 import { fieldClassNames, fieldLabelClassNames, LabelledField } from '../../forms';
 import { CheckIcon, CloseIcon, UserIcon } from '../../icons';
 import { defaultOperatorName } from '../../settings';
+import { useModalPresence } from '../../ui/modalPresence';
 import { shiftOptions, type ProfileForm } from './operatorProfile';
 
 interface OperatorProfileModalProps {
@@ -16,6 +17,7 @@ interface OperatorProfileModalProps {
  * the buttons close it, and there is no form element, so Enter in a field saves nothing.
  */
 export function OperatorProfileModal({ form, onChange, onSave, onClose }: OperatorProfileModalProps) {
+  useModalPresence(true);
   const edit = (field: keyof ProfileForm) => (text: string) => onChange({ ...form, [field]: text });
   return (
     <div className="fixed inset-0 z-[100] flex items-center justify-center bg-[#0009] p-4 backdrop-blur-[4px]">

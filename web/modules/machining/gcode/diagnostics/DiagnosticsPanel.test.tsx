@@ -2,6 +2,7 @@
 // every card keeps its estimated height and the list its fallback height.
 import { fireEvent, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
+import { type ComponentProps, useState } from 'react';
 import { describe, expect, it, vi } from 'vitest';
 import { DiagnosticsPanel } from './DiagnosticsPanel';
 import { findingsOf, type Finding } from './testing/findings';
@@ -15,8 +16,14 @@ const strokeErrors = (count: number) =>
   ]);
 const programEnd: Finding = ['programEnd', 0, 'Program sonu komutu (M30 veya M02) bulunamadı.'];
 
+/** The panel with its fold state held by a parent, as the workbench holds it. */
+function Panel(props: Omit<ComponentProps<typeof DiagnosticsPanel>, 'unfolded' | 'onToggleFold'>) {
+  const [unfolded, setUnfolded] = useState(false);
+  return <DiagnosticsPanel {...props} unfolded={unfolded} onToggleFold={() => setUnfolded((open) => !open)} />;
+}
+
 async function openPanel(errors: readonly Finding[], warnings: readonly Finding[], onApplyFix = vi.fn()) {
-  const view = render(<DiagnosticsPanel findings={findingsOf(errors, warnings)} onApplyFix={onApplyFix} />);
+  const view = render(<Panel findings={findingsOf(errors, warnings)} onApplyFix={onApplyFix} />);
   await userEvent.click(screen.getByRole('button', { name: /Çözümleri Gör/ }));
   const list = screen.getByRole('list');
   const scrollTo = (top: number) => {
@@ -61,7 +68,7 @@ describe('DiagnosticsPanel with many findings', () => {
   it('keeps the list open and drawn for a new analysis with fewer findings', async () => {
     const { list, scrollTo, rerender, onApplyFix } = await openPanel(strokeErrors(10_000), [programEnd]);
     scrollTo(1e9);
-    rerender(<DiagnosticsPanel findings={findingsOf(strokeErrors(2), [])} onApplyFix={onApplyFix} />);
+    rerender(<Panel findings={findingsOf(strokeErrors(2), [])} onApplyFix={onApplyFix} />);
     scrollTo(0);
     expect(screen.getByRole('button', { name: /Gizle/ })).toHaveAttribute('aria-expanded', 'true');
     expect(list.getAllByRole('listitem').map((card) => card.querySelector('span')!.textContent)).toEqual([

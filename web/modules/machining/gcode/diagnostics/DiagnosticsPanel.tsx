@@ -1,4 +1,4 @@
-import { memo, useMemo, useState } from 'react';
+import { memo, useMemo } from 'react';
 import { AlertCircleIcon, CheckIcon, ShieldIcon } from '../../../../shell/icons';
 import { buildDiagnostics } from './buildDiagnostics';
 import type { FixId } from './diagnosticTexts';
@@ -8,12 +8,13 @@ import type { AnalysisFindings } from './findingLists';
 interface Props {
   findings: AnalysisFindings;
   onApplyFix: (fixId: FixId) => void;
+  /** The fold state belongs to the workbench, so it outlives an emptied editor. */
+  unfolded: boolean;
+  onToggleFold: () => void;
 }
 
 /** The findings of the analysis as cards with their causes, remedies and one-click fixes. */
-export const DiagnosticsPanel = memo(function DiagnosticsPanel({ findings, onApplyFix }: Props) {
-  // Folded at first; a new analysis keeps the fold state.
-  const [unfolded, setUnfolded] = useState(false);
+export const DiagnosticsPanel = memo(function DiagnosticsPanel({ findings, onApplyFix, unfolded, onToggleFold }: Props) {
   // Cards are listed only while the list is open: a program can give a message per line.
   const diagnostics = useMemo(() => (unfolded ? buildDiagnostics(findings) : null), [unfolded, findings]);
   const errorCount = findings.errors.length;
@@ -45,7 +46,7 @@ export const DiagnosticsPanel = memo(function DiagnosticsPanel({ findings, onApp
             type="button"
             aria-expanded={unfolded}
             className="w-full flex items-center justify-between px-3 py-2 text-xs"
-            onClick={() => setUnfolded((open) => !open)}
+            onClick={onToggleFold}
           >
             <span className="flex items-center gap-1.5 font-semibold text-text-primary">
               <AlertCircleIcon className={`w-3.5 h-3.5 ${errorCount > 0 ? 'text-accent-red' : 'text-accent-yellow'}`} />
