@@ -1,5 +1,5 @@
 #include "app/application_entry.hpp"
 
-// Arguments are ignored: the program has no options, and none reach GTK (which would act on
-// --display or --help).
+// No argument reaches GTK (which would act on --display or --help); the only one the host reads,
+// the automation switch, it takes from the process's command line itself.
 int main() { return meridex::applicationEntry(); }

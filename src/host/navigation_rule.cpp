@@ -22,10 +22,7 @@ bool staysInApplication(std::string_view uri, std::string_view origin) {
     const std::string_view rest = uri.substr(origin.size());
     if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#') return true;
   }
-  constexpr std::array pageContent = {std::string_view("about:"), std::string_view("blob:"),
-                                      std::string_view("data:")};
-  return std::any_of(pageContent.begin(), pageContent.end(),
-                     [&](std::string_view scheme) { return startsWithIgnoringCase(uri, scheme); });
+  return false;
 }
 
 bool opensInDefaultHandler(std::string_view uri) {

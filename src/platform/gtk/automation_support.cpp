@@ -1,8 +1,36 @@
 #include "platform/gtk/automation_support.hpp"
 
-namespace meridex::gtk {
+#include <string>
 
-bool automationRequested() { return g_getenv("WEBKIT_INSPECTOR_SERVER") != nullptr; }
+#include "host/automation_switch.hpp"
+
+namespace meridex::gtk {
+namespace {
+
+constexpr const char* inspectorServerVariable = "WEBKIT_INSPECTOR_SERVER";
+
+bool startedWithAutomationSwitch() {
+  gchar* commandLine = nullptr;
+  gsize length = 0;
+  if (!g_file_get_contents("/proc/self/cmdline", &commandLine, &length, nullptr)) return false;
+  const bool found = hasAutomationSwitch(std::string_view(commandLine, length));
+  g_free(commandLine);
+  return found;
+}
+
+}  // namespace
+
+bool automationRequested() {
+  static const bool requested = startedWithAutomationSwitch() && g_getenv(inspectorServerVariable) != nullptr;
+  return requested;
+}
+
+void withholdInspectorUnlessAutomated() {
+  if (automationRequested()) return;
+  // Either variable makes the web engine listen for remote inspectors on a TCP port.
+  g_unsetenv(inspectorServerVariable);
+  g_unsetenv("WEBKIT_INSPECTOR_HTTP_SERVER");
+}
 
 AutomationSupport::AutomationSupport(WebKitWebContext* context, WebKitWebView* mainView, std::string applicationName,
                                      SemanticVersion version)

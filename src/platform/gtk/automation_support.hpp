@@ -7,9 +7,14 @@
 
 namespace meridex::gtk {
 
-// True when WebKitWebDriver started this process (it sets WEBKIT_INSPECTOR_SERVER): then the web
-// view must be created as controlled by automation.
+// True when the host was started for automation: with the --automation switch (the driver passes
+// it from the session's "args") and with WEBKIT_INSPECTOR_SERVER, which the driver sets. Then the
+// web view must be created as controlled by automation.
 bool automationRequested();
+
+// Removes the inspector-server variables from the environment unless the host was started for
+// automation; called before the web engine starts, which would otherwise open that port.
+void withholdInspectorUnlessAutomated();
 
 // Lets WebKitWebDriver drive the main web view: the session is named after the package and gets
 // the existing view instead of a new window.

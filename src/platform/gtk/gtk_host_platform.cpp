@@ -9,6 +9,7 @@
 #include "host/application_origin.hpp"
 #include "platform/gtk/app_scheme_handler.hpp"
 #include "platform/gtk/automation_support.hpp"
+#include "platform/gtk/closed_network.hpp"
 #include "platform/gtk/command_bridge_channel.hpp"
 #include "platform/gtk/download_channel.hpp"
 #include "platform/gtk/gobject_ref.hpp"
@@ -62,6 +63,7 @@ Result<ExitStatus> GtkHostPlatform::run_impl(const ApplicationContext& context) 
   // No arguments reach GTK: the program has no options.
   if (!gtk_init_check(nullptr, nullptr)) return HostError{"cannot open the display (gtk_init_check failed)"};
   const ApplicationConfig& config = context.config;
+  withholdInspectorUnlessAutomated();
 
   GObjectRef<WebKitWebContext> webContext(createWebContext(config.identifier));
   registerAppScheme(webContext.get(), context.packagedFiles);
@@ -86,6 +88,12 @@ Result<ExitStatus> GtkHostPlatform::run_impl(const ApplicationContext& context) 
   // window.close() from the page, or a WebDriver "close window", closes the main window.
   g_signal_connect(webView.get(), "close", G_CALLBACK(closeWindowOfView), window);
 
+  // Compiling waits in a main loop of its own, so it comes after the automation handlers are connected.
+  if (auto closed = closeNetwork(pageContent.get(), profileCacheDirectory(config.identifier) + "/content-rules",
+                                 pageOrigin(config));
+      !closed) {
+    return closed.error();
+  }
   webkit_web_view_load_uri(webView.get(), startUri(config).c_str());
   gtk_widget_show_all(window);
   gtk_main();

@@ -58,9 +58,9 @@ const clickButtonScript = `
   button.click();
   return true;`;
 
-// One WebDriver session; by default on the real host window, else on the browser `browser` names
-// (for benchmarks beside Debian's MiniBrowser).
-export async function openSession(driver, browser = { name: applicationName, binary: hostBinary, args: [] }) {
+// One WebDriver session; by default on the real host window (started with its automation switch),
+// else on the browser `browser` names (for benchmarks beside Debian's MiniBrowser).
+export async function openSession(driver, browser = { name: applicationName, binary: hostBinary, args: ['--automation'] }) {
   const call = (method, path, body) => command(driver.base, method, path, body);
   const created = await call('POST', '/session', {
     capabilities: {
