@@ -46,7 +46,8 @@ export default tseslint.config(
     },
   },
   {
-    // Theme colours only through the token classes of tailwind.config.ts (bg-bg-card), never bg-[var(--…)].
+    // Theme colours only through the token classes of tailwind.config.ts (bg-bg-card), never bg-[var(--…)];
+    // the store only through selectors.
     files: ['web/**/*.{ts,tsx}'],
     rules: {
       'no-restricted-syntax': [
@@ -55,6 +56,11 @@ export default tseslint.config(
           selector,
           message: 'Use the theme token classes of tailwind.config.ts (bg-bg-card, text-text-primary, ...).',
         })),
+        {
+          // A component re-renders for what it selects, not for every change of the store.
+          selector: "CallExpression[callee.name='useAppStore'][arguments.length=0]",
+          message: 'Read the store through a selector: useAppStore((s) => s.member).',
+        },
       ],
     },
   },

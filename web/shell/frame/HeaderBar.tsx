@@ -2,7 +2,8 @@ import { useAppStore } from '../store';
 import { ThemeSwitcher } from './ThemeSwitcher';
 
 export function HeaderBar() {
-  const { sidebarExpanded, toggleSidebar } = useAppStore();
+  const sidebarExpanded = useAppStore((s) => s.sidebarExpanded);
+  const toggleSidebar = useAppStore((s) => s.toggleSidebar);
   const menuHint = sidebarExpanded ? 'Menüyü Daralt' : 'Menüyü Genişlet';
   return (
     <header className="flex h-14 shrink-0 items-center justify-between border-b border-border-card bg-bg-sidebar px-4">

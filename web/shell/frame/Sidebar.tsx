@@ -7,7 +7,9 @@ import { SidebarGroup } from './SidebarGroup';
 import { SidebarNavButton } from './SidebarNavButton';
 
 export function Sidebar() {
-  const { activeTab, sidebarExpanded: expanded, setActiveTab } = useAppStore();
+  const activeTab = useAppStore((s) => s.activeTab);
+  const expanded = useAppStore((s) => s.sidebarExpanded);
+  const setActiveTab = useAppStore((s) => s.setActiveTab);
   // 288 px / 16 px padding expanded, 80 px / 10 px collapsed; the ease-in-out curve is (0.4, 0, 0.2, 1).
   const frame = expanded ? 'w-72 p-4' : 'w-20 p-2.5';
   return (

@@ -10,7 +10,8 @@ import { themeOptions } from './themeOptions';
 const popOverMotion = { opacity: 0, y: -6, scale: 0.95 };
 
 export function ThemeSwitcher() {
-  const { theme, setTheme } = useAppStore();
+  const theme = useAppStore((s) => s.theme);
+  const setTheme = useAppStore((s) => s.setTheme);
   const [open, setOpen] = useState(false);
   // The pointer opened the pop-over a moment before the click that was meant to open it: that
   // first click keeps it open instead of closing it under the user's hand.

@@ -11,7 +11,7 @@ import { useOperatorProfile } from './profile/useOperatorProfile';
 
 /** The start view: operator chip, the four main modules, the five complementary ones. */
 export function HomeDashboard() {
-  const { setActiveTab } = useAppStore();
+  const setActiveTab = useAppStore((s) => s.setActiveTab);
   const profile = useOperatorProfile();
   const [archiveCount, setArchiveCount] = useState(0);
 

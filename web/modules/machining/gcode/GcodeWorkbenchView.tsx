@@ -19,9 +19,9 @@ import { WorkbenchLeftCard } from './WorkbenchLeftCard';
 /** The G-code module: stroke limits, editor, diagnostics with fixes, 2D/3D toolpath with playback. */
 export function GcodeWorkbenchView() {
   const program = useWorkbenchProgram();
-  const { text, textRef, setText, clearTexts } = program;
+  const { programDoc, textRef, setText, clearTexts } = program;
   const [mode, setMode] = useState<PlotMode>('2d');
-  const { analysed, limits, analyseNow } = useProgramAnalysis(text, program.limitTexts);
+  const { analysed, limits, analyseNow } = useProgramAnalysis(programDoc, program.limitTexts);
   const analysis = analysed?.analysis ?? null;
   const toolpath = analysis?.toolpath ?? null;
   const segmentCount = toolpath?.count ?? 0;
@@ -70,10 +70,10 @@ export function GcodeWorkbenchView() {
   return (
     <div className="h-full w-full flex gap-4 p-4 overflow-hidden bg-bg-app">
       <WorkbenchLeftCard
-        text={text}
+        programDoc={programDoc}
         limitTexts={program.limitTexts}
         findings={analysis}
-        onTextChange={program.setEdited}
+        onProgramChange={program.setEdited}
         onLimitChange={program.setLimit}
         onResetLimits={program.resetLimits}
         onSingleToolSample={program.loadSingleToolSample}

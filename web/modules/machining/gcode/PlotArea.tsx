@@ -24,7 +24,7 @@ export const PlotArea = forwardRef<HTMLDivElement, Props>(function PlotArea(
     return (
       <ToolpathPlot2D
         ref={plotRef}
-        segments={toolpath}
+        toolpath={toolpath}
         palette={toolPalette}
         currentSegmentIdx={currentSegmentIdx}
         currentPos={currentPos}
@@ -36,7 +36,7 @@ export const PlotArea = forwardRef<HTMLDivElement, Props>(function PlotArea(
   return (
     <div className="relative flex-1 my-2.5 min-h-[280px] rounded-2xl bg-bg-entry border border-border-card overflow-hidden">
       <ToolpathViewer3D
-        segments={toolpath}
+        toolpath={toolpath}
         palette={toolPalette}
         currentPos={currentPos}
         currentSegmentIdx={currentSegmentIdx}

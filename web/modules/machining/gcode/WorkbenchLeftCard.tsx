@@ -9,11 +9,11 @@ import { LimitFields } from './stroke/LimitFields';
 import type { Axis, LimitTexts } from './stroke/strokeLimits';
 
 interface Props {
-  text: ProgramDocument;
+  programDoc: ProgramDocument;
   limitTexts: LimitTexts;
   /** The findings of the current analysis; null without one. */
   findings: AnalysisFindings | null;
-  onTextChange: (text: ProgramDocument) => void;
+  onProgramChange: (doc: ProgramDocument) => void;
   onLimitChange: (axis: Axis, end: 'min' | 'max', text: string) => void;
   onResetLimits: () => void;
   onSingleToolSample: () => void;
@@ -37,8 +37,8 @@ export const WorkbenchLeftCard = memo(function WorkbenchLeftCard(props: Props) {
       </h2>
       <LimitFields texts={props.limitTexts} onChange={props.onLimitChange} onReset={props.onResetLimits} />
       <ProgramEditor
-        text={props.text}
-        onChange={props.onTextChange}
+        programDoc={props.programDoc}
+        onChange={props.onProgramChange}
         onSingleToolSample={props.onSingleToolSample}
         onMultiToolSample={props.onMultiToolSample}
         onClear={props.onClear}

@@ -26,7 +26,7 @@ function analyseProgram(doc: ProgramDocument, limits: StrokeLimits): AnalysedPro
   return { doc, text, limits, analysis: analyzeGcode(text, limits.x, limits.y, limits.z) };
 }
 
-export function useProgramAnalysis(text: ProgramDocument, limitTexts: LimitTexts) {
+export function useProgramAnalysis(programDoc: ProgramDocument, limitTexts: LimitTexts) {
   const { x, y, z } = limitTexts;
   const limits = useMemo(
     () => readStrokeLimits({ x, y, z }),
@@ -34,26 +34,26 @@ export function useProgramAnalysis(text: ProgramDocument, limitTexts: LimitTexts
     // eslint-disable-next-line react-hooks/exhaustive-deps
     [x.min, x.max, y.min, y.max, z.min, z.max],
   );
-  const immediate = text.length <= deferAnalysisAboveChars;
-  const immediateResult = useMemo(() => (immediate ? analyseProgram(text, limits) : null), [immediate, text, limits]);
+  const immediate = programDoc.length <= deferAnalysisAboveChars;
+  const immediateResult = useMemo(() => (immediate ? analyseProgram(programDoc, limits) : null), [immediate, programDoc, limits]);
   const [deferredResult, setDeferredResult] = useState<AnalysedProgram | null>(null);
 
   useEffect(() => {
     if (immediate) return;
-    const timer = setTimeout(() => setDeferredResult(analyseProgram(text, limits)), typingPauseMs);
+    const timer = setTimeout(() => setDeferredResult(analyseProgram(programDoc, limits)), typingPauseMs);
     return () => clearTimeout(timer);
-  }, [immediate, text, limits]);
+  }, [immediate, programDoc, limits]);
 
   const analysed = immediate ? immediateResult : deferredResult;
 
-  /** The analysis of exactly the current text and limits, made now if a pause is still pending. */
+  /** The analysis of exactly the current program and limits, made now if a pause is still pending. */
   const analyseNow = useCallback((): AnalysedProgram | null => {
     if (immediate) return immediateResult;
-    if (deferredResult && deferredResult.doc === text && deferredResult.limits === limits) return deferredResult;
-    const fresh = analyseProgram(text, limits);
+    if (deferredResult && deferredResult.doc === programDoc && deferredResult.limits === limits) return deferredResult;
+    const fresh = analyseProgram(programDoc, limits);
     setDeferredResult(fresh);
     return fresh;
-  }, [immediate, immediateResult, deferredResult, text, limits]);
+  }, [immediate, immediateResult, deferredResult, programDoc, limits]);
 
   return { analysed, limits, analyseNow };
 }

@@ -10,7 +10,8 @@ import { cycleTimeMinutes, minutesText } from './gcodeFormat';
 export const cycleTimeNotFiniteToast = 'İşleme süresi hesaplanamadı: programdaki çok büyük bir değer süreyi belirsiz kılıyor.';
 
 export function useWorkbenchExports(plotRef: RefObject<HTMLDivElement | null>) {
-  const { setGcodeCycleTimeMinutes, setActiveTab } = useAppStore();
+  const setGcodeCycleTimeMinutes = useAppStore((s) => s.setGcodeCycleTimeMinutes);
+  const setActiveTab = useAppStore((s) => s.setActiveTab);
 
   const downloadProgramFile = useCallback(async (text: string) => {
     // The editor's text exactly as typed, also when empty.

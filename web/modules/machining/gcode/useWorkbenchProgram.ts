@@ -7,17 +7,17 @@ import { sampleProgramMultiTool, sampleProgramSingleTool } from './sampleProgram
 import { emptyLimitTexts, sampleLimitTexts, type Axis, type LimitTexts } from './stroke/strokeLimits';
 
 export function useWorkbenchProgram() {
-  const [text, setDoc] = useState<ProgramDocument>(emptyProgram);
+  const [programDoc, setProgramDoc] = useState<ProgramDocument>(emptyProgram);
   const [limitTexts, setLimitTexts] = useState<LimitTexts>(emptyLimitTexts);
-  const docRef = useRef(text);
-  docRef.current = text;
+  const docRef = useRef(programDoc);
+  docRef.current = programDoc;
   /** The editor's text as one string, of the latest document even before the next render. */
   const textRef = useMemo(() => ({ get current() { return programString(docRef.current); } }), []);
 
   /** An edit made in the editor, which has already refused what it cannot hold. */
   const setEdited = useCallback((doc: ProgramDocument) => {
     docRef.current = doc;
-    setDoc(doc);
+    setProgramDoc(doc);
   }, []);
 
   /** A text from a sample, a fix or "Temizle". */
@@ -56,5 +56,5 @@ export function useWorkbenchProgram() {
     setLimitTexts(emptyLimitTexts);
   }, [setText]);
 
-  return { text, textRef, limitTexts, setText, setEdited, setLimit, resetLimits, loadSingleToolSample, loadMultiToolSample, clearTexts };
+  return { programDoc, textRef, limitTexts, setText, setEdited, setLimit, resetLimits, loadSingleToolSample, loadMultiToolSample, clearTexts };
 }

@@ -7,7 +7,8 @@ import { useFitCalculation } from './useFitCalculation';
 
 /** ISO 286 limits and fits: diameter and classes in, limits, clearances and bands out, limits to SPC. */
 export function LimitsFitsView() {
-  const { setSpcLimitsPayload, setActiveTab } = useAppStore();
+  const setSpcLimitsPayload = useAppStore((s) => s.setSpcLimitsPayload);
+  const setActiveTab = useAppStore((s) => s.setActiveTab);
   const [diameterText, setDiameterText] = useState('30.000');
   const [holeClass, setHoleClass] = useState('H7');
   const [shaftClass, setShaftClass] = useState('g6');

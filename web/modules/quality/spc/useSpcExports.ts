@@ -11,7 +11,7 @@ const errorMessage = (error: unknown) => (error instanceof Error ? error.message
 
 /** Archive save, chart PNG and quality certificate of the SPC view. */
 export function useSpcExports(spc: ReturnType<typeof useSpcAnalysis>, chartRef: RefObject<HTMLDivElement | null>) {
-  const { reportMetadata } = useAppStore();
+  const reportMetadata = useAppStore((s) => s.reportMetadata);
   const { formRef, resultsForCurrentForm } = spc;
 
   const saveToArchive = useCallback(async () => {

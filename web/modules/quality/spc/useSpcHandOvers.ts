@@ -13,7 +13,10 @@ const handOverDelayMs = 50;
 
 /** Applies the limits from the fit view and the records reopened from the archive. */
 export function useSpcHandOvers(spc: ReturnType<typeof useSpcAnalysis>): void {
-  const { spcLimitsPayload, setSpcLimitsPayload, spcRestorePayload, setSpcRestorePayload } = useAppStore();
+  const spcLimitsPayload = useAppStore((s) => s.spcLimitsPayload);
+  const setSpcLimitsPayload = useAppStore((s) => s.setSpcLimitsPayload);
+  const spcRestorePayload = useAppStore((s) => s.spcRestorePayload);
+  const setSpcRestorePayload = useAppStore((s) => s.setSpcRestorePayload);
   const { formRef, updateForm, analyseValues } = spc;
   // The 50 ms delays die with the view.
   const later = useOwnedTimeouts();

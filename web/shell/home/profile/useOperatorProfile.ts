@@ -8,7 +8,8 @@ import { profileChanges, profileFormFrom } from './operatorProfile';
  * keeps what was typed when the dialog is closed without saving.
  */
 export function useOperatorProfile() {
-  const { reportMetadata, setReportMetadata } = useAppStore();
+  const reportMetadata = useAppStore((s) => s.reportMetadata);
+  const setReportMetadata = useAppStore((s) => s.setReportMetadata);
   const [open, setOpen] = useState(false);
   const [formSource, setFormSource] = useState(reportMetadata);
   const [form, setForm] = useState(() => profileFormFrom(reportMetadata));

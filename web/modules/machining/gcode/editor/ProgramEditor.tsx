@@ -1,13 +1,13 @@
-import type { Text } from '@codemirror/state';
 import { memo } from 'react';
 import { LayersIcon } from '../../../../shell/icons';
 import { toast } from '../../../../shell/toast';
 import { exceedsEditorCapacity, programTooLongToast } from './editorCapacity';
 import { MonospaceCodeEditor } from './MonospaceCodeEditor';
+import type { ProgramDocument } from './programDocument';
 
 interface Props {
-  text: Text;
-  onChange: (text: Text) => void;
+  programDoc: ProgramDocument;
+  onChange: (doc: ProgramDocument) => void;
   onSingleToolSample: () => void;
   onMultiToolSample: () => void;
   onClear: () => void;
@@ -16,12 +16,12 @@ interface Props {
 const placeholder =
   'G-Kod programınızı buraya yapıştırın veya yukarıdaki butonlardan örnek bir CNC programı yükleyin...';
 
-const refuses = (doc: Text) => exceedsEditorCapacity(doc.lines, doc.length);
+const refuses = (doc: ProgramDocument) => exceedsEditorCapacity(doc.lines, doc.length);
 const refuse = () => toast.error(programTooLongToast);
 
 /** "G-Kod Programı" with the sample links and the monospaced editor. */
 export const ProgramEditor = memo(function ProgramEditor({
-  text,
+  programDoc,
   onChange,
   onSingleToolSample,
   onMultiToolSample,
@@ -52,7 +52,7 @@ export const ProgramEditor = memo(function ProgramEditor({
             <LayersIcon className="w-3 h-3" />
             T01-T03 Çoklu Takım
           </button>
-          {text.length > 0 && (
+          {programDoc.length > 0 && (
             <>
               <span className="text-text-secondary">|</span>
               <button
@@ -72,7 +72,7 @@ export const ProgramEditor = memo(function ProgramEditor({
         labelId="gcode-program-label"
         rows={8}
         placeholder={placeholder}
-        value={text}
+        value={programDoc}
         onChange={onChange}
         refuses={refuses}
         onRefused={refuse}

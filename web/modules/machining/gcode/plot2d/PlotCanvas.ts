@@ -91,7 +91,7 @@ export class PlotCanvas {
     if (next > this.doneThrough) {
       // The segment before is painted again when a cut continues from it, so the corner is mitred.
       const from = this.doneThrough + 1;
-      const leadIn = from > 0 && picture.segments!.motionTypes[from - 1] !== 0 ? from - 1 : from;
+      const leadIn = from > 0 && picture.toolpath!.motionTypes[from - 1] !== 0 ? from - 1 : from;
       paintSegments(ctx, picture, leadIn, next, true);
     } else if (next < this.doneThrough) {
       this.showBase();
@@ -110,7 +110,7 @@ export class PlotCanvas {
   }
 
   private doneIndex(index: number): number {
-    const count = this.picture?.segments?.count ?? 0;
+    const count = this.picture?.toolpath?.count ?? 0;
     return Math.min(index, count - 1);
   }
 

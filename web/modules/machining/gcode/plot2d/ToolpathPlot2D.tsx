@@ -7,7 +7,7 @@ import { PlotCanvas } from './PlotCanvas';
 import { usePlotColours } from './plotColours';
 import { plotLayout, visibleRect, type PlotLayout } from './plotLayout';
 import { plotScale } from './plotScale';
-import type { PlotSegments } from './plotSegments';
+import type { PlotToolpath } from './plotToolpath';
 import { ToolMarker2D } from './ToolMarker2D';
 
 /** View-box units a stroke may reach beyond the canvas edge and still be seen (width, dash). */
@@ -16,7 +16,7 @@ const strokeReach = 8;
 const markerReachPx = 20;
 
 interface Props {
-  segments: PlotSegments | null;
+  toolpath: PlotToolpath | null;
   palette: readonly string[];
   currentSegmentIdx: number;
   /** [x, y, z] of the tool, mm. */
@@ -30,7 +30,7 @@ const sameLayout = (a: PlotLayout, b: PlotLayout) => a.width === b.width && a.he
 
 /** Top view of the toolpath in the stroke frame, on a canvas; the box is what the PNG export captures. */
 export const ToolpathPlot2D = forwardRef<HTMLDivElement, Props>(function ToolpathPlot2D(
-  { segments, palette, currentSegmentIdx, currentPos, xLimits, yLimits },
+  { toolpath, palette, currentSegmentIdx, currentPos, xLimits, yLimits },
   ref,
 ) {
   const boxRef = useRef<HTMLDivElement>(null);
@@ -66,11 +66,11 @@ export const ToolpathPlot2D = forwardRef<HTMLDivElement, Props>(function Toolpat
 
   useLayoutEffect(() => plotRef.current?.setLayout(layout), [layout]);
   useLayoutEffect(() => {
-    if (colours) plotRef.current?.setPicture({ segments, scale, palette, colours, clip: visibleRect(layout, strokeReach) });
-  }, [segments, scale, palette, colours, layout]);
-  useEffect(() => plotRef.current?.setProgress(currentSegmentIdx), [currentSegmentIdx, segments]);
+    if (colours) plotRef.current?.setPicture({ toolpath, scale, palette, colours, clip: visibleRect(layout, strokeReach) });
+  }, [toolpath, scale, palette, colours, layout]);
+  useEffect(() => plotRef.current?.setProgress(currentSegmentIdx), [currentSegmentIdx, toolpath]);
 
-  const count = segments?.count ?? 0;
+  const count = toolpath?.count ?? 0;
   const markerX = layout.offsetX + layout.unit * scale.px(currentPos[0]);
   const markerY = layout.offsetY + layout.unit * scale.py(currentPos[1]);
   // Off the canvas (or beyond the float range) the marker is not drawn: there is nowhere to put it.

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { paintSegments, type PlotPicture } from './paintPlot';
 import { plotScale } from './plotScale';
-import type { PlotSegments } from './plotSegments';
+import type { PlotToolpath } from './plotToolpath';
 
 /** Records each stroke: its style and its subpaths as point lists. */
 function recordingContext() {
@@ -26,7 +26,7 @@ function recordingContext() {
 }
 
 // A rapid to (80, 0), a cut to (80, 60) by tool 0, a cut back to (0, 60) by tool 8.
-const segments: PlotSegments = {
+const toolpath: PlotToolpath = {
   count: 3,
   points: new Float64Array([0, 0, 0, 80, 0, 0, 80, 0, 0, 80, 60, 0, 80, 60, 0, 0, 60, 0]),
   motionTypes: new Uint8Array([0, 1, 1]),
@@ -34,8 +34,8 @@ const segments: PlotSegments = {
 };
 const colours = { border: 'border', textSecondary: 'text', accent: 'accent', accentCyan: 'cyan', accentYellow: 'yellow' };
 const palette = ['p0', 'p1', 'p2', 'p3', 'p4', 'p5', 'p6'];
-const picture = (source: PlotSegments): PlotPicture => ({
-  segments: source,
+const picture = (source: PlotToolpath): PlotPicture => ({
+  toolpath: source,
   scale: plotScale([-250, 250], [-200, 200]),
   palette,
   colours,
@@ -45,7 +45,7 @@ const picture = (source: PlotSegments): PlotPicture => ({
 describe('paintSegments', () => {
   it('paints pending segments in the dim styles, cuts joined into one subpath', () => {
     const { ctx, strokes } = recordingContext();
-    paintSegments(ctx, picture(segments), 0, 2, false);
+    paintSegments(ctx, picture(toolpath), 0, 2, false);
     expect(strokes).toEqual([
       { colour: 'yellow', width: 1, dash: [3, 3], alpha: 0.25, paths: [[[230, 140], [294, 140]]] },
       { colour: 'accent', width: 1, dash: [], alpha: 0.25, paths: [[[294, 140], [294, 107], [230, 107]]] },
@@ -54,7 +54,7 @@ describe('paintSegments', () => {
 
   it('paints done cuts in their tool colour (index modulo the palette), each colour its own stroke', () => {
     const { ctx, strokes } = recordingContext();
-    paintSegments(ctx, picture(segments), 0, 2, true);
+    paintSegments(ctx, picture(toolpath), 0, 2, true);
     expect(strokes.map(({ colour, width, dash, alpha }) => [colour, width, dash, alpha])).toEqual([
       ['yellow', 1.5, [3, 3], 1],
       ['p0', 2.5, [], 1],
@@ -65,12 +65,12 @@ describe('paintSegments', () => {
 
   it('paints only its own range', () => {
     const { ctx, strokes } = recordingContext();
-    paintSegments(ctx, picture(segments), 1, 1, false);
+    paintSegments(ctx, picture(toolpath), 1, 1, false);
     expect(strokes.map((stroke) => stroke.paths)).toEqual([[[[294, 140], [294, 107]]]]);
   });
 
   it('leaves out lines to infinity and cuts a far line at the canvas', () => {
-    const far: PlotSegments = {
+    const far: PlotToolpath = {
       count: 3,
       points: new Float64Array([0, 0, 0, Infinity, 0, 0, Infinity, 0, 0, -Infinity, 0, 0, 0, 0, 0, 1e300, 0, 0]),
       motionTypes: new Uint8Array([0, 0, 1]),

@@ -5,10 +5,10 @@ import { clipSegment } from './clipSegment';
 import type { ClipRect } from './plotLayout';
 import type { PlotColours } from './plotColours';
 import type { PlotScale } from './plotScale';
-import type { PlotSegments } from './plotSegments';
+import type { PlotToolpath } from './plotToolpath';
 
 export interface PlotPicture {
-  segments: PlotSegments | null;
+  toolpath: PlotToolpath | null;
   scale: PlotScale;
   palette: readonly string[];
   colours: PlotColours;
@@ -129,11 +129,11 @@ export function paintSegments(
   done: boolean,
   layer: TranslucentLayer | null = null,
 ): void {
-  const { segments, scale, clip } = picture;
-  if (!segments) return;
-  const { points, motionTypes, toolIndices } = segments;
+  const { toolpath, scale, clip } = picture;
+  if (!toolpath) return;
+  const { points, motionTypes, toolIndices } = toolpath;
   const batches = new Map<string, StrokeBatch>();
-  for (let i = Math.max(0, first); i <= Math.min(last, segments.count - 1); i++) {
+  for (let i = Math.max(0, first); i <= Math.min(last, toolpath.count - 1); i++) {
     const p = 6 * i;
     const line = clipSegment(scale.px(points[p]), scale.py(points[p + 1]), scale.px(points[p + 3]), scale.py(points[p + 4]), clip);
     if (!line) continue;

@@ -6,15 +6,15 @@ import { ViewerLegend } from './ViewerLegend';
 import { ViewPresetBar } from './ViewPresetBar';
 
 interface Props {
-  /** The analysis's segments as the engine's typed arrays; null without an analysis. */
-  segments: PathSource | null;
+  /** The analysis's toolpath columns as the engine's typed arrays; null without an analysis. */
+  toolpath: PathSource | null;
   palette: readonly string[];
   currentPos: readonly number[];
   currentSegmentIdx: number;
 }
 
 /** The 3D scene with orbit camera, or a Turkish notice when the web view has no WebGL. */
-export function ToolpathViewer3D({ segments, palette, currentPos, currentSegmentIdx }: Props) {
+export function ToolpathViewer3D({ toolpath, palette, currentPos, currentSegmentIdx }: Props) {
   const viewerRef = useRef<HTMLDivElement>(null);
   const canvasHostRef = useRef<HTMLDivElement>(null);
   const sceneRef = useRef<ToolpathScene | null>(null);
@@ -37,13 +37,13 @@ export function ToolpathViewer3D({ segments, palette, currentPos, currentSegment
   }, []);
 
   useEffect(() => {
-    sceneRef.current?.setPath(segments, palette);
-  }, [segments, palette]);
+    sceneRef.current?.setPath(toolpath, palette);
+  }, [toolpath, palette]);
 
   const [x, y, z] = currentPos;
   useEffect(() => {
     sceneRef.current?.setProgress(currentSegmentIdx, [x, y, z]);
-  }, [segments, currentSegmentIdx, x, y, z]);
+  }, [toolpath, currentSegmentIdx, x, y, z]);
 
   // React's wheel listener is passive; zooming must not also scroll the card.
   useEffect(() => {

@@ -1,5 +1,5 @@
 /** The columns of the toolpath that the 2D plot reads (see the engine's ToolpathArrays). */
-export interface PlotSegments {
+export interface PlotToolpath {
   count: number;
   /** Six numbers per segment: start x, y, z, end x, y, z (mm). */
   points: Float64Array;
