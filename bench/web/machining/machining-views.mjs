@@ -17,7 +17,8 @@ const chromiumArgs = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-
   '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'];
 const appOrigin = 'http://meridex.test';
 const pageScript = readFileSync(new URL('./inPage.js', import.meta.url), 'utf8');
-const rounds = 20;
+// Changes per field; the median of them is reported.
+const rounds = 9;
 
 async function measure(run) {
   const frameMs = await run('frameInterval');
@@ -75,7 +76,7 @@ async function inHostWindow() {
            (error) => (window.benchReply = { error: String(error) }));`,
         [fn, args],
       );
-      const reply = await waitFor(fn, () => session.execute('return window.benchReply;'), { timeoutMs: 180000, intervalMs: 200 });
+      const reply = await waitFor(fn, () => session.execute('return window.benchReply;'), { timeoutMs: 600000, intervalMs: 200 });
       if (reply.error) throw new Error(`${fn}: ${reply.error}`);
       return reply.value;
     };
