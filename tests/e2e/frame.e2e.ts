@@ -52,24 +52,30 @@ describe('first start with empty storage', () => {
 describe('sidebar collapse', () => {
   it('drops the labels at once while the width eases from 288 px to 80 px', async () => {
     const { page } = app;
-    const samples = await page.evaluate(async () => {
+    // The width transition is held and moved to chosen moments, so no frame timing is judged.
+    const collapse = await page.evaluate(async () => {
       const nav = document.querySelector('nav')!;
       (document.querySelector('button[title="Menüyü Daralt"]') as HTMLElement).click();
-      const start = performance.now();
-      const frames: { t: number; width: number; labelled: boolean }[] = [];
-      while (performance.now() - start < 600) {
-        await new Promise(requestAnimationFrame);
-        frames.push({ t: performance.now() - start, width: nav.getBoundingClientRect().width, labelled: nav.textContent!.includes('SPC') });
-      }
-      return frames;
+      await new Promise(requestAnimationFrame);
+      const labelled = nav.textContent!.includes('SPC');
+      const transition = nav.getAnimations().find((animation) => (animation as CSSTransition).transitionProperty === 'width');
+      if (!transition) return { labelled, duration: null, widths: [] };
+      transition.pause();
+      const widths = [100, 200].map((ms) => {
+        transition.currentTime = ms;
+        return nav.getBoundingClientRect().width;
+      });
+      transition.finish();
+      widths.push(nav.getBoundingClientRect().width);
+      return { labelled, duration: transition.effect!.getComputedTiming().duration, widths };
     });
-    expect(samples.some((frame) => frame.labelled)).toBe(false);
-    expect(samples.some((frame) => frame.width > 90 && frame.width < 280)).toBe(true);
-    expect(samples.at(-1)!.width).toBe(80);
-    // 300 ms transition: well under way but not finished after a third of it
-    const early = samples.find((frame) => frame.t >= 100)!;
-    expect(early.width).toBeGreaterThan(80);
-    expect(early.width).toBeLessThan(288);
+    expect(collapse).toMatchObject({ labelled: false, duration: 300 });
+    const [at100, at200, end] = collapse.widths;
+    // 300 ms transition: well under way but not finished after a third of it, narrower later
+    expect(at100).toBeGreaterThan(80);
+    expect(at100).toBeLessThan(288);
+    expect(at200).toBeLessThan(at100);
+    expect(end).toBe(80);
   });
 
   it('gives the buttons tooltips, keeps the accent on the active one and adds the white bar', async () => {

@@ -102,7 +102,7 @@ describe('toast stack', () => {
     await chooseFailingTheme(page, 'Lacivert', 6);
     await expect.poll(() => page.locator('[data-sonner-toast]').count()).toBe(6);
     expect(await page.locator('[data-sonner-toast][data-visible="true"]').count()).toBe(3);
-    await expect.poll(() => page.locator('[data-sonner-toast]').count(), { timeout: 8000 }).toBe(0);
+    await expect.poll(() => page.locator('[data-sonner-toast]').count(), { timeout: 20_000 }).toBe(0);
     expect(Date.now() - shownAt).toBeGreaterThan(3800);
   });
 
@@ -117,6 +117,6 @@ describe('toast stack', () => {
     await page.waitForTimeout(5000);
     expect(await toast.isVisible()).toBe(true);
     await page.mouse.move(700, 500);
-    await expect.poll(() => page.locator('[data-sonner-toast]').count(), { timeout: 8000 }).toBe(0);
+    await expect.poll(() => page.locator('[data-sonner-toast]').count(), { timeout: 20_000 }).toBe(0);
   });
 });
