@@ -66,6 +66,13 @@ export const ToolpathPlot2D = forwardRef<HTMLDivElement, Props>(function Toolpat
 
   useLayoutEffect(() => plotRef.current?.setLayout(layout), [layout]);
   useLayoutEffect(() => {
+    // The commit that brings a new analysis also brings the result tiles, which can shrink this
+    // box: painting at the size of before would be followed by a second full paint at once.
+    const current = layoutOf(boxRef.current!);
+    if (!sameLayout(current, layout)) {
+      setLayout(current);
+      return;
+    }
     if (colours) plotRef.current?.setPicture({ toolpath, scale, palette, colours, clip: visibleRect(layout, strokeReach) });
   }, [toolpath, scale, palette, colours, layout]);
   useEffect(() => plotRef.current?.setProgress(currentSegmentIdx), [currentSegmentIdx, toolpath]);

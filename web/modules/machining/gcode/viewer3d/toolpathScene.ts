@@ -57,18 +57,28 @@ export class ToolpathScene {
     return width > 0 && height > 0 ? { width, height } : fallbackSize;
   }
 
-  private resize(): void {
+  /** True when the size changed; a new size clears the drawing buffer. */
+  private fitToHost(): boolean {
     const { width, height } = this.hostSize();
+    const size = this.renderer.getSize(new THREE.Vector2());
+    if (size.x === width && size.y === height) return false;
     this.camera.aspect = width / height;
     this.camera.updateProjectionMatrix();
     this.renderer.setSize(width, height);
-    this.requestRender();
+    return true;
+  }
+
+  private resize(): void {
+    if (this.fitToHost()) this.requestRender();
   }
 
   private requestRender(): void {
     if (this.frame) return;
     this.frame = requestAnimationFrame(() => {
       this.frame = 0;
+      // The size of now, not of the last size report: a new analysis brings the result tiles,
+      // which shrink the view, and a frame at the old size would be drawn twice (seconds at 1M lines).
+      this.fitToHost();
       this.renderer.render(this.scene, this.camera);
     });
   }
