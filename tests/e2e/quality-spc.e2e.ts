@@ -32,6 +32,29 @@ describe('SPC view', () => {
     expect(await page.locator('[data-sonner-toast]').count()).toBe(0);
   });
 
+  it('shows every card value and caption whole at 1360 × 860 with the sidebar open', async () => {
+    await expect.poll(() => main().getByText('30.0049', { exact: true }).count()).toBe(1);
+    // Whole: nothing of the value is cut off, and no caption is clamped.
+    const cut = await main().evaluate((root) =>
+      [...root.querySelectorAll<HTMLElement>('span[title], div.line-clamp-2')]
+        .filter((element) => element.scrollWidth > element.clientWidth || element.scrollHeight > element.clientHeight)
+        .map((element) => element.textContent),
+    );
+    expect(cut).toEqual([]);
+    for (const caption of ['CP (POTANSİYEL)', 'σ (STANDART SAPMA)']) {
+      expect(await main().getByText(caption, { exact: true }).isVisible()).toBe(true);
+    }
+  });
+
+  it('reads a limit written with a decimal comma as a Turkish user means it', async () => {
+    await app.page.getByLabel('Alt Limit (LSL)').fill('29,980');
+    await app.page.getByRole('button', { name: /Analizi Başlat/ }).click();
+    await toastWith('SPC Analizi başarıyla tamamlandı!').waitFor();
+    for (const value of ['1.40', '1.10', '484']) {
+      expect(await main().getByText(value, { exact: true }).count()).toBe(1);
+    }
+  });
+
   it('refuses bad forms with their toasts and keeps the shown results', async () => {
     const page = app.page;
     const analyse = page.getByRole('button', { name: /Analizi Başlat/ });

@@ -1,4 +1,7 @@
 import { motion } from 'framer-motion';
+import { useRef } from 'react';
+import { turkishCaps } from './turkishCaps';
+import { useFittedFontSize } from './useFittedFontSize';
 
 export interface KpiCardProps {
   label: string;
@@ -16,18 +19,23 @@ export function KpiCard({ label, value, unit, color, sublabel }: KpiCardProps) {
   // The number 484 and the text "484" are the same value: the element is keyed by its text,
   // so a new element (and with it the entry animation) appears only when the text changes.
   const valueText = String(value);
+  const valueRow = useRef<HTMLDivElement>(null);
+  const valueElement = useRef<HTMLSpanElement>(null);
+  useFittedFontSize(valueRow, valueElement, valueText);
   return (
     <motion.div
       className="flex flex-col justify-between p-[0.875rem] rounded-2xl bg-bg-card border border-border-card shadow-sm hover:shadow-md transition-shadow duration-200 ease-[cubic-bezier(0.4,0,0.2,1)] select-none min-w-0"
       whileHover={{ y: -2 }}
       transition={{ duration: 0.15, ease: easeOut }}
     >
-      <div className="text-[11px] font-semibold text-text-secondary tracking-[0.05em] truncate mb-1">
-        {label.toLocaleUpperCase('tr-TR')}
+      {/* A caption may take two lines rather than be cut. */}
+      <div className="text-[11px] font-semibold text-text-secondary tracking-[0.05em] line-clamp-2 break-words mb-1">
+        {turkishCaps(label)}
       </div>
-      <div className="flex items-baseline gap-1.5 overflow-hidden">
+      <div ref={valueRow} className="flex items-baseline gap-1.5 overflow-hidden">
         <motion.span
           key={valueText}
+          ref={valueElement}
           className="text-xl font-bold tracking-tight truncate"
           // A value cut by a narrow card stays readable on hover.
           title={valueText}
@@ -38,7 +46,7 @@ export function KpiCard({ label, value, unit, color, sublabel }: KpiCardProps) {
         >
           {valueText}
         </motion.span>
-        {unit ? <span className="text-xs font-medium text-text-secondary">{unit}</span> : null}
+        {unit ? <span className="shrink-0 text-xs font-medium text-text-secondary">{unit}</span> : null}
       </div>
       {sublabel ? (
         <div className="text-[10px] text-text-secondary mt-1 truncate">{sublabel}</div>
