@@ -1,4 +1,4 @@
-import { useCallback, useDeferredValue, useMemo, useState } from 'react';
+import { useCallback, useMemo, useState } from 'react';
 import { loadArchive, type ArchiveRecord } from '../../../shell/persistence/archive';
 import { matchesArchiveSearch, searchableRecord, type ArchiveTypeFilter } from './archiveSearch';
 
@@ -10,11 +10,11 @@ export function useArchiveRecords() {
   const reloadArchive = useCallback(() => setRecords(loadArchive()), []);
 
   const searchable = useMemo(() => records.map(searchableRecord), [records]);
-  // The search box echoes each key at once; the card list follows as soon as it can.
-  const deferredSearch = useDeferredValue(search);
+  // Filtering 20,000 records takes a few milliseconds and only the cards in view are drawn, so the
+  // list follows every key in the same frame.
   const shown = useMemo(
-    () => searchable.filter((entry) => matchesArchiveSearch(entry, deferredSearch, filter)).map((entry) => entry.record),
-    [searchable, deferredSearch, filter],
+    () => searchable.filter((entry) => matchesArchiveSearch(entry, search, filter)).map((entry) => entry.record),
+    [searchable, search, filter],
   );
 
   return { records, shown, search, setSearch, filter, setFilter, reloadArchive };

@@ -5,10 +5,11 @@ import { ArchiveCard, type ArchiveCardActions } from './ArchiveCard';
 import { useGridColumns } from './useGridColumns';
 
 const measures: WindowingMeasures = {
-  // A card with a one-line summary at 1360 px in chromium; measured rows replace it.
-  estimatedRowPx: 190,
+  // A card with a one-line summary at 1360 px: a list that starts from the true height is drawn
+  // once, not again after the measurement corrects it.
+  estimatedRowPx: 185,
   rowGapPx: 14,
-  overscanRows: 2,
+  overscanRows: 1,
   fallbackViewportPx: 700,
 };
 
