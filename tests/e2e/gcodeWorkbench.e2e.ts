@@ -22,6 +22,21 @@ const shownEditorText = () => editor().locator('.cm-line').evaluateAll((lines) =
 const counter = () => app.page.getByLabel('Adım sayacı');
 
 describe('G-code workbench', () => {
+  it('keeps the label row on one line and wraps the placeholder inside the editor', async () => {
+    const page = app.page;
+    await page.getByRole('button', { name: 'T01 Örnek' }).click();
+    const row = ['G-Kod Programı', 'T01 Örnek', 'T01-T03 Çoklu Takım', 'Temizle'];
+    const boxes = await Promise.all(row.map((text) => page.getByText(text, { exact: true }).first().boundingBox()));
+    const lineHeights = boxes.map((box) => Math.round(box!.height));
+    expect(new Set(boxes.map((box) => Math.round(box!.y + box!.height / 2))).size).toBe(1);
+    expect(Math.max(...lineHeights)).toBeLessThan(24);
+    await page.getByRole('button', { name: 'Temizle' }).click();
+    const placeholder = (await page.locator('.cm-placeholder').boundingBox())!;
+    const editorBox = (await page.locator('.cm-editor').boundingBox())!;
+    expect(placeholder.x + placeholder.width).toBeLessThanOrEqual(editorBox.x + editorBox.width);
+    expect(placeholder.height).toBeGreaterThan(20);
+  });
+
   it.each([
     ['T01 Örnek', ['0.28', '0.06', '00:28', '0.5 dakika', '15 NC Bloğu'], '(1 Takım)'],
     ['T01-T03 Çoklu Takım', ['0.86', '0.18', '01:18', '1.3 dakika', 'T01, T02, T03', '42 NC Bloğu'], '(3 Takım)'],

@@ -1,7 +1,7 @@
 // The one place the workbench meets its text editor library: a plain-text editor that draws only
 // the lines in view, so a program of a million lines types as fast as a short one.
 import { defaultKeymap, history, historyKeymap, insertNewline } from '@codemirror/commands';
-import { Annotation, EditorState, type Text } from '@codemirror/state';
+import { Annotation, Compartment, EditorState, type Text } from '@codemirror/state';
 import { EditorView, keymap, placeholder as placeholderText } from '@codemirror/view';
 import { useEffect, useRef } from 'react';
 
@@ -21,6 +21,11 @@ interface Props {
 
 /** Marks the replacement of the document by a new value from outside. */
 const fromValue = Annotation.define<boolean>();
+
+// Program lines never wrap (a long line scrolls), but the placeholder of an empty editor is a
+// sentence: it wraps inside the box instead of running out of it.
+const wrapping = new Compartment();
+const wrappingFor = (doc: Text) => (doc.length === 0 ? EditorView.lineWrapping : []);
 
 // 0.75rem type on 1rem lines and 0.75rem padding, as the other entry fields of the view.
 const lookOf = (rows: number) =>
@@ -51,6 +56,12 @@ export function MonospaceCodeEditor({ id, labelId, placeholder, rows, value, onC
           // Enter breaks the line without indenting it, as in a text area.
           keymap.of([{ key: 'Enter', run: insertNewline }, ...historyKeymap, ...defaultKeymap]),
           placeholderText(placeholder),
+          wrapping.of(wrappingFor(shownValueRef.current)),
+          EditorState.transactionExtender.of((tr) =>
+            tr.docChanged && (tr.startState.doc.length === 0) !== (tr.newDoc.length === 0)
+              ? { effects: wrapping.reconfigure(wrappingFor(tr.newDoc)) }
+              : null,
+          ),
           lookOf(rows),
           EditorView.contentAttributes.of({ id, 'aria-labelledby': labelId, spellcheck: 'false', autocorrect: 'off', autocapitalize: 'off' }),
           EditorState.transactionFilter.of((tr) => {

@@ -29,7 +29,9 @@ export const ProgramEditor = memo(function ProgramEditor({
 }: Props) {
   return (
     <section>
-      <div className="flex items-center justify-between mb-1.5 text-[11px]">
+      {/* Every text of the row stays on one line; only if the card is too narrow for them all
+          do the links move under the label as a group. */}
+      <div className="flex flex-wrap items-center justify-between gap-x-2 gap-y-1 mb-1.5 text-[11px] whitespace-nowrap">
         <span id="gcode-program-label" className="font-semibold text-text-secondary">
           G-Kod Programı
         </span>
