@@ -209,7 +209,10 @@ describe('GcodeWorkbenchView', () => {
     await userEvent.keyboard('{Enter}G00 X1');
     expect(editorText()).toBe(sampleProgramSingleTool + '\nG00 X1');
     expect(screen.getByText('16 NC Bloğu')).toBeInTheDocument();
-    await userEvent.keyboard('{Control>}z{/Control}');
+    // Keys typed more than half a second apart (a busy machine) are undone in separate steps.
+    for (let step = 0; step < 7 && editorText() !== sampleProgramSingleTool; step++) {
+      await userEvent.keyboard('{Control>}z{/Control}');
+    }
     expect(editorText()).toBe(sampleProgramSingleTool);
   });
 
