@@ -4,7 +4,7 @@ import { developerContactAddress } from '../settings';
 import { toast } from '../toast';
 import { FeedbackView } from './FeedbackView';
 
-vi.mock('../toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
+vi.mock('../toast');
 
 const writeText = vi.fn<(text: string) => Promise<void>>();
 const open = vi.fn();

@@ -1,13 +1,9 @@
-// Shared set-up of the frame tests: a fresh store state, empty storage, instant animations, and a
-// stand-in view so the frame is tested without the module views.
-import { MotionGlobalConfig } from 'framer-motion';
+// Shared set-up of the frame tests: a fresh store state and theme class, and a stand-in view so
+// the frame is tested without the module views.
 import { useAppStore } from '../store';
 import { AppFrame } from './AppFrame';
 
-MotionGlobalConfig.skipAnimations = true;
-
 export function resetFrameState(): void {
-  localStorage.clear();
   document.documentElement.className = 'theme-navy';
   useAppStore.setState({ activeTab: 'HOME', theme: 'theme-navy', sidebarExpanded: true });
 }

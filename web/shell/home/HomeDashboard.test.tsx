@@ -1,14 +1,12 @@
 import { render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { MotionGlobalConfig } from 'framer-motion';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { archiveStorageKey } from '../persistence/archive';
 import { defaultReportMetadata, useAppStore, type ReportMetadata } from '../store';
 import { toast } from '../toast';
 import { HomeDashboard } from './HomeDashboard';
 
-vi.mock('../toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
-MotionGlobalConfig.skipAnimations = true;
+vi.mock('../toast');
 
 const storedMetadata = () => JSON.parse(localStorage.getItem('hlv_operator_meta')!) as ReportMetadata;
 const chip = () => screen.getByTitle('Operatör ve İstasyon Bilgilerini Düzenlemek İçin Tıklayın');

@@ -11,7 +11,7 @@ import { sampleProgramMultiTool, sampleProgramSingleTool } from './sampleProgram
 import { deferAnalysisAboveChars, typingPauseMs } from './useProgramAnalysis';
 import { cycleTimeNotFiniteToast } from './useWorkbenchExports';
 
-vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
+vi.mock('../../../shell/toast');
 vi.mock('../../../documents', () => ({ exportElementPng: vi.fn(() => Promise.resolve()), setCanvasCapturePainter: () => () => {} }));
 
 beforeAll(() => engineReady);

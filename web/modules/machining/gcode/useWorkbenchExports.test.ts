@@ -6,7 +6,7 @@ import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { cycleTimeNotFiniteToast, useWorkbenchExports } from './useWorkbenchExports';
 
-vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
+vi.mock('../../../shell/toast');
 vi.mock('../../../documents', () => ({ exportElementPng: vi.fn() }));
 vi.mock('../../../shell/download', () => ({ downloadBlob: vi.fn() }));
 

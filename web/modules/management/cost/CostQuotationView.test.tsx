@@ -5,10 +5,10 @@ import { exportQuotationPdf } from '../../../documents';
 import { loadArchive, type CostArchiveData } from '../../../shell/persistence/archive';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
-import '../testing/managementTestSetup';
+import '../../../testing/viewTestSetup';
 import { CostQuotationView } from './CostQuotationView';
 
-vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
+vi.mock('../../../shell/toast');
 vi.mock('../../../documents', async (original) => ({
   ...(await original<typeof import('../../../documents')>()),
   exportQuotationPdf: vi.fn(async () => ({ saved: true, fileName: 'teklif_mektubu_x.pdf' })),

@@ -5,10 +5,10 @@ import { exportFaiProtocolPdf } from '../../../documents';
 import { reportMetadataStorageKey } from '../../../shell/persistence/reportMetadataStorage';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
-import '../testing/managementTestSetup';
+import '../../../testing/viewTestSetup';
 import { ReportsFaiView } from './ReportsFaiView';
 
-vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
+vi.mock('../../../shell/toast');
 vi.mock('../../../documents', async (original) => ({
   ...(await original<typeof import('../../../documents')>()),
   exportFaiProtocolPdf: vi.fn(async () => ({ saved: true, fileName: 'fai_muayene_protokolu_lot.pdf' })),

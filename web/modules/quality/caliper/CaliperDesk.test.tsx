@@ -2,10 +2,10 @@ import { act, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { toast } from '../../../shell/toast';
-import '../testing/qualityTestSetup';
+import '../../../testing/viewTestSetup';
 import { CaliperDesk, type CaliperDeskProps } from './CaliperDesk';
 
-vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
+vi.mock('../../../shell/toast');
 
 const baseProps: CaliperDeskProps = {
   isOpen: true,

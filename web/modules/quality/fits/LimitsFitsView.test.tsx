@@ -2,7 +2,7 @@ import { fireEvent, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it } from 'vitest';
 import { useAppStore } from '../../../shell/store';
-import '../testing/qualityTestSetup';
+import '../../../testing/viewTestSetup';
 import { LimitsFitsView } from './LimitsFitsView';
 
 const diameter = () => screen.getByLabelText('Nominal Çap (mm) [0 - 500 mm]');

@@ -5,10 +5,10 @@ import { exportSpcCertificatePdf } from '../../../documents';
 import { loadArchive, type SpcArchiveData } from '../../../shell/persistence/archive';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
-import '../testing/qualityTestSetup';
+import '../../../testing/viewTestSetup';
 import { SpcAnalysisView } from './SpcAnalysisView';
 
-vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
+vi.mock('../../../shell/toast');
 vi.mock('../../../documents', async (original) => ({
   ...(await original<typeof import('../../../documents')>()),
   exportElementPng: vi.fn(async () => ({ saved: true, fileName: 'spc_grafigi.png' })),
