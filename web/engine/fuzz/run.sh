@@ -1,16 +1,21 @@
 #!/bin/sh
 # Builds the engine's libFuzzer targets with clang (address and undefined-behaviour sanitizers) in
-# a build folder of their own and runs each on its committed seeds, plus the shared corpus of
-# real part programs when that folder is present. New inputs go to a corpus inside the build
-# folder, never into the repository.
+# a build folder of their own and runs each on its committed seeds, the G-code target also on the
+# shared corpus of real part programs. New inputs go to a corpus inside the build folder, never
+# into the repository.
 #   run.sh          each target for 25 s (the test command runs this)
 #   run.sh --long   each target for 10 minutes, or MERIDEX_FUZZ_SECONDS
-# MERIDEX_FUZZ_BUILD_DIR chooses the build folder (default: build-fuzz at the repository root).
+# MERIDEX_FUZZ_BUILD_DIR chooses the build folder (default: build-fuzz at the repository root),
+# MERIDEX_GCODE_CORPUS the real programs (default: ../shared/corpus/gcode beside the repository).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
 build_dir=${MERIDEX_FUZZ_BUILD_DIR:-$root/build-fuzz}
-shared_programs=${MERIDEX_GCODE_CORPUS:-/work/shared/corpus/gcode}
+shared_programs=${MERIDEX_GCODE_CORPUS:-$root/../shared/corpus/gcode}
+if [ ! -d "$shared_programs" ]; then
+  echo "run.sh: the G-code corpus $shared_programs is missing (set MERIDEX_GCODE_CORPUS)" >&2
+  exit 1
+fi
 seconds=25
 if [ "${1:-}" = "--long" ]; then seconds=${MERIDEX_FUZZ_SECONDS:-600}; fi
 
@@ -28,9 +33,5 @@ run_target() {
     -print_final_stats=1 "$work" "$here/corpus/$target" "$@"
 }
 
-if [ -d "$shared_programs" ]; then
-  run_target gcode_analysis 65536 "$shared_programs"
-else
-  run_target gcode_analysis 65536
-fi
+run_target gcode_analysis 65536 "$shared_programs"
 run_target js_number 16

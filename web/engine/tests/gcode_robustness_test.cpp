@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -125,10 +127,18 @@ TEST(GcodeRobustness, SegmentsPassedInBatchesEqualTheWholeToolpath) {
   EXPECT_EQ(batched.toolsInFirstUseOrder, whole.toolsInFirstUseOrder);
 }
 
-// Part programs of another shop, read where they are (never copied into this project).
+// The folder CMake was given, unless MERIDEX_GCODE_CORPUS names another when the test runs.
+std::filesystem::path corpusFolder() {
+  const char* chosen = std::getenv("MERIDEX_GCODE_CORPUS");
+  return chosen != nullptr && *chosen != '\0' ? chosen : MERIDEX_GCODE_CORPUS;
+}
+
+// Part programs of another shop, read where they are (never copied into this project). A missing
+// folder fails the test: a skip would pass unnoticed on every machine without it.
 TEST(GcodeRobustness, RealPartProgramsAnalyseConsistently) {
-  const std::filesystem::path corpus = "/work/shared/corpus/gcode";
-  if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << corpus << " is not present";
+  const std::filesystem::path corpus = corpusFolder();
+  ASSERT_TRUE(std::filesystem::is_directory(corpus))
+      << "the G-code corpus " << corpus << " is missing (set MERIDEX_GCODE_CORPUS)";
   int programs = 0;
   for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
     if (!entry.is_regular_file()) continue;
@@ -147,7 +157,9 @@ TEST(GcodeRobustness, RealPartProgramsAnalyseConsistently) {
     }
     ++programs;
   }
-  EXPECT_GT(programs, 0);
+  EXPECT_GT(programs, 0) << "no programs in " << corpus;
+  RecordProperty("programs", programs);
+  std::cout << "analysed " << programs << " programs of " << corpus << '\n';
 }
 
 }  // namespace
