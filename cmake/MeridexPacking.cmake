@@ -23,7 +23,7 @@ function(meridex_embed_rgba_icon input output)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   meridex_write_if_changed(${output}
 "// Generated from icons/window-icon-16.rgba at configure time.
-#include \"app/window_icon.hpp\"
+#include \"host/window_icon.hpp\"
 
 namespace meridex {
 namespace {

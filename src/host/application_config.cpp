@@ -1,4 +1,4 @@
-#include "app/application_config.hpp"
+#include "host/application_config.hpp"
 
 namespace meridex {
 

@@ -2,7 +2,7 @@
 // The compiled-in configuration of the program: identity, version and the one main window.
 #include <string_view>
 
-#include "app/semantic_version.hpp"
+#include "host/semantic_version.hpp"
 
 namespace meridex {
 

@@ -1,6 +1,6 @@
-#include "app/application_context.hpp"
+#include "host/application_context.hpp"
 
-#include "app/window_icon.hpp"
+#include "host/window_icon.hpp"
 
 namespace meridex {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "app/application_config.hpp"
+#include "host/application_config.hpp"
 #include "host/packaged_file_table.hpp"
 #include "host/permissions/command_permission_set.hpp"
 #include "host/permissions/permission_catalogue.hpp"

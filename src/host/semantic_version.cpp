@@ -1,4 +1,4 @@
-#include "app/semantic_version.hpp"
+#include "host/semantic_version.hpp"
 
 #include <array>
 #include <charconv>

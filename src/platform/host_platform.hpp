@@ -3,7 +3,7 @@
 // time) implements the *_impl hook; callers use the non-virtual public method.
 #include <memory>
 
-#include "app/application_context.hpp"
+#include "host/application_context.hpp"
 #include "host/result.hpp"
 
 namespace meridex {

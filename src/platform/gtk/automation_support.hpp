@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/semantic_version.hpp"
+#include "host/semantic_version.hpp"
 
 namespace meridex::gtk {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/window_icon.hpp"
+#include "host/window_icon.hpp"
 #include "host/application_origin.hpp"
 #include "platform/gtk/app_scheme_handler.hpp"
 #include "platform/gtk/automation_support.hpp"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "app/application_config.hpp"
+#include "host/application_config.hpp"
 
 namespace meridex::gtk {
 

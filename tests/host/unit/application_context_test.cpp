@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 
-#include "app/application_context.hpp"
+#include "host/application_context.hpp"
 #include "app/startup_thread.hpp"
 #include "fixture_table.hpp"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/application_context.hpp"
+#include "host/application_context.hpp"
 #include "fixture_table.hpp"
 #include "host/host_services.hpp"
 

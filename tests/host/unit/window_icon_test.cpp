@@ -8,7 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "app/window_icon.hpp"
+#include "host/window_icon.hpp"
 
 namespace meridex {
 namespace {
