@@ -12,6 +12,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E touch ${MERIDEX_DIST_STAMP}
   DEPENDS ${MERIDEX_WEB_SOURCES} ${CMAKE_SOURCE_DIR}/package-lock.json
           ${CMAKE_SOURCE_DIR}/vite.config.ts ${CMAKE_SOURCE_DIR}/tailwind.config.ts
+          ${CMAKE_SOURCE_DIR}/cmake/compiler-warnings.txt
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   COMMENT "Building the page into dist/"
   VERBATIM)

@@ -62,9 +62,15 @@ TEST(PackagedWebFiles, ThePageAndTheFilesItNamesAnswerWithTheirTypes) {
     const std::string key(file.key);
     auto answer = answerWebRequest(table, std::string(applicationOrigin) + key, applicationOrigin);
     ASSERT_TRUE(answer.ok()) << key;
-    if (key.ends_with(".js")) EXPECT_EQ(answer.value().contentType, "text/javascript") << key;
-    if (key.ends_with(".css")) EXPECT_EQ(answer.value().contentType, "text/css") << key;
-    if (key.ends_with(".html")) EXPECT_EQ(answer.value().contentType, "text/html") << key;
+    if (key.ends_with(".js")) {
+      EXPECT_EQ(answer.value().contentType, "text/javascript") << key;
+    }
+    if (key.ends_with(".css")) {
+      EXPECT_EQ(answer.value().contentType, "text/css") << key;
+    }
+    if (key.ends_with(".html")) {
+      EXPECT_EQ(answer.value().contentType, "text/html") << key;
+    }
   }
 }
 

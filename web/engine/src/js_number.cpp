@@ -10,7 +10,8 @@
 namespace engine {
 namespace {
 
-using u128 = unsigned __int128;
+// A GNU extension that both g++ and emscripten's clang offer; __extension__ says so to -Wpedantic.
+__extension__ typedef unsigned __int128 u128;
 
 struct ShortestDigits {
   std::string digits;  // significant digits, no leading or trailing zeros

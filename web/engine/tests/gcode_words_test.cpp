@@ -72,8 +72,11 @@ TEST(GcodeWords, MatchTheWordPatternOnRandomLines) {
     scanLineWords(line.data(), line.data() + line.size(), words, scratch);
     const Expected expected = byRegex(line);
     ASSERT_EQ(words.letters, expected.letters);
-    for (int slot = 0; slot < 26; ++slot)
-      if (expected.letters >> slot & 1) ASSERT_EQ(words.values[slot], expected.values[slot]) << char('A' + slot);
+    for (int slot = 0; slot < 26; ++slot) {
+      if (expected.letters >> slot & 1) {
+        ASSERT_EQ(words.values[slot], expected.values[slot]) << char('A' + slot);
+      }
+    }
     ASSERT_EQ(words.motionCode, lastMotion(expected.gCodes));
     ASSERT_EQ(bool(words.gCodes & gDwell), holds(expected.gCodes, 4));
     ASSERT_EQ(bool(words.gCodes & gLengthCompOn), holds(expected.gCodes, 43));

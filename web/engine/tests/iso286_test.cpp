@@ -57,8 +57,12 @@ TEST(Iso286Tables, TolerancesGrowWithGradeAndSize) {
   for (std::size_t g = 0; g < grades.size(); ++g) {
     EXPECT_EQ(grades[g].grade, kMinItGrade + static_cast<int>(g));
     for (int row = 0; row < kIsoSizeRangeCount; ++row) {
-      if (row > 0) EXPECT_GT(grades[g].toleranceUm[row], grades[g].toleranceUm[row - 1]);
-      if (g > 0) EXPECT_GT(grades[g].toleranceUm[row], grades[g - 1].toleranceUm[row]);
+      if (row > 0) {
+        EXPECT_GT(grades[g].toleranceUm[row], grades[g].toleranceUm[row - 1]);
+      }
+      if (g > 0) {
+        EXPECT_GT(grades[g].toleranceUm[row], grades[g - 1].toleranceUm[row]);
+      }
     }
   }
 }
@@ -74,15 +78,18 @@ TEST(Iso286Tables, ShaftDeviationsAreOrderedByLetterAndSize) {
     for (std::size_t i = 1; i < rows.size(); ++i) {
       const int below = rows[i - 1].deviationUm[row];
       const int above = rows[i].deviationUm[row];
-      if (rows[i].letter == "js" || (rows[i].letter == "k" && row == 0))
+      if (rows[i].letter == "js" || (rows[i].letter == "k" && row == 0)) {
         EXPECT_EQ(above, below) << rows[i].letter << " row " << row;
-      else
+      } else {
         EXPECT_GT(above, below) << rows[i].letter << " row " << row;
+      }
     }
     // Magnitudes never shrink as the size grows.
-    if (row > 0)
-      for (const auto& r : rows)
+    if (row > 0) {
+      for (const auto& r : rows) {
         EXPECT_GE(std::abs(r.deviationUm[row]), std::abs(r.deviationUm[row - 1])) << r.letter;
+      }
+    }
   }
 }
 

@@ -24,8 +24,13 @@ const stampFile = path.join(outDir, 'engine.stamp');
 const systemHeaderDir = path.join(outDir, 'system-include');
 const systemHeaderLibraries = ['fast_float'];
 
+// The project's one warning set, shared with the native builds.
+const warningFlags = (await readFile(path.join(engineDir, '..', '..', 'cmake', 'compiler-warnings.txt'), 'utf8'))
+  .split('\n')
+  .map((line) => line.trim())
+  .filter(Boolean);
 const compileFlags = [
-  '-O2', '-std=c++20', '-fexceptions', '-Wall',
+  '-O2', '-std=c++20', '-fexceptions', ...warningFlags,
   '-I', path.join(engineDir, 'include'), '-isystem', systemHeaderDir,
 ];
 const linkFlags = [

@@ -1,15 +1,13 @@
 import { act, fireEvent, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { MotionGlobalConfig } from 'framer-motion';
 import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { engineReady } from '../../../engine';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { CuttingDataView } from './CuttingDataView';
 
-vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
+vi.mock('../../../shell/toast');
 
-MotionGlobalConfig.skipAnimations = true;
 beforeAll(() => engineReady);
 beforeEach(() => {
   vi.clearAllMocks();

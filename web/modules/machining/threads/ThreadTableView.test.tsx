@@ -1,14 +1,12 @@
 import { fireEvent, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { MotionGlobalConfig } from 'framer-motion';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { ThreadTableView } from './ThreadTableView';
 
-vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
+vi.mock('../../../shell/toast');
 
-MotionGlobalConfig.skipAnimations = true;
 beforeEach(() => {
   vi.clearAllMocks();
   useAppStore.setState({ activeTab: 'THREAD', machiningFeedPayload: null, machiningDiameterPayload: null, machiningVcPayload: null });

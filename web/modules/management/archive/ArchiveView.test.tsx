@@ -6,10 +6,10 @@ import { downloadBlob } from '../../../shell/download';
 import { archiveStorageKey } from '../../../shell/persistence/archive';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
-import '../testing/managementTestSetup';
+import '../../../testing/viewTestSetup';
 import { ArchiveView } from './ArchiveView';
 
-vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
+vi.mock('../../../shell/toast');
 vi.mock('../../../documents/pdfPipeline', () => ({ renderHtmlToPdf: vi.fn() }));
 vi.mock('../../../shell/download', () => ({ downloadBlob: vi.fn() }));
 const pdfMock = vi.mocked(renderHtmlToPdf);

@@ -1,6 +1,5 @@
 import { fireEvent, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { MotionGlobalConfig } from 'framer-motion';
 import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { exportElementPng } from '../../../documents';
 import { engineReady } from '../../../engine';
@@ -8,10 +7,9 @@ import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { SurfaceRoughnessView } from './SurfaceRoughnessView';
 
-vi.mock('../../../shell/toast', () => ({ toast: { success: vi.fn(), info: vi.fn(), error: vi.fn() } }));
+vi.mock('../../../shell/toast');
 vi.mock('../../../documents', async (original) => ({ ...(await original()), exportElementPng: vi.fn() }));
 
-MotionGlobalConfig.skipAnimations = true;
 globalThis.ResizeObserver ??= class {
   observe(): void {}
   unobserve(): void {}
