@@ -59,12 +59,18 @@ function render(size) {
   const n = supersampling;
   for (let py = 0; py < size; py++) {
     for (let px = 0; px < size; px++) {
-      let r = 0, g = 0, b = 0, covered = 0;
+      let r = 0,
+        g = 0,
+        b = 0,
+        covered = 0;
       for (let sy = 0; sy < n; sy++) {
         for (let sx = 0; sx < n; sx++) {
           const colour = sample((px + (sx + 0.5) / n) / size, (py + (sy + 0.5) / n) / size);
           if (!colour) continue;
-          r += colour[0]; g += colour[1]; b += colour[2]; covered++;
+          r += colour[0];
+          g += colour[1];
+          b += colour[2];
+          covered++;
         }
       }
       const at = (py * size + px) * 4;

@@ -4,7 +4,7 @@ set -eu
 packages="cmake g++ pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev brotli
   emscripten libfast-float-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils webkit2gtk-driver chromium poppler-utils
-  clang libclang-rt-14-dev binutils-mingw-w64-x86-64 fonts-dejavu-core fonts-symbola fonts-roboto-unhinted nlohmann-json3-dev python3"
+  clang clang-format libclang-rt-14-dev binutils-mingw-w64-x86-64 fonts-dejavu-core fonts-symbola fonts-roboto-unhinted nlohmann-json3-dev python3"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"

@@ -23,13 +23,19 @@ int main(int argc, char** argv) {
   const std::string text = buffer.str();
   const double lines = 1.0 + std::count(text.begin(), text.end(), '\n');
 
-  benchmark::RegisterBenchmark("analyzeGcode", [&](benchmark::State& state) {
-    for (auto _ : state) {
-      engine::GcodeAnalysis result = engine::analyzeGcode(text);
-      benchmark::DoNotOptimize(result);
-    }
-    state.counters["lines_per_second"] = benchmark::Counter(lines, benchmark::Counter::kIsIterationInvariantRate);
-  })->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(5)->ReportAggregatesOnly(true);
+  benchmark::RegisterBenchmark("analyzeGcode",
+                               [&](benchmark::State& state) {
+                                 for (auto _ : state) {
+                                   engine::GcodeAnalysis result = engine::analyzeGcode(text);
+                                   benchmark::DoNotOptimize(result);
+                                 }
+                                 state.counters["lines_per_second"] =
+                                     benchmark::Counter(lines, benchmark::Counter::kIsIterationInvariantRate);
+                               })
+      ->Unit(benchmark::kMillisecond)
+      ->MinTime(0.5)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
 
   int benchmarkArgc = argc - 1;
   argv[1] = argv[0];

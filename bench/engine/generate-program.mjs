@@ -17,8 +17,14 @@ export function generateProgram(lineCount) {
     if (lines.length % 5000 === 2) {
       tool = (tool % 12) + 1;
       const id = String(tool).padStart(2, '0');
-      lines.push(`T${id} M06 (TAKIM ${id})`, `G43 H${id}`, `S${2000 + tool * 200} M03`,
-        `G00 X${coordinate(200)} Y${coordinate(150)} Z15.`, 'G00 Z2.', `G01 Z-${(random() * 5).toFixed(2)} F250`);
+      lines.push(
+        `T${id} M06 (TAKIM ${id})`,
+        `G43 H${id}`,
+        `S${2000 + tool * 200} M03`,
+        `G00 X${coordinate(200)} Y${coordinate(150)} Z15.`,
+        'G00 Z2.',
+        `G01 Z-${(random() * 5).toFixed(2)} F250`,
+      );
       continue;
     }
     const r = random();

@@ -47,8 +47,14 @@ for (const lines of sizes) {
 const largest = rows[rows.length - 1];
 const verdict = (ok) => (ok ? 'met' : 'NOT met');
 console.log('\nGoals (1M-line program):');
-console.log(`  native >= 10 M lines/s: ${mega(largest.n.linesPerSecond)} (${verdict(largest.n.linesPerSecond >= goals.nativeLinesPerSecond)})`);
-console.log(`  wasm in Node >= 4 M lines/s with hand-over: ${mega(largest.w.linesPerSecond)} (${verdict(largest.w.linesPerSecond >= goals.wasmLinesPerSecond)})`);
+console.log(
+  `  native >= 10 M lines/s: ${mega(largest.n.linesPerSecond)} (${verdict(largest.n.linesPerSecond >= goals.nativeLinesPerSecond)})`,
+);
+console.log(
+  `  wasm in Node >= 4 M lines/s with hand-over: ${mega(largest.w.linesPerSecond)} (${verdict(largest.w.linesPerSecond >= goals.wasmLinesPerSecond)})`,
+);
 const ratio = largest.w.linesPerSecond / largest.p.linesPerSecond;
 console.log(`  wasm >= 3x gcode-toolpath: ${ratio.toFixed(1)}x (${verdict(ratio >= goals.peerRatio)})`);
-console.log(`  wasm peak RSS < 200 MB: ${largest.w.peakRssMb.toFixed(0)} MB (${verdict(largest.w.peakRssMb < goals.wasmPeakRssMb1M)})`);
+console.log(
+  `  wasm peak RSS < 200 MB: ${largest.w.peakRssMb.toFixed(0)} MB (${verdict(largest.w.peakRssMb < goals.wasmPeakRssMb1M)})`,
+);

@@ -28,7 +28,8 @@ std::optional<long> windowPid(Display* display, Window window) {
   unsigned long count, remaining;
   unsigned char* data = nullptr;
   if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &remaining,
-                         &data) != Success || !data) {
+                         &data) != Success ||
+      !data) {
     return std::nullopt;
   }
   const long pid = count == 1 ? static_cast<long>(*reinterpret_cast<unsigned long*>(data)) : -1;
@@ -93,8 +94,8 @@ int main(int argc, char** argv) {
   while (Clock::now() < deadline) {
     Window window = 0;
     if (auto attributes = findWindow(display, child, window)) {
-      if (XImage* image = XGetImage(display, window, attributes->width / 2, attributes->height / 2, 1, 1, AllPlanes,
-                                    ZPixmap)) {
+      if (XImage* image =
+              XGetImage(display, window, attributes->width / 2, attributes->height / 2, 1, 1, AllPlanes, ZPixmap)) {
         int r, g, b;
         const bool painted = looksPainted(XGetPixel(image, 0, 0), r, g, b);
         XDestroyImage(image);

@@ -15,7 +15,13 @@ const repositoryRoot = fileURLToPath(new URL('../..', import.meta.url));
 const pageRoot = fileURLToPath(new URL('./page', import.meta.url));
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const hostBinary = process.env.MERIDEX_HOST_BINARY ?? join(repositoryRoot, 'build/src/zorv-meridex');
-const goals = { loadArchiveMs: 30, homeCountMs: 30, addArchiveRecordMs: 50, importBackupMs: 300, spcCertificateMs: 1500 };
+const goals = {
+  loadArchiveMs: 30,
+  homeCountMs: 30,
+  addArchiveRecordMs: 50,
+  importBackupMs: 300,
+  spcCertificateMs: 1500,
+};
 
 async function buildPage() {
   const outDir = mkdtempSync(join(tmpdir(), 'meridex-bench-web-'));
@@ -36,7 +42,9 @@ async function inChromium(url) {
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run'],
   });
   try {
-    const page = await (await browser.newContext({ acceptDownloads: true, viewport: { width: 1360, height: 860 } })).newPage();
+    const page = await (
+      await browser.newContext({ acceptDownloads: true, viewport: { width: 1360, height: 860 } })
+    ).newPage();
     await page.goto(url);
     await page.waitForFunction(() => 'runArchiveAndDocumentBenchmarks' in window);
     return await page.evaluate(() => window.runArchiveAndDocumentBenchmarks());
@@ -61,9 +69,15 @@ async function inWebKitGtk(url) {
   const profile = harness.createUserProfile();
   const driver = await harness.startWebDriver({ env: harness.hostEnvironment({ display: xvfb.display, profile }) });
   try {
-    const session = await harness.openSession(driver, { name: 'MiniBrowser', binary: miniBrowser, args: ['--automation'] });
+    const session = await harness.openSession(driver, {
+      name: 'MiniBrowser',
+      binary: miniBrowser,
+      args: ['--automation'],
+    });
     await session.navigate(url);
-    await harness.waitFor('the bench page', () => session.execute("return 'runArchiveAndDocumentBenchmarks' in window;"));
+    await harness.waitFor('the bench page', () =>
+      session.execute("return 'runArchiveAndDocumentBenchmarks' in window;"),
+    );
     const result = await session.executeAsync(
       'const done = arguments[arguments.length - 1]; window.runArchiveAndDocumentBenchmarks().then(done, (e) => done({ error: String(e) }));',
     );
@@ -83,8 +97,12 @@ async function certificateInHostWindow() {
   try {
     const session = await host.openSession();
     await session.waitForPage();
-    await session.execute(`[...document.querySelectorAll('[role=button]')].find((c) => c.textContent.includes('SPC & Kalite')).click();`);
-    await harness.waitFor('the SPC view', () => session.execute(`return !!document.querySelector('[title="Resmi PDF Kalite Kontrol Raporu İndir"]');`));
+    await session.execute(
+      `[...document.querySelectorAll('[role=button]')].find((c) => c.textContent.includes('SPC & Kalite')).click();`,
+    );
+    await harness.waitFor('the SPC view', () =>
+      session.execute(`return !!document.querySelector('[title="Resmi PDF Kalite Kontrol Raporu İndir"]');`),
+    );
     const times = [];
     for (let run = 0; run < 6; run += 1) {
       const ms = await session.executeAsync(
@@ -117,7 +135,9 @@ function report(name, results) {
   for (const [key, goal] of Object.entries(goals)) {
     if (results[key] === undefined) continue;
     const ms = results[key];
-    console.log(`  ${key.padEnd(20)} ${ms.toFixed(1).padStart(8)} ms   goal < ${goal} ms  ${ms < goal ? 'ok' : 'OVER'}`);
+    console.log(
+      `  ${key.padEnd(20)} ${ms.toFixed(1).padStart(8)} ms   goal < ${goal} ms  ${ms < goal ? 'ok' : 'OVER'}`,
+    );
   }
 }
 
@@ -131,7 +151,9 @@ try {
     console.log(`\nWebKitGTK: not measured (${error.message})`);
   }
   if (existsSync(hostBinary)) {
-    report('host window, SPC view button to success toast, median of 5', { spcCertificateMs: await certificateInHostWindow() });
+    report('host window, SPC view button to success toast, median of 5', {
+      spcCertificateMs: await certificateInHostWindow(),
+    });
   } else {
     console.log(`\nhost window: not measured (no host at ${hostBinary})`);
   }

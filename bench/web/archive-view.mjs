@@ -30,14 +30,21 @@ async function inHostWindow(records, searchText) {
     const session = await host.openSession();
     await session.waitForPage();
     await session.execute('localStorage.setItem("hlv_archive_projects_v2", arguments[0]);', [JSON.stringify(records)]);
-    await harness.waitFor('the home view', () => session.execute(`return [...document.querySelectorAll('nav button')].some((b) => b.textContent.trim() === 'Proje & Ölçüm Arşivi');`));
+    await harness.waitFor('the home view', () =>
+      session.execute(
+        `return [...document.querySelectorAll('nav button')].some((b) => b.textContent.trim() === 'Proje & Ölçüm Arşivi');`,
+      ),
+    );
     await session.execute(inPage);
     // Started here and collected by polling: a run takes longer than the driver's script timeout.
     await session.execute(
       'window.benchResult = null; runArchiveViewBenchmark(arguments[0]).then((r) => (window.benchResult = r), (e) => (window.benchResult = { error: String(e) }));',
       [searchText],
     );
-    const result = await harness.waitFor('the benchmark', () => session.execute('return window.benchResult;'), { timeoutMs: 600_000, intervalMs: 1000 });
+    const result = await harness.waitFor('the benchmark', () => session.execute('return window.benchResult;'), {
+      timeoutMs: 600_000,
+      intervalMs: 1000,
+    });
     if (result.error) throw new Error(result.error);
     await session.end();
     return result;
@@ -49,7 +56,10 @@ async function inHostWindow(records, searchText) {
 async function inChromium(records, searchText) {
   const served = await readServedFolder(join(repositoryRoot, 'dist'));
   const server = await serveOverHttp(served);
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--headless', '--no-sandbox', '--disable-gpu'] });
+  const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--headless', '--no-sandbox', '--disable-gpu'],
+  });
   try {
     const page = await browser.newPage({ viewport: { width: 1360, height: 860 } });
     await page.goto(server.pageUrl);
@@ -64,7 +74,8 @@ async function inChromium(records, searchText) {
   }
 }
 
-const line = (label, ms, goal) => `  ${label.padEnd(38)} ${ms.toFixed(1).padStart(7)} ms${goal ? `   goal < ${goal} ms  ${ms < goal ? 'ok' : 'OVER'}` : ''}`;
+const line = (label, ms, goal) =>
+  `  ${label.padEnd(38)} ${ms.toFixed(1).padStart(7)} ms${goal ? `   goal < ${goal} ms  ${ms < goal ? 'ok' : 'OVER'}` : ''}`;
 
 function report(where, results) {
   const [empty, ...filled] = results;

@@ -16,7 +16,8 @@ const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floo
 
 function measurements(count: number): string {
   const values: string[] = [];
-  for (let i = 0; i < count; i++) values.push((30.0005 + 0.004 * Math.sin(i * 12.9898) * Math.cos(i * 0.731)).toFixed(4));
+  for (let i = 0; i < count; i++)
+    values.push((30.0005 + 0.004 * Math.sin(i * 12.9898) * Math.cos(i * 0.731)).toFixed(4));
   return values.join('\n');
 }
 
@@ -112,7 +113,9 @@ it('1,000 caliper readings typed at 7 ms per key: Enter to new row', async () =>
     const w = window as unknown as { enterAt: number[]; rowAt: number[] };
     return w.enterAt.map((t) => (w.rowAt.find((r) => r >= t) ?? NaN) - t);
   });
-  console.log(`caliper: median Enter→row ${median(latencies.filter(Number.isFinite)).toFixed(1)} ms over ${latencies.length}`);
+  console.log(
+    `caliper: median Enter→row ${median(latencies.filter(Number.isFinite)).toFixed(1)} ms over ${latencies.length}`,
+  );
   await page.getByRole('button', { name: /SPC Analizine Aktar/ }).click();
   const box = await page.getByLabel('Ölçüm Değerleri (Satır Satır)').inputValue();
   expect(box.split('\n')).toEqual(typed);

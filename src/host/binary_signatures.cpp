@@ -38,8 +38,14 @@ constexpr std::array signatures = {
     Signature{0, "\x1F\x8B"sv, "application/gzip"},
     Signature{0, "7z\xBC\xAF\x27\x1C"sv, "application/x-7z-compressed"},
     Signature{0, "%PDF-"sv, "application/pdf"},
-    Signature{0, "\x00" "asm"sv, "application/wasm"},
-    Signature{0, "\x7F" "ELF"sv, "application/x-executable"},
+    Signature{0,
+              "\x00"
+              "asm"sv,
+              "application/wasm"},
+    Signature{0,
+              "\x7F"
+              "ELF"sv,
+              "application/x-executable"},
 };
 
 bool hasSignature(std::span<const std::uint8_t> content, const Signature& signature) {

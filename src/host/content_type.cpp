@@ -13,14 +13,21 @@ struct ExtensionType {
 };
 
 constexpr std::array extensionTypes = {
-    ExtensionType{"css", "text/css"},          ExtensionType{"less", "text/css"},
-    ExtensionType{"sass", "text/css"},         ExtensionType{"styl", "text/css"},
-    ExtensionType{"csv", "text/csv"},          ExtensionType{"html", "text/html"},
+    ExtensionType{"css", "text/css"},
+    ExtensionType{"less", "text/css"},
+    ExtensionType{"sass", "text/css"},
+    ExtensionType{"styl", "text/css"},
+    ExtensionType{"csv", "text/csv"},
+    ExtensionType{"html", "text/html"},
     ExtensionType{"ico", "image/vnd.microsoft.icon"},
-    ExtensionType{"js", "text/javascript"},    ExtensionType{"mjs", "text/javascript"},
-    ExtensionType{"json", "application/json"}, ExtensionType{"jsonld", "application/ld+json"},
-    ExtensionType{"mp4", "video/mp4"},         ExtensionType{"bin", "application/octet-stream"},
-    ExtensionType{"rtf", "application/rtf"},   ExtensionType{"svg", "image/svg+xml"},
+    ExtensionType{"js", "text/javascript"},
+    ExtensionType{"mjs", "text/javascript"},
+    ExtensionType{"json", "application/json"},
+    ExtensionType{"jsonld", "application/ld+json"},
+    ExtensionType{"mp4", "video/mp4"},
+    ExtensionType{"bin", "application/octet-stream"},
+    ExtensionType{"rtf", "application/rtf"},
+    ExtensionType{"svg", "image/svg+xml"},
     ExtensionType{"txt", "text/plain"},
 };
 

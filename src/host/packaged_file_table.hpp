@@ -9,9 +9,9 @@
 namespace meridex {
 
 struct PackagedFile {
-  std::string_view key;                 // path below the application origin, starting with "/"
+  std::string_view key;                  // path below the application origin, starting with "/"
   std::span<const std::uint8_t> brotli;  // one RFC 7932 stream
-  std::size_t originalSize;             // bytes after decompression
+  std::size_t originalSize;              // bytes after decompression
 };
 
 class PackagedFileTable {

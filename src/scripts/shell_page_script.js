@@ -5,7 +5,7 @@
   const handedOver = ['http://', 'https://', 'mailto:', 'tel:'];
 
   // SVG links carry their address as an animated string; the attribute covers both kinds.
-  const addressOf = (anchor) => (typeof anchor.href === 'string' ? anchor.href : anchor.getAttribute('href') ?? '');
+  const addressOf = (anchor) => (typeof anchor.href === 'string' ? anchor.href : (anchor.getAttribute('href') ?? ''));
 
   const onClick = (event) => {
     let element = event.target instanceof Element ? event.target : event.target?.parentElement;

@@ -110,8 +110,15 @@ describe('archive view', () => {
     await toastWith('2 adet kayıt başarıyla içe aktarıldı!').waitFor();
     expect(await storedText()).toBe(before);
 
-    for (const content of ['{"id":"A"}', '[1,2]', 'bozuk', '[{"id":"A","date":"","type":"SPC","title":"x","badge":"","summary":"","data":"metin"}]']) {
-      await page.getByLabel('Arşiv yedeği dosyası').setInputFiles({ name: 'bozuk.json', mimeType: 'application/json', buffer: Buffer.from(content) });
+    for (const content of [
+      '{"id":"A"}',
+      '[1,2]',
+      'bozuk',
+      '[{"id":"A","date":"","type":"SPC","title":"x","badge":"","summary":"","data":"metin"}]',
+    ]) {
+      await page
+        .getByLabel('Arşiv yedeği dosyası')
+        .setInputFiles({ name: 'bozuk.json', mimeType: 'application/json', buffer: Buffer.from(content) });
       await toastWith('Geçersiz veya bozuk arşiv JSON dosyası.').waitFor();
       expect(await storedText()).toBe(before);
     }

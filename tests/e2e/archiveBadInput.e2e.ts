@@ -25,16 +25,28 @@ afterEach(async () => {
 const archiveKey = 'hlv_archive_projects_v2';
 const toasts = (text: string) => app.page.locator('[data-sonner-toast]').filter({ hasText: text });
 const storedText = () => app.page.evaluate((key) => localStorage.getItem(key), archiveKey);
-const record = (id: string, title = id) => ({ id, date: '01.02.2026 10:00', type: 'COST', title, badge: '1.00 ₺ / adet', summary: 'Parti: 1 adet' });
+const record = (id: string, title = id) => ({
+  id,
+  date: '01.02.2026 10:00',
+  type: 'COST',
+  title,
+  badge: '1.00 ₺ / adet',
+  summary: 'Parti: 1 adet',
+});
 
 async function seedAndOpen(records: unknown[]) {
-  await app.page.evaluate(([key, text]) => localStorage.setItem(key, text), [archiveKey, JSON.stringify(records)] as const);
+  await app.page.evaluate(([key, text]) => localStorage.setItem(key, text), [
+    archiveKey,
+    JSON.stringify(records),
+  ] as const);
   await app.page.getByRole('button', { name: 'Proje & Ölçüm Arşivi' }).click();
   await app.page.getByRole('heading', { name: 'Proje, Ölçüm ve Teklif Arşivi' }).waitFor();
 }
 
 async function chooseBackup(buffer: Buffer) {
-  await app.page.getByLabel('Arşiv yedeği dosyası').setInputFiles({ name: 'yedek.json', mimeType: 'application/json', buffer });
+  await app.page
+    .getByLabel('Arşiv yedeği dosyası')
+    .setInputFiles({ name: 'yedek.json', mimeType: 'application/json', buffer });
 }
 
 describe('archive view against bad input', () => {
@@ -42,11 +54,27 @@ describe('archive view against bad input', () => {
     await seedAndOpen([record('S1')]);
     const before = await storedText();
     const malformed: unknown[] = [
-      '', 'bozuk', '[{"id":"A"', '{"id":"A"}', '42', 'null', '"metin"', 'true',
-      [1], [null], [[record('A')]], ['metin'],
-      [{ ...record('A'), id: undefined }], [{ ...record('A'), id: 7 }], [{ ...record('A'), title: null }],
-      [{ ...record('A'), summary: ['x'] }], [{ ...record('A'), data: 'metin' }], [{ ...record('A'), data: [] }],
-      [{ ...record('A'), data: { partName: 5 } }], [{ ...record('A'), data: { result: 3 } }], [{ ...record('A'), data: { density: '7.85' } }],
+      '',
+      'bozuk',
+      '[{"id":"A"',
+      '{"id":"A"}',
+      '42',
+      'null',
+      '"metin"',
+      'true',
+      [1],
+      [null],
+      [[record('A')]],
+      ['metin'],
+      [{ ...record('A'), id: undefined }],
+      [{ ...record('A'), id: 7 }],
+      [{ ...record('A'), title: null }],
+      [{ ...record('A'), summary: ['x'] }],
+      [{ ...record('A'), data: 'metin' }],
+      [{ ...record('A'), data: [] }],
+      [{ ...record('A'), data: { partName: 5 } }],
+      [{ ...record('A'), data: { result: 3 } }],
+      [{ ...record('A'), data: { density: '7.85' } }],
       [record('B'), 5],
     ];
     // Counts each refusal toast as it appears; older toasts stay in the page for a while.
@@ -57,14 +85,21 @@ describe('archive view against bad input', () => {
         for (const change of changes) {
           for (const node of change.addedNodes) {
             if (!(node instanceof HTMLElement)) continue;
-            const added = node.matches('[data-sonner-toast]') ? [node] : [...node.querySelectorAll('[data-sonner-toast]')];
-            counter.refusals += added.filter((toast) => toast.textContent?.includes('Geçersiz veya bozuk arşiv JSON dosyası.')).length;
+            const added = node.matches('[data-sonner-toast]')
+              ? [node]
+              : [...node.querySelectorAll('[data-sonner-toast]')];
+            counter.refusals += added.filter((toast) =>
+              toast.textContent?.includes('Geçersiz veya bozuk arşiv JSON dosyası.'),
+            ).length;
           }
         }
       }).observe(document.body, { childList: true, subtree: true });
     });
     const refusals = () => app.page.evaluate(() => (window as unknown as { refusals: number }).refusals);
-    const files = [...malformed.map((content) => Buffer.from(typeof content === 'string' ? content : JSON.stringify(content))), Buffer.from([0xff, 0xfe, 0x00, 0xd8, 0x00])];
+    const files = [
+      ...malformed.map((content) => Buffer.from(typeof content === 'string' ? content : JSON.stringify(content))),
+      Buffer.from([0xff, 0xfe, 0x00, 0xd8, 0x00]),
+    ];
     for (const [index, file] of files.entries()) {
       await chooseBackup(file);
       await expect.poll(refusals, { message: file.toString('latin1') }).toBe(index + 1);
@@ -81,7 +116,14 @@ describe('archive view against bad input', () => {
     await toasts('Geçersiz veya bozuk arşiv JSON dosyası.').first().waitFor();
     expect(await storedText()).toBe(before);
 
-    const many = Array.from({ length: 50_000 }, (_, i) => ({ id: `B${i}`, date: '', type: 'SPC', title: `P${i}`, badge: '', summary: '' }));
+    const many = Array.from({ length: 50_000 }, (_, i) => ({
+      id: `B${i}`,
+      date: '',
+      type: 'SPC',
+      title: `P${i}`,
+      badge: '',
+      summary: '',
+    }));
     await chooseBackup(Buffer.from(JSON.stringify(many)));
     await toasts('50000 adet kayıt başarıyla içe aktarıldı!').first().waitFor();
     await app.page.getByText('Yerel depolama veri tabanı — 50001 kayıtlı çalışma').waitFor();

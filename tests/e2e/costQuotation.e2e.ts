@@ -26,7 +26,15 @@ async function openCost() {
 describe('part cost and quotation view', () => {
   it('prices the defaults on entry', async () => {
     await openCost();
-    for (const value of ['3.329', '515.50', '670.15', '33.508', '%30.0 Kâr Dahil', '50 adet toplam', 'Parti: 50 Adet']) {
+    for (const value of [
+      '3.329',
+      '515.50',
+      '670.15',
+      '33.508',
+      '%30.0 Kâr Dahil',
+      '50 adet toplam',
+      'Parti: 50 Adet',
+    ]) {
       await main().getByText(value, { exact: true }).first().waitFor();
     }
     expect(await main().getByText('+154.65 TL', { exact: true }).isVisible()).toBe(true);

@@ -10,7 +10,12 @@ import { openDocumentsPage, type DocumentsSession } from './documentsPage';
 import { inkShare, pdfFacts, renderGray } from './pdfTools';
 
 const outputDir = fileURLToPath(new URL('../../test-results/documents', import.meta.url));
-const metadata = { company: 'Duvrek Talaşlı İmalat Sanayi A.Ş.', operator: 'Ayşe Kaya', machine: 'CNC-MILL-01', lot: 'Mil Ø30 g6' };
+const metadata = {
+  company: 'Duvrek Talaşlı İmalat Sanayi A.Ş.',
+  operator: 'Ayşe Kaya',
+  machine: 'CNC-MILL-01',
+  lot: 'Mil Ø30 g6',
+};
 const checklist = [1, 2, 3, 4, 5].map((id) => ({ id, text: `Kontrol maddesi ${id}`, done: id !== 4 }));
 
 let session: DocumentsSession;
@@ -75,7 +80,10 @@ describe('PDF documents', () => {
 
   it('saves the quotation as one A4 page', async () => {
     const { path, name } = await downloadOf(() =>
-      page.evaluate(([cost, meta]) => window.meridexDocuments.exportQuotationPdf(cost, meta), [defaultCostResult(), metadata] as const),
+      page.evaluate(([cost, meta]) => window.meridexDocuments.exportQuotationPdf(cost, meta), [
+        defaultCostResult(),
+        metadata,
+      ] as const),
     );
     expect(name).toBe('teklif_mektubu_Flanş Mili.pdf');
     await expectOneA4PageDocument(path);
@@ -83,7 +91,10 @@ describe('PDF documents', () => {
 
   it('saves the FAI protocol as one A4 page', async () => {
     const { path, name } = await downloadOf(() =>
-      page.evaluate(([head, items]) => window.meridexDocuments.exportFaiProtocolPdf(head, items), [metadata, checklist] as const),
+      page.evaluate(([head, items]) => window.meridexDocuments.exportFaiProtocolPdf(head, items), [
+        metadata,
+        checklist,
+      ] as const),
     );
     expect(name).toBe('fai_muayene_protokolu_Mil Ø30 g6.pdf');
     await expectOneA4PageDocument(path);
@@ -97,7 +108,9 @@ describe('PDF documents', () => {
       async ([capability, cost, head]) => {
         let boldTexts: string[] = [];
         const watcher = new MutationObserver(() => {
-          boldTexts = boldTexts.concat([...document.querySelectorAll('body > div b')].map((bold) => bold.textContent ?? ''));
+          boldTexts = boldTexts.concat(
+            [...document.querySelectorAll('body > div b')].map((bold) => bold.textContent ?? ''),
+          );
         });
         watcher.observe(document.body, { childList: true, subtree: true });
         await window.meridexDocuments.exportSpcCertificatePdf({ ...capability, diagnosisNote: head.company }, head);
@@ -110,7 +123,10 @@ describe('PDF documents', () => {
     );
     expect(injected).toEqual([]);
     const { path } = await downloadOf(() =>
-      page.evaluate(([head, items]) => window.meridexDocuments.exportFaiProtocolPdf(head, items), [meta, checklist] as const),
+      page.evaluate(([head, items]) => window.meridexDocuments.exportFaiProtocolPdf(head, items), [
+        meta,
+        checklist,
+      ] as const),
     );
     expect((await pdfFacts(path)).pages).toBe(1);
   });
@@ -126,7 +142,9 @@ describe('PNG export', () => {
       document.getElementById('root')!.appendChild(element);
     });
     const { path, name } = await downloadOf(() =>
-      page.evaluate(() => window.meridexDocuments.exportElementPng(document.getElementById('plot')!, 'spc_grafigi_Mil')),
+      page.evaluate(() =>
+        window.meridexDocuments.exportElementPng(document.getElementById('plot')!, 'spc_grafigi_Mil'),
+      ),
     );
     expect(name).toBe('spc_grafigi_Mil.png');
     const { readFile } = await import('node:fs/promises');
@@ -143,7 +161,8 @@ describe('PNG export', () => {
       const context = canvas.getContext('2d')!;
       context.drawImage(image, 0, 0);
       const hex = (x: number, y: number) =>
-        '#' + [...context.getImageData(x, y, 1, 1).data.slice(0, 3)].map((v) => v.toString(16).padStart(2, '0')).join('');
+        '#' +
+        [...context.getImageData(x, y, 1, 1).data.slice(0, 3)].map((v) => v.toString(16).padStart(2, '0')).join('');
       return { svg: hex(60, 60), transparent: hex(200, 60) };
     }, bytes.toString('base64'));
     expect(colours).toEqual({ svg: '#f59e0b', transparent: '#0f172a' });
@@ -153,7 +172,8 @@ describe('PNG export', () => {
     const width = await page.evaluate(() => {
       const row = document.createElement('div');
       row.style.cssText = 'display:flex;width:700px;';
-      row.innerHTML = '<aside style="width:200px;flex:none;">Kenar</aside><div id="grown" style="flex:1;height:50px;"></div>';
+      row.innerHTML =
+        '<aside style="width:200px;flex:none;">Kenar</aside><div id="grown" style="flex:1;height:50px;"></div>';
       document.getElementById('root')!.appendChild(row);
       return document.getElementById('grown')!.getBoundingClientRect().width;
     });

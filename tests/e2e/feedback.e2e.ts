@@ -73,9 +73,9 @@ describe('feedback form', () => {
     await page().getByLabel('Açıklama').fill('   ');
     await page().getByRole('button', { name: 'Panoya Kopyala' }).click();
     await page().getByRole('button', { name: 'E-posta Uygulamasıyla Gönder' }).click();
-    await expect.poll(toastTexts).toEqual(
-      expect.arrayContaining(['Lütfen bir açıklama metni giriniz.', 'Lütfen açıklama alanını doldurunuz.']),
-    );
+    await expect
+      .poll(toastTexts)
+      .toEqual(expect.arrayContaining(['Lütfen bir açıklama metni giriniz.', 'Lütfen açıklama alanını doldurunuz.']));
     expect(await recorded()).toEqual({ clipboard: [], opened: [] });
   });
 });

@@ -10,7 +10,8 @@ afterEach(async () => {
   await app?.close();
 });
 
-const navWidth = () => app.page.getByRole('navigation', { name: 'Modüller' }).evaluate((nav) => nav.getBoundingClientRect().width);
+const navWidth = () =>
+  app.page.getByRole('navigation', { name: 'Modüller' }).evaluate((nav) => nav.getBoundingClientRect().width);
 
 describe('first start with empty storage', () => {
   it('shows navy, the header, the expanded sidebar and the home view', async () => {
@@ -19,7 +20,12 @@ describe('first start with empty storage', () => {
     expect(await page.evaluate(() => document.documentElement.className)).toBe('theme-navy');
     const body = await page.evaluate(() => {
       const style = getComputedStyle(document.body);
-      return { background: style.backgroundColor, color: style.color, font: style.fontFamily, selection: style.userSelect };
+      return {
+        background: style.backgroundColor,
+        color: style.color,
+        font: style.fontFamily,
+        selection: style.userSelect,
+      };
     });
     expect(body).toEqual({
       background: 'rgb(11, 17, 32)',
@@ -58,7 +64,9 @@ describe('sidebar collapse', () => {
       (document.querySelector('button[title="Menüyü Daralt"]') as HTMLElement).click();
       await new Promise(requestAnimationFrame);
       const labelled = nav.textContent!.includes('SPC');
-      const transition = nav.getAnimations().find((animation) => (animation as CSSTransition).transitionProperty === 'width');
+      const transition = nav
+        .getAnimations()
+        .find((animation) => (animation as CSSTransition).transitionProperty === 'width');
       if (!transition) return { labelled, duration: null, widths: [] };
       transition.pause();
       const widths = [100, 200].map((ms) => {
@@ -90,7 +98,9 @@ describe('sidebar collapse', () => {
     expect(await spc.getAttribute('title')).toBe('SPC Kalite Analizi');
     await spc.hover();
     await page.waitForTimeout(250);
-    expect(await spc.locator('svg').evaluate((icon) => getComputedStyle(icon).transform)).toBe('matrix(1.1, 0, 0, 1.1, 0, 0)');
+    expect(await spc.locator('svg').evaluate((icon) => getComputedStyle(icon).transform)).toBe(
+      'matrix(1.1, 0, 0, 1.1, 0, 0)',
+    );
   });
 });
 
@@ -100,7 +110,9 @@ describe('module switch', () => {
     const frames = await page.evaluate(async () => {
       const main = document.querySelector('main')!;
       main.firstElementChild!.setAttribute('data-e2e-box', 'old');
-      const target = [...document.querySelectorAll('nav button')].find((button) => button.textContent === 'Kalite Raporu & FAI') as HTMLElement;
+      const target = [...document.querySelectorAll('nav button')].find(
+        (button) => button.textContent === 'Kalite Raporu & FAI',
+      ) as HTMLElement;
       target.click();
       const start = performance.now();
       const samples: { t: number; boxes: { old: boolean; opacity: number; y: number }[] }[] = [];
@@ -110,7 +122,11 @@ describe('module switch', () => {
           t: performance.now() - start,
           boxes: [...main.children].map((box) => {
             const style = getComputedStyle(box);
-            return { old: box.hasAttribute('data-e2e-box'), opacity: Number(style.opacity), y: new DOMMatrix(style.transform).m42 };
+            return {
+              old: box.hasAttribute('data-e2e-box'),
+              opacity: Number(style.opacity),
+              y: new DOMMatrix(style.transform).m42,
+            };
           }),
         });
       }

@@ -6,7 +6,11 @@ import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { readFile } from 'node:fs/promises';
 import { analyzeGcode, engineReady } from '../../web/engine';
 import { sampleProgramSingleTool } from '../../web/modules/machining/gcode/samplePrograms';
-import { maxProgramChars, maxProgramLines, programTooLongToast } from '../../web/modules/machining/gcode/editor/editorCapacity';
+import {
+  maxProgramChars,
+  maxProgramLines,
+  programTooLongToast,
+} from '../../web/modules/machining/gcode/editor/editorCapacity';
 import { openApp, type AppSession } from './harness';
 
 const maxMainThreadBlockMs = 2000;
@@ -49,13 +53,15 @@ beforeEach(async () => {
 
 const page = () => app.page;
 const editor = () => page().getByRole('textbox', { name: 'G-Kod Programı' });
-const findingsCount = () => page().getByRole('region', { name: 'Tezgâh Teşhis & Hata Çözümü' }).locator('span.font-mono');
+const findingsCount = () =>
+  page().getByRole('region', { name: 'Tezgâh Teşhis & Hata Çözümü' }).locator('span.font-mono');
 const toastWith = (text: string) => page().locator('[data-sonner-toast]').filter({ hasText: text }).first();
 
 async function resetWatch() {
   await page().evaluate(() => {
-    const watch = (window as unknown as { mainThreadWatch: { longestTaskMs: number; longestFrameGapMs: number; lastFrame: number } })
-      .mainThreadWatch;
+    const watch = (
+      window as unknown as { mainThreadWatch: { longestTaskMs: number; longestFrameGapMs: number; lastFrame: number } }
+    ).mainThreadWatch;
     Object.assign(watch, { longestTaskMs: 0, longestFrameGapMs: 0, lastFrame: 0 });
   });
 }
@@ -67,8 +73,9 @@ async function longestBlockMs(): Promise<number> {
       new Promise<number>((resolve) =>
         requestAnimationFrame(() =>
           requestAnimationFrame(() => {
-            const watch = (window as unknown as { mainThreadWatch: { longestTaskMs: number; longestFrameGapMs: number } })
-              .mainThreadWatch;
+            const watch = (
+              window as unknown as { mainThreadWatch: { longestTaskMs: number; longestFrameGapMs: number } }
+            ).mainThreadWatch;
             resolve(Math.max(watch.longestTaskMs, watch.longestFrameGapMs));
           }),
         ),
@@ -98,7 +105,9 @@ async function paste(text: string, repeat = 1): Promise<void> {
 /** The editor's whole text, as program.nc gives it (UTF-8). */
 async function editorBytes(): Promise<Buffer> {
   const download = page().waitForEvent('download');
-  await page().getByRole('button', { name: /\.NC İndir/ }).click();
+  await page()
+    .getByRole('button', { name: /\.NC İndir/ })
+    .click();
   return readFile((await (await download).path())!);
 }
 
@@ -171,7 +180,9 @@ describe('G-code workbench with bad input', () => {
     await page().keyboard.type('G01 X10');
     await expectFindingsHeader('2 Hata / 1 Uyarı');
     await page().getByText('1000001 NC Bloğu').waitFor();
-    await page().getByRole('button', { name: /Çözümleri Gör/ }).click();
+    await page()
+      .getByRole('button', { name: /Çözümleri Gör/ })
+      .click();
     await page().getByText('Fener Mili Kapalı (M03 / S Eksik)').waitFor();
     await page().getByText('İlerleme Hızı (F) Eksik').waitFor();
     await page().getByText('Program Sonu (M30) Eksik').waitFor();
@@ -183,7 +194,9 @@ describe('G-code workbench with bad input', () => {
     const program = 'G00 X10 (AÇIK YORUM\nG01 X20 Y5) F100\n((A) X300)\n(((((\n)))))\nM30';
     await paste(program);
     await expectFindingsHeader('3 Hata / 0 Uyarı');
-    await page().getByRole('button', { name: /Çözümleri Gör/ }).click();
+    await page()
+      .getByRole('button', { name: /Çözümleri Gör/ })
+      .click();
     await page().getByText('Satır 3: Eksen Strok Aşımı').waitFor();
     await page().getByText('Satır 3: X=300.000 mm tezgâh sınırını (-250 ila 250 mm) AŞTI!').waitFor();
     expect(await page().getByText('Fener Mili Kapalı (M03 / S Eksik)').count()).toBe(2);
@@ -221,23 +234,34 @@ describe('G-code workbench with bad input', () => {
      * opaque pixel of the card-border colour (the axes are drawn at 60 % and fall out).
      */
     const frameSize = () =>
-      page().locator('canvas[aria-label="2D takım yolu"]').evaluate((canvas: HTMLCanvasElement) => {
-        const border = getComputedStyle(canvas).getPropertyValue('--border-card').trim();
-        const [r, g, b] = [1, 3, 5].map((at) => parseInt(border.slice(at, at + 2), 16));
-        const { data, width, height } = canvas.getContext('2d')!.getImageData(0, 0, canvas.width, canvas.height);
-        let [left, top, right, bottom] = [width, height, -1, -1];
-        for (let y = 0; y < height; y++) {
-          for (let x = 0; x < width; x++) {
-            const at = 4 * (y * width + x);
-            if (data[at + 3] < 230 || Math.abs(data[at] - r) + Math.abs(data[at + 1] - g) + Math.abs(data[at + 2] - b) > 24) continue;
-            [left, top, right, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(right, x), Math.max(bottom, y)];
+      page()
+        .locator('canvas[aria-label="2D takım yolu"]')
+        .evaluate((canvas: HTMLCanvasElement) => {
+          const border = getComputedStyle(canvas).getPropertyValue('--border-card').trim();
+          const [r, g, b] = [1, 3, 5].map((at) => parseInt(border.slice(at, at + 2), 16));
+          const { data, width, height } = canvas.getContext('2d')!.getImageData(0, 0, canvas.width, canvas.height);
+          let [left, top, right, bottom] = [width, height, -1, -1];
+          for (let y = 0; y < height; y++) {
+            for (let x = 0; x < width; x++) {
+              const at = 4 * (y * width + x);
+              if (
+                data[at + 3] < 230 ||
+                Math.abs(data[at] - r) + Math.abs(data[at + 1] - g) + Math.abs(data[at + 2] - b) > 24
+              )
+                continue;
+              [left, top, right, bottom] = [
+                Math.min(left, x),
+                Math.min(top, y),
+                Math.max(right, x),
+                Math.max(bottom, y),
+              ];
+            }
           }
-        }
-        // Canvas pixels per view-box unit: the view box (460 × 280) is fitted into the canvas. To
-        // the nearest 10 units: the line's width and its antialiased edges blur the last digit.
-        const unit = Math.min(width / 460, height / 280);
-        return [right - left, bottom - top].map((pixels) => Math.round(pixels / unit / 10) * 10);
-      });
+          // Canvas pixels per view-box unit: the view box (460 × 280) is fitted into the canvas. To
+          // the nearest 10 units: the line's width and its antialiased edges blur the last digit.
+          const unit = Math.min(width / 460, height / 280);
+          return [right - left, bottom - top].map((pixels) => Math.round(pixels / unit / 10) * 10);
+        });
 
     it.each([
       ['letters', 'abc', 'Temiz'],
@@ -259,7 +283,9 @@ describe('G-code workbench with bad input', () => {
       await paste('G00 X50 Y50\nM30');
       await limit('X min').fill(min);
       await limit('X max').fill(max);
-      await page().getByRole('button', { name: /Çözümleri Gör/ }).click();
+      await page()
+        .getByRole('button', { name: /Çözümleri Gör/ })
+        .click();
       await page().getByText(message).waitFor();
       await expect.poll(frameSize).toEqual([400, 220]);
       await expectHealthyPage();

@@ -35,15 +35,23 @@ describe('G-code diagnostics with a finding per line', () => {
     await panel.getByRole('list').evaluate((list) => list.parentElement!.scrollTo({ top: 1e9 }));
     const last = panel.getByRole('listitem').filter({ hasText: 'Program Sonu (M30) Eksik' });
     await last.waitFor();
-    await expect.poll(() => last.evaluate((card) => {
-      const viewport = card.closest('ul')!.parentElement!.getBoundingClientRect();
-      return card.getBoundingClientRect().bottom <= viewport.bottom + 1;
-    })).toBe(true);
+    await expect
+      .poll(() =>
+        last.evaluate((card) => {
+          const viewport = card.closest('ul')!.parentElement!.getBoundingClientRect();
+          return card.getBoundingClientRect().bottom <= viewport.bottom + 1;
+        }),
+      )
+      .toBe(true);
     await panel.getByText(`Satır ${lineCount}: Eksen Strok Aşımı`).waitFor();
     expect(await panel.getByRole('listitem').count()).toBeLessThanOrEqual(12);
 
     await last.getByRole('button', { name: /M30 Kodu Ekle/ }).click();
-    await page.locator('[data-sonner-toast]').filter({ hasText: 'Program sonuna M30 komutu eklendi!' }).first().waitFor();
+    await page
+      .locator('[data-sonner-toast]')
+      .filter({ hasText: 'Program sonuna M30 komutu eklendi!' })
+      .first()
+      .waitFor();
     await last.waitFor({ state: 'detached' });
     expect(await panel.getByRole('button', { name: /Gizle/ }).getAttribute('aria-expanded')).toBe('true');
   });

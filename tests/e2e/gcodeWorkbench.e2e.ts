@@ -18,7 +18,10 @@ afterEach(async () => {
 const toastWith = (text: string) => app.page.locator('[data-sonner-toast]').filter({ hasText: text }).first();
 const editor = () => app.page.getByRole('textbox', { name: 'G-Kod Programı' });
 /** The text of the editor's drawn lines: the whole text of a program shorter than the editor's view. */
-const shownEditorText = () => editor().locator('.cm-line').evaluateAll((lines) => lines.map((line) => line.textContent).join('\n'));
+const shownEditorText = () =>
+  editor()
+    .locator('.cm-line')
+    .evaluateAll((lines) => lines.map((line) => line.textContent).join('\n'));
 const counter = () => app.page.getByLabel('Adım sayacı');
 
 describe('G-code workbench', () => {

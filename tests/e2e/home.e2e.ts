@@ -21,7 +21,14 @@ describe('home dashboard', () => {
       initScript: () => {
         if (sessionStorage.getItem('seeded')) return;
         sessionStorage.setItem('seeded', '1');
-        const records = [1, 2, 3].map((n) => ({ id: `ARC-${n}-100`, date: '01.01.2026 10:00', type: 'SPC', title: `P${n}`, badge: '', summary: '' }));
+        const records = [1, 2, 3].map((n) => ({
+          id: `ARC-${n}-100`,
+          date: '01.01.2026 10:00',
+          type: 'SPC',
+          title: `P${n}`,
+          badge: '',
+          summary: '',
+        }));
         localStorage.setItem('hlv_archive_projects_v2', JSON.stringify([...records, null]));
       },
     });

@@ -10,12 +10,42 @@ import type { IconProps } from '../../web/shell/icons';
 import { launchChromium, type BrowserSession } from './harness';
 
 const iconOrder = [
-  'HomeIcon', 'BarChartIcon', 'RulerIcon', 'LayersIcon', 'CogIcon', 'TerminalIcon', 'LightningIcon',
-  'WalletIcon', 'FileCheckIcon', 'FolderIcon', 'MessageIcon', 'TrendingUpIcon', 'ArrowRightIcon',
-  'ShieldIcon', 'CrosshairIcon', 'CheckIcon', 'CloseIcon', 'AlertCircleIcon', 'InfoIcon', 'ZapIcon',
-  'EditIcon', 'UserIcon', 'DownloadIcon', 'TrashIcon', 'PlayIcon', 'PauseIcon', 'RotateCcwIcon',
-  'LeafIcon', 'ClockIcon', 'UploadIcon', 'CopyIcon', 'BoxIcon', 'MailIcon', 'PaletteIcon',
-  'VolumeOnIcon', 'VolumeOffIcon',
+  'HomeIcon',
+  'BarChartIcon',
+  'RulerIcon',
+  'LayersIcon',
+  'CogIcon',
+  'TerminalIcon',
+  'LightningIcon',
+  'WalletIcon',
+  'FileCheckIcon',
+  'FolderIcon',
+  'MessageIcon',
+  'TrendingUpIcon',
+  'ArrowRightIcon',
+  'ShieldIcon',
+  'CrosshairIcon',
+  'CheckIcon',
+  'CloseIcon',
+  'AlertCircleIcon',
+  'InfoIcon',
+  'ZapIcon',
+  'EditIcon',
+  'UserIcon',
+  'DownloadIcon',
+  'TrashIcon',
+  'PlayIcon',
+  'PauseIcon',
+  'RotateCcwIcon',
+  'LeafIcon',
+  'ClockIcon',
+  'UploadIcon',
+  'CopyIcon',
+  'BoxIcon',
+  'MailIcon',
+  'PaletteIcon',
+  'VolumeOnIcon',
+  'VolumeOffIcon',
 ] as const;
 
 const iconComponents = icons as unknown as Record<string, ComponentType<IconProps>>;
@@ -60,7 +90,15 @@ describe('icon set', () => {
       [...document.querySelectorAll('figure')].map((figure) => {
         const svg = figure.querySelector('svg.large') as SVGSVGElement;
         const box = svg.getBBox();
-        return { name: figure.dataset.icon, viewBox: svg.getAttribute('viewBox'), x: box.x, y: box.y, right: box.x + box.width, bottom: box.y + box.height, area: box.width * box.height };
+        return {
+          name: figure.dataset.icon,
+          viewBox: svg.getAttribute('viewBox'),
+          x: box.x,
+          y: box.y,
+          right: box.x + box.width,
+          bottom: box.y + box.height,
+          area: box.width * box.height,
+        };
       }),
     );
     expect(boxes).toHaveLength(36);

@@ -24,11 +24,17 @@ const cardValue = (label: string) =>
     .textContent();
 const cuttingValues = () =>
   Promise.all(
-    ['Fener Mili Devri (N)', 'Tabla İlerleme Hızı (Vf)', 'Talaş Debisi (MRR)', 'Net Kesme Gücü (Pc)', 'Fener Mili Torku (Mc)', 'Teğetsel Kesme Kuvveti (Fc)'].map(
-      cardValue,
-    ),
+    [
+      'Fener Mili Devri (N)',
+      'Tabla İlerleme Hızı (Vf)',
+      'Talaş Debisi (MRR)',
+      'Net Kesme Gücü (Pc)',
+      'Fener Mili Torku (Mc)',
+      'Teğetsel Kesme Kuvveti (Fc)',
+    ].map(cardValue),
   );
-const fieldValues = (...labels: string[]) => Promise.all(labels.map((label) => app.page.getByLabel(label, { exact: true }).inputValue()));
+const fieldValues = (...labels: string[]) =>
+  Promise.all(labels.map((label) => app.page.getByLabel(label, { exact: true }).inputValue()));
 
 describe('cutting data view', () => {
   it('shows the milling defaults and the turning figures of the same fields', async () => {
@@ -57,7 +63,11 @@ describe('hand-overs into cutting data', () => {
     await toastWith('Güvenli ilerleme (f=0.202) Kesme sekmesine aktarıldı!').waitFor();
     await app.page.getByRole('heading', { name: 'CNC Kesme Parametreleri' }).waitFor();
     await toastWith('İlerleme değeri güncellendi: 0.202').waitFor();
-    expect(await fieldValues('Takım Çapı D (mm)', 'Diş Başı İlerleme fz (mm)', 'Kesme Hızı Vc (m/dak)')).toEqual(['50.0', '0.202', '180.0']);
+    expect(await fieldValues('Takım Çapı D (mm)', 'Diş Başı İlerleme fz (mm)', 'Kesme Hızı Vc (m/dak)')).toEqual([
+      '50.0',
+      '0.202',
+      '180.0',
+    ]);
   });
 
   it('the thread view sends D 8, feed 1.25 and Vc 10.1; a later visit starts from the defaults', async () => {

@@ -27,7 +27,11 @@ describe('SPC view', () => {
       await expect.poll(() => main().getByText(value, { exact: true }).count()).toBe(1);
     }
     expect(await main().getByText('Sınırda / Dikkat Gerektirir', { exact: true }).isVisible()).toBe(true);
-    expect(await main().getByText(/ofsetine \(wear offset\) -0\.0044 mm düzeltme/).isVisible()).toBe(true);
+    expect(
+      await main()
+        .getByText(/ofsetine \(wear offset\) -0\.0044 mm düzeltme/)
+        .isVisible(),
+    ).toBe(true);
     expect(await main().getByText('CP (POTANSİYEL)').isVisible()).toBe(true);
     expect(await page.locator('[data-sonner-toast]').count()).toBe(0);
   });
@@ -85,7 +89,11 @@ describe('SPC view', () => {
     const utf16 = (text: string) => Buffer.from(text, 'utf16le');
     await picker.setInputFiles({ name: 'a.csv', mimeType: 'text/csv', buffer: utf16('30.005\n30.008\n') });
     await toastWith('CSV dosyasında sayısal veri bulunamadı.').waitFor();
-    await picker.setInputFiles({ name: 'b.csv', mimeType: 'text/csv', buffer: Buffer.alloc(9 * 1024 * 1024, '30.001\n') });
+    await picker.setInputFiles({
+      name: 'b.csv',
+      mimeType: 'text/csv',
+      buffer: Buffer.alloc(9 * 1024 * 1024, '30.001\n'),
+    });
     await toastWith('Ölçüm dosyası çok büyük (en fazla 8 MB).').waitFor();
     expect(await box().inputValue()).toBe(before);
     const withMark = Buffer.concat([Buffer.from([0xff, 0xfe]), utf16('30.005\n30.008\n')]);
@@ -99,7 +107,11 @@ describe('SPC view', () => {
     await main().getByText('Doğrusal Aşınma Eğimi:').waitFor();
     expect(await main().getByText('+0.00 µm / parça').isVisible()).toBe(true);
     expect(await main().getByText('Western Electric anomalisi saptanmadı (Süreç kararlı)').isVisible()).toBe(true);
-    expect(await main().getByText(/X̄-R Kontrol Kartı & Aşınma Trendi/).isVisible()).toBe(true);
+    expect(
+      await main()
+        .getByText(/X̄-R Kontrol Kartı & Aşınma Trendi/)
+        .isVisible(),
+    ).toBe(true);
   });
 
   it('draws every reference-line label whole inside its chart, and bars four fifths of the point spacing', async () => {
@@ -113,7 +125,13 @@ describe('SPC view', () => {
           const label = [...svg.querySelectorAll('text')].find((element) => element.textContent === text);
           if (!label) return [text, 'missing'];
           const box = label.getBoundingClientRect();
-          const out = Math.max(frame.top - box.top, box.bottom - frame.bottom, frame.left - box.left, box.right - frame.right, 0);
+          const out = Math.max(
+            frame.top - box.top,
+            box.bottom - frame.bottom,
+            frame.left - box.left,
+            box.right - frame.right,
+            0,
+          );
           return [text, out];
         });
       }, labels);
@@ -122,7 +140,9 @@ describe('SPC view', () => {
     const distribution = ['LSL', 'Nominal', 'USL', 'Ortalama'];
     expect(await overhangs(distribution)).toEqual(inside(distribution));
     const [barWidth, spacing] = await page.evaluate(() => {
-      const bars = [...document.querySelectorAll('main .recharts-bar-rectangle path')].map((bar) => bar.getBoundingClientRect());
+      const bars = [...document.querySelectorAll('main .recharts-bar-rectangle path')].map((bar) =>
+        bar.getBoundingClientRect(),
+      );
       const centres = bars.map((bar) => bar.left + bar.width / 2).sort((a, b) => a - b);
       return [bars[0].width, (centres[centres.length - 1] - centres[0]) / (centres.length - 1)];
     });
@@ -150,8 +170,25 @@ describe('SPC view', () => {
     });
     expect(Object.keys(record.data)).toEqual(['partName', 'nominal', 'usl', 'lsl', 'measurementsText', 'result']);
     expect(Object.keys(record.data.result)).toEqual([
-      'sampleSize', 'mean', 'stdDev', 'variance', 'nominal', 'usl', 'lsl', 'meanDeviation', 'toleranceSpan',
-      'cp', 'cpu', 'cpl', 'cpk', 'centeringRatioK', 'status', 'statusText', 'ppmLower', 'ppmUpper', 'ppmTotal',
+      'sampleSize',
+      'mean',
+      'stdDev',
+      'variance',
+      'nominal',
+      'usl',
+      'lsl',
+      'meanDeviation',
+      'toleranceSpan',
+      'cp',
+      'cpu',
+      'cpl',
+      'cpk',
+      'centeringRatioK',
+      'status',
+      'statusText',
+      'ppmLower',
+      'ppmUpper',
+      'ppmTotal',
       'diagnosisNote',
     ]);
     expect(record.data.measurementsText.split('\n')).toHaveLength(25);

@@ -25,7 +25,10 @@ const toastWith = (text: string) => app.page.locator('[data-sonner-toast]').filt
 
 /** Share of the sheet's pixels in the protocol's fail red (#b91c1c / #dc2626 text). */
 async function redShare(file: string): Promise<number> {
-  const { stdout } = await run('pdftoppm', ['-r', '60', '-f', '1', '-l', '1', file], { encoding: 'buffer', maxBuffer: 64 << 20 });
+  const { stdout } = await run('pdftoppm', ['-r', '60', '-f', '1', '-l', '1', file], {
+    encoding: 'buffer',
+    maxBuffer: 64 << 20,
+  });
   const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(stdout.subarray(0, 64).toString('latin1'))!;
   const pixels = stdout.subarray(header[0].length);
   let red = 0;

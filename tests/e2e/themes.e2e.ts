@@ -9,7 +9,8 @@ afterEach(async () => {
 });
 
 const htmlClass = (session: AppSession) => session.page.evaluate(() => document.documentElement.className);
-const bodyBackground = (session: AppSession) => session.page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+const bodyBackground = (session: AppSession) =>
+  session.page.evaluate(() => getComputedStyle(document.body).backgroundColor);
 
 async function chooseTheme(session: AppSession, label: string) {
   await session.page.getByRole('button', { name: 'Tema' }).hover();
@@ -18,12 +19,65 @@ async function chooseTheme(session: AppSession, label: string) {
 
 // Token values per theme, in the order of the stylesheet.
 const tokenNames = [
-  'bg-app', 'bg-sidebar', 'bg-card', 'bg-entry', 'border-card', 'accent', 'accent-hover',
-  'accent-cyan', 'accent-green', 'accent-red', 'accent-yellow', 'text-primary', 'text-secondary',
+  'bg-app',
+  'bg-sidebar',
+  'bg-card',
+  'bg-entry',
+  'border-card',
+  'accent',
+  'accent-hover',
+  'accent-cyan',
+  'accent-green',
+  'accent-red',
+  'accent-yellow',
+  'text-primary',
+  'text-secondary',
 ];
-const navy = ['#0b1120', '#0f172a', '#1e293b', '#0f172a', '#334155', '#0284c7', '#0369a1', '#38bdf8', '#10b981', '#ef4444', '#f59e0b', '#f1f5f9', '#94a3b8'];
-const black = ['#000000', '#09090b', '#141417', '#09090b', '#27272a', '#6366f1', '#4f46e5', '#a78bfa', '#22c55e', '#f43f5e', '#fbbf24', '#fafafa', '#71717a'];
-const light = ['#f8fafc', '#ffffff', '#ffffff', '#f1f5f9', '#cbd5e1', '#0284c7', '#0369a1', '#0284c7', '#059669', '#dc2626', '#d97706', '#0f172a', '#64748b'];
+const navy = [
+  '#0b1120',
+  '#0f172a',
+  '#1e293b',
+  '#0f172a',
+  '#334155',
+  '#0284c7',
+  '#0369a1',
+  '#38bdf8',
+  '#10b981',
+  '#ef4444',
+  '#f59e0b',
+  '#f1f5f9',
+  '#94a3b8',
+];
+const black = [
+  '#000000',
+  '#09090b',
+  '#141417',
+  '#09090b',
+  '#27272a',
+  '#6366f1',
+  '#4f46e5',
+  '#a78bfa',
+  '#22c55e',
+  '#f43f5e',
+  '#fbbf24',
+  '#fafafa',
+  '#71717a',
+];
+const light = [
+  '#f8fafc',
+  '#ffffff',
+  '#ffffff',
+  '#f1f5f9',
+  '#cbd5e1',
+  '#0284c7',
+  '#0369a1',
+  '#0284c7',
+  '#059669',
+  '#dc2626',
+  '#d97706',
+  '#0f172a',
+  '#64748b',
+];
 
 function rgb(hex: string): string {
   const [r, g, b] = [1, 3, 5].map((start) => parseInt(hex.slice(start, start + 2), 16));
@@ -99,7 +153,11 @@ describe('theme choice', () => {
     await expect.poll(() => htmlClass(app!)).toBe('theme-black');
     // The black accent is indigo.
     await expect
-      .poll(() => app!.page.getByRole('button', { name: 'Ana Sayfa' }).evaluate((button) => getComputedStyle(button).backgroundColor))
+      .poll(() =>
+        app!.page
+          .getByRole('button', { name: 'Ana Sayfa' })
+          .evaluate((button) => getComputedStyle(button).backgroundColor),
+      )
       .toBe('rgb(99, 102, 241)');
     await app.page.getByRole('button', { name: 'Tema' }).hover();
     expect(await app.page.getByRole('button', { name: 'Siyah' }).getAttribute('aria-pressed')).toBe('true');

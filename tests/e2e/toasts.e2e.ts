@@ -29,7 +29,9 @@ function chooseFailingTheme(page: Page, label: string, times = 1) {
   return page.evaluate(
     async ({ label, times }) => {
       const buttons = () => [...document.querySelectorAll('header button')] as HTMLButtonElement[];
-      buttons().find((button) => button.textContent === 'Tema')!.click();
+      buttons()
+        .find((button) => button.textContent === 'Tema')!
+        .click();
       await new Promise(requestAnimationFrame);
       const option = buttons().find((button) => button.textContent === label)!;
       for (let i = 0; i < times; i += 1) option.click();

@@ -21,4 +21,6 @@ export function answer(served: ServedFolder, pathname: string): { status: number
 
 export function routeServedFolder(context: BrowserContext, origin: string, served: ServedFolder): Promise<void>;
 
-export function serveOverHttp(served: ServedFolder): Promise<{ origin: string; pageUrl: string; close: () => Promise<void> }>;
+export function serveOverHttp(
+  served: ServedFolder,
+): Promise<{ origin: string; pageUrl: string; close: () => Promise<void> }>;

@@ -11,7 +11,19 @@ describe('renderActiveView', () => {
   );
 
   it('gives each module key a view of its own', () => {
-    const keys = ['HOME', 'SPC', 'LIMITS', 'SURFACE', 'MACHINING', 'GCODE', 'THREAD', 'COST', 'REPORTS', 'ARCHIVE', 'FEEDBACK'];
+    const keys = [
+      'HOME',
+      'SPC',
+      'LIMITS',
+      'SURFACE',
+      'MACHINING',
+      'GCODE',
+      'THREAD',
+      'COST',
+      'REPORTS',
+      'ARCHIVE',
+      'FEEDBACK',
+    ];
     const views = keys.map((key) => renderActiveView(key));
     for (let i = 1; i < views.length; i += 1) expect(views[i], keys[i]).not.toEqual(views[0]);
   });

@@ -33,7 +33,9 @@ function skipsLayoutNeighbours(target: HTMLElement): (node: Element) => boolean 
 const sheetWaitMs = 10_000;
 
 function styleSheetsLoaded(document: Document): Promise<unknown> {
-  const pending = Array.from(document.querySelectorAll<HTMLLinkElement>('link[rel="stylesheet"]')).filter((link) => !link.sheet);
+  const pending = Array.from(document.querySelectorAll<HTMLLinkElement>('link[rel="stylesheet"]')).filter(
+    (link) => !link.sheet,
+  );
   return Promise.all(
     pending.map(
       (link) =>

@@ -24,7 +24,12 @@ describe('document number texts', () => {
   });
 
   it('rounds fixed decimals on the exact double, ties away from zero, keeping "-0.00"', () => {
-    expect([fixed(15.25, 1), fixed(0.125, 2), fixed(-0.001, 2), fixed(1.3299, 3)]).toEqual(['15.3', '0.13', '-0.00', '1.330']);
+    expect([fixed(15.25, 1), fixed(0.125, 2), fixed(-0.001, 2), fixed(1.3299, 3)]).toEqual([
+      '15.3',
+      '0.13',
+      '-0.00',
+      '1.330',
+    ]);
   });
 
   it('rounds PPM halves upward to a whole number', () => {

@@ -7,7 +7,10 @@ export class InvalidDocumentDataError extends Error {
  * A stored result read back from the archive holds null where a value was not finite. Printing
  * such a record would show NaN or a made-up 0, so the document is refused instead.
  */
-export function requireFiniteNumbers<T extends object>(record: T | null | undefined, fields: readonly (keyof T & string)[]): T {
+export function requireFiniteNumbers<T extends object>(
+  record: T | null | undefined,
+  fields: readonly (keyof T & string)[],
+): T {
   if (typeof record !== 'object' || record === null) {
     throw new InvalidDocumentDataError('Belge için hesaplama sonucu bulunamadı.');
   }

@@ -37,7 +37,13 @@ function toleranceFor(c: TableCase, topField: string | undefined): number {
 }
 
 // The first difference as "path: expected X, got Y", or undefined. Subset compare of objects.
-function firstMismatch(expected: unknown, actual: unknown, c: TableCase, path: string, top?: string): string | undefined {
+function firstMismatch(
+  expected: unknown,
+  actual: unknown,
+  c: TableCase,
+  path: string,
+  top?: string,
+): string | undefined {
   const differ = () => `${path}: expected ${String(expected)}, got ${String(actual)}`;
   if (ArrayBuffer.isView(actual) && !(actual instanceof DataView)) {
     actual = Array.from(actual as unknown as ArrayLike<number>);

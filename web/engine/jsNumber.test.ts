@@ -44,10 +44,20 @@ describe('number formatting in the WebAssembly build', () => {
 
   it('rounds like Math.round, -0 included', () => {
     const text = (r: number) => (Object.is(r, -0) ? '-0' : String(r));
-    expect(differences((v) => text(formatter.jsRound(v)), (v) => text(Math.round(v)))).toEqual([]);
+    expect(
+      differences(
+        (v) => text(formatter.jsRound(v)),
+        (v) => text(Math.round(v)),
+      ),
+    ).toEqual([]);
   });
 
   it.each(fixedDigits)('writes toFixed(%i)', (digits) => {
-    expect(differences((v) => formatter.toFixed(v, digits), (v) => v.toFixed(digits))).toEqual([]);
+    expect(
+      differences(
+        (v) => formatter.toFixed(v, digits),
+        (v) => v.toFixed(digits),
+      ),
+    ).toEqual([]);
   });
 });

@@ -38,7 +38,10 @@ describe('downloads in the host window', () => {
 
   it('hand the blob or address to the host and give back its outcome, clicking no link', async () => {
     const failed: DownloadOutcome = { saved: false, reason: 'salt okunur klasör' };
-    const save = vi.fn().mockResolvedValueOnce({ saved: true, fileName: 'rapor (1).pdf' }).mockResolvedValueOnce(failed);
+    const save = vi
+      .fn()
+      .mockResolvedValueOnce({ saved: true, fileName: 'rapor (1).pdf' })
+      .mockResolvedValueOnce(failed);
     Object.assign(window, { meridexDownloads: { save } });
     const click = vi.spyOn(HTMLAnchorElement.prototype, 'click');
     const blob = new Blob(['%PDF']);

@@ -67,15 +67,36 @@ describe('theme-bound utility classes', () => {
   });
 
   it.each([
-    ['opacity modifiers', ['bg-accent/50', 'text-text-primary/40', 'border-border-card/20', 'from-accent/30', 'ring-accent/50']],
-    ['tokens in the wrong family', ['bg-text-primary', 'text-bg-card', 'border-text-secondary', 'border-accent-cyan', 'ring-accent-red']],
-    ['other colour utilities', ['fill-accent', 'stroke-accent', 'divide-border-card', 'shadow-accent', 'outline-accent', 'caret-accent', 'placeholder-accent', 'decoration-accent', 'ring-offset-accent']],
+    [
+      'opacity modifiers',
+      ['bg-accent/50', 'text-text-primary/40', 'border-border-card/20', 'from-accent/30', 'ring-accent/50'],
+    ],
+    [
+      'tokens in the wrong family',
+      ['bg-text-primary', 'text-bg-card', 'border-text-secondary', 'border-accent-cyan', 'ring-accent-red'],
+    ],
+    [
+      'other colour utilities',
+      [
+        'fill-accent',
+        'stroke-accent',
+        'divide-border-card',
+        'shadow-accent',
+        'outline-accent',
+        'caret-accent',
+        'placeholder-accent',
+        'decoration-accent',
+        'ring-offset-accent',
+      ],
+    ],
   ])('exist for no %s', async (_kind, classes) => {
     expect(await generate(classes)).toEqual([]);
   });
 
   it('keeps the fixed palette, with opacities, and the border default on the token', async () => {
-    expect(await generate(['bg-emerald-500/10'])).toEqual(['.bg-emerald-500\\/10 { background-color: rgb(16 185 129 / 0.1) }']);
+    expect(await generate(['bg-emerald-500/10'])).toEqual([
+      '.bg-emerald-500\\/10 { background-color: rgb(16 185 129 / 0.1) }',
+    ]);
     expect(config.theme.extend.borderColor.DEFAULT).toBe('var(--border-card)');
   });
 });

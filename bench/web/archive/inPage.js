@@ -13,9 +13,11 @@ window.runArchiveViewBenchmark = async function (searchText) {
       });
       watcher.observe(document.body, { childList: true, subtree: true, characterData: true });
     });
-  const sidebar = (label) => [...document.querySelectorAll('nav button')].find((button) => button.textContent.trim() === label);
+  const sidebar = (label) =>
+    [...document.querySelectorAll('nav button')].find((button) => button.textContent.trim() === label);
   const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-  const archiveShown = () => !!document.querySelector('main article') || document.body.innerText.includes('Arşiviniz Henüz Boş');
+  const archiveShown = () =>
+    !!document.querySelector('main article') || document.body.innerText.includes('Arşiviniz Henüz Boş');
 
   async function openArchive() {
     sidebar('Ana Sayfa').click();
@@ -51,7 +53,8 @@ window.runArchiveViewBenchmark = async function (searchText) {
   }
 
   const filters = [];
-  const filterButton = (label) => [...document.querySelectorAll('main button')].find((button) => button.textContent.trim().startsWith(label));
+  const filterButton = (label) =>
+    [...document.querySelectorAll('main button')].find((button) => button.textContent.trim().startsWith(label));
   for (const label of ['SPC Kalite', 'Maliyet & Teklif', 'Tümü', 'SPC Kalite', 'Tümü', 'Maliyet & Teklif', 'Tümü']) {
     const start = performance.now();
     filterButton(label).click();

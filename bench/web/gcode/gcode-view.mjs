@@ -16,8 +16,16 @@ const repositoryRoot = fileURLToPath(new URL('../../..', import.meta.url));
 const distDir = join(repositoryRoot, 'dist');
 const hostBinary = process.env.MERIDEX_HOST_BINARY ?? join(repositoryRoot, 'build/src/zorv-meridex');
 const sizes = [10_000, 100_000, 1_000_000];
-const chromiumArgs = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'];
+const chromiumArgs = [
+  '--headless',
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--no-first-run',
+  '--disable-quic',
+];
 const appOrigin = 'http://meridex.test';
 
 const pageScript = `const generateProgram = ${generateProgram.toString()};\n${readFileSync(new URL('./inPage.js', import.meta.url), 'utf8')}`;
@@ -59,8 +67,12 @@ const verdict = (value, goal) => (value === undefined ? '' : value < goal ? '  o
 
 function report(title, { empty3dOrbit, badSwitch, bySize }) {
   console.log(`\n${title}`);
-  console.log(`  coordinates beyond the float range, 3D and back, longest block ${ms(badSwitch.badMs)}   goal ≤ the sample's switch (floor) ${ms(badSwitch.sampleMs)}, 25 % for noise${verdict(badSwitch.badMs, 1.25 * badSwitch.sampleMs)}`);
-  console.log(`  empty 3D scene, 5 s drag: ${empty3dOrbit.fps.toFixed(1)} frames/s (median frame ${ms(empty3dOrbit.medianFrameMs)})`);
+  console.log(
+    `  coordinates beyond the float range, 3D and back, longest block ${ms(badSwitch.badMs)}   goal ≤ the sample's switch (floor) ${ms(badSwitch.sampleMs)}, 25 % for noise${verdict(badSwitch.badMs, 1.25 * badSwitch.sampleMs)}`,
+  );
+  console.log(
+    `  empty 3D scene, 5 s drag: ${empty3dOrbit.fps.toFixed(1)} frames/s (median frame ${ms(empty3dOrbit.medianFrameMs)})`,
+  );
   const orbitGoal = Math.min(30, 0.8 * empty3dOrbit.fps);
   for (const [lines, row] of Object.entries(bySize)) {
     console.log(`  ${Number(lines).toLocaleString('en')} lines:`);
@@ -71,21 +83,35 @@ function report(title, { empty3dOrbit, badSwitch, bySize }) {
       continue;
     }
     console.log(`    paste to analysis painted, 2D         ${ms(row.paste2dMs)}`);
-    console.log(`    paste to analysis painted, 3D         ${ms(row.paste3dMs)}${Number(lines) >= 1e6 ? `   goal < 3000 ms${verdict(row.paste3dMs, 3000)}` : ''}`);
+    console.log(
+      `    paste to analysis painted, 3D         ${ms(row.paste3dMs)}${Number(lines) >= 1e6 ? `   goal < 3000 ms${verdict(row.paste3dMs, 3000)}` : ''}`,
+    );
     // 100k lines: 3D within 100 ms; 2D within 100 ms and within 3 × the same key with 3D shown.
     const keyGoal = (mode) =>
-      Number(lines) === 100_000 ? (mode === '3d' ? 100 : Math.min(100, 3 * row.keys3d.medianMs)) : Number(lines) >= 1e6 ? 50 : undefined;
+      Number(lines) === 100_000
+        ? mode === '3d'
+          ? 100
+          : Math.min(100, 3 * row.keys3d.medianMs)
+        : Number(lines) >= 1e6
+          ? 50
+          : undefined;
     for (const mode of ['2d', '3d']) {
       const keys = row[`keys${mode}`];
       const goal = keyGoal(mode);
-      console.log(`    key to 2nd frame, ${mode.toUpperCase()}, median (max)   ${ms(keys.medianMs)} (${ms(keys.maxMs)})${goal ? `   goal < ${goal.toFixed(0)} ms${verdict(keys.medianMs, goal)}` : ''}   floor ${ms(row.plainKeyMs)}`);
+      console.log(
+        `    key to 2nd frame, ${mode.toUpperCase()}, median (max)   ${ms(keys.medianMs)} (${ms(keys.maxMs)})${goal ? `   goal < ${goal.toFixed(0)} ms${verdict(keys.medianMs, goal)}` : ''}   floor ${ms(row.plainKeyMs)}`,
+      );
       console.log(`      last key to its analysis painted    ${ms(keys.analysisAfterLastKeyMs)}`);
     }
     for (const mode of ['2d', '3d']) {
       const tick = row[`tick${mode}`].medianMs;
-      console.log(`    playback step script, ${mode.toUpperCase()}, median     ${ms(tick)}   goal < 5 ms${verdict(tick, 5)}`);
+      console.log(
+        `    playback step script, ${mode.toUpperCase()}, median     ${ms(tick)}   goal < 5 ms${verdict(tick, 5)}`,
+      );
     }
-    console.log(`    3D orbit, 5 s drag                    ${row.orbit.fps.toFixed(1).padStart(7)} frames/s (median frame ${ms(row.orbit.medianFrameMs)})   goal ≥ ${orbitGoal.toFixed(1)}${row.orbit.fps >= orbitGoal ? '  ok' : '  UNDER'}`);
+    console.log(
+      `    3D orbit, 5 s drag                    ${row.orbit.fps.toFixed(1).padStart(7)} frames/s (median frame ${ms(row.orbit.medianFrameMs)})   goal ≥ ${orbitGoal.toFixed(1)}${row.orbit.fps >= orbitGoal ? '  ok' : '  UNDER'}`,
+    );
   }
 }
 
@@ -93,7 +119,11 @@ async function inChromium() {
   const served = await readServedFolder(distDir, { fallbackToPage: true });
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
   try {
-    const context = await browser.newContext({ viewport: { width: 1360, height: 860 }, deviceScaleFactor: 1, locale: 'tr-TR' });
+    const context = await browser.newContext({
+      viewport: { width: 1360, height: 860 },
+      deviceScaleFactor: 1,
+      locale: 'tr-TR',
+    });
     // Other origins are aborted; the route added later answers the application origin.
     await context.route('**/*', (route) => route.abort());
     await routeServedFolder(context, appOrigin, served);
@@ -102,7 +132,10 @@ async function inChromium() {
     await page.getByRole('button', { name: 'CNC G-Kod & Strok' }).click();
     await page.locator('#gcode-program').waitFor();
     await page.addScriptTag({ content: pageScript });
-    return await measure((fn, ...args) => page.evaluate(([name, values]) => window.gcodeViewBench[name](...values), [fn, args]), console.log);
+    return await measure(
+      (fn, ...args) => page.evaluate(([name, values]) => window.gcodeViewBench[name](...values), [fn, args]),
+      console.log,
+    );
   } finally {
     await browser.close();
   }
@@ -128,7 +161,10 @@ async function inHostWindow() {
            (error) => (window.benchReply = { error: String(error) }));`,
         [fn, args],
       );
-      const reply = await waitFor(fn, () => session.execute('return window.benchReply;'), { timeoutMs: 180000, intervalMs: 200 });
+      const reply = await waitFor(fn, () => session.execute('return window.benchReply;'), {
+        timeoutMs: 180000,
+        intervalMs: 200,
+      });
       if (reply.error) throw new Error(`${fn}: ${reply.error}`);
       return reply.value;
     };

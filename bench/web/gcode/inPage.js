@@ -76,7 +76,9 @@
     for (let i = 0; i < keys; i += 1) {
       lastKey = performance.now();
       // The editor's keymap breaks the line on the keydown itself.
-      editor().dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', code: 'Enter', keyCode: 13, bubbles: true, cancelable: true }));
+      editor().dispatchEvent(
+        new KeyboardEvent('keydown', { key: 'Enter', code: 'Enter', keyCode: 13, bubbles: true, cancelable: true }),
+      );
       editorLines += 1;
       times.push((await frames(2)) - lastKey);
       if (i < keys - 1) await sleep(Math.max(0, 100 - (performance.now() - lastKey)));
@@ -121,7 +123,9 @@
         stamps.push(now);
         if (now - start >= durationMs) return resolve();
         x += 2;
-        viewer.dispatchEvent(new MouseEvent('mousemove', { clientX: x, clientY: y + Math.sin(now / 300) * 2, bubbles: true }));
+        viewer.dispatchEvent(
+          new MouseEvent('mousemove', { clientX: x, clientY: y + Math.sin(now / 300) * 2, bubbles: true }),
+        );
         requestAnimationFrame(step);
       };
       requestAnimationFrame(step);
@@ -176,10 +180,11 @@
    * coordinates overflow the float range: the longest main-thread block of each.
    */
   async function badCoordinateSwitch() {
-    const switchBothWays = () => longestGapDuring(async () => {
-      await setMode('3D');
-      await setMode('2D');
-    });
+    const switchBothWays = () =>
+      longestGapDuring(async () => {
+        await setMode('3D');
+        await setMode('2D');
+      });
     await clear();
     buttonWithText('T01 Örnek').click();
     await waitUntil(() => pageText().includes('15 NC Bloğu'));

@@ -54,12 +54,21 @@
         if (resultText() !== before) changedByFirstFrame += 1;
         toSecondFrame.push((await frame()) - start);
       }
-      rows.push({ name, medianMs: median(toSecondFrame), maxMs: Math.max(...toSecondFrame), changedByFirstFrame, rounds });
+      rows.push({
+        name,
+        medianMs: median(toSecondFrame),
+        maxMs: Math.max(...toSecondFrame),
+        changedByFirstFrame,
+        rounds,
+      });
     }
     return rows;
   }
 
-  const alternate = (...values) => (round) => values[round % values.length];
+  const alternate =
+    (...values) =>
+    (round) =>
+      values[round % values.length];
   const typeInto = (label, values) => [label, (round) => change(fieldLabelled(label), values(round))];
   const click = (name, texts) => [name, (round) => buttonWithText(texts(round)).click()];
   const viewText = () => document.querySelector('main').textContent;
@@ -73,7 +82,9 @@
   async function cuttingData(rounds) {
     await open('CNC Kesme & Güç', 'CNC Kesme Parametreleri');
     // Both panels open, so their fields and tiles are measured too.
-    for (const toggle of [...document.querySelectorAll('button span')].filter((span) => span.textContent === 'Detay ▼')) {
+    for (const toggle of [...document.querySelectorAll('button span')].filter(
+      (span) => span.textContent === 'Detay ▼',
+    )) {
       toggle.closest('button').click();
     }
     await frame();

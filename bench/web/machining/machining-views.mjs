@@ -13,8 +13,16 @@ import { readServedFolder, routeServedFolder } from '../../../tests/support/serv
 const repositoryRoot = fileURLToPath(new URL('../../..', import.meta.url));
 const distDir = join(repositoryRoot, 'dist');
 const hostBinary = process.env.MERIDEX_HOST_BINARY ?? join(repositoryRoot, 'build/src/zorv-meridex');
-const chromiumArgs = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'];
+const chromiumArgs = [
+  '--headless',
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--no-first-run',
+  '--disable-quic',
+];
 const appOrigin = 'http://meridex.test';
 const pageScript = readFileSync(new URL('./inPage.js', import.meta.url), 'utf8');
 // Changes per field; the median of them is reported.
@@ -28,7 +36,9 @@ async function measure(run) {
 }
 
 function report(title, { frameMs, views }) {
-  console.log(`\n${title}: idle frame interval ${frameMs.toFixed(1)} ms; goal: from the change to the 2nd frame after it ≤ 2 frames, the new figures in the 1st`);
+  console.log(
+    `\n${title}: idle frame interval ${frameMs.toFixed(1)} ms; goal: from the change to the 2nd frame after it ≤ 2 frames, the new figures in the 1st`,
+  );
   for (const [view, rows] of Object.entries(views)) {
     console.log(`  ${view}`);
     for (const row of rows) {
@@ -36,7 +46,9 @@ function report(title, { frameMs, views }) {
       const inFirst = `${row.changedByFirstFrame}/${row.rounds} in the 1st frame`;
       // A quarter frame of slack for timer jitter: the floor itself measures 2.0 to 2.1 frames.
       const verdict = row.name.includes('floor') ? '' : frames <= 2.25 ? '  ok' : '  OVER';
-      console.log(`    ${row.name.padEnd(34)} ${row.medianMs.toFixed(1).padStart(6)} ms median (max ${row.maxMs.toFixed(1).padStart(6)}) = ${frames.toFixed(2)} frames, ${inFirst}${verdict}`);
+      console.log(
+        `    ${row.name.padEnd(34)} ${row.medianMs.toFixed(1).padStart(6)} ms median (max ${row.maxMs.toFixed(1).padStart(6)}) = ${frames.toFixed(2)} frames, ${inFirst}${verdict}`,
+      );
     }
   }
 }
@@ -45,14 +57,20 @@ async function inChromium() {
   const served = await readServedFolder(distDir, { fallbackToPage: true });
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
   try {
-    const context = await browser.newContext({ viewport: { width: 1360, height: 860 }, deviceScaleFactor: 1, locale: 'tr-TR' });
+    const context = await browser.newContext({
+      viewport: { width: 1360, height: 860 },
+      deviceScaleFactor: 1,
+      locale: 'tr-TR',
+    });
     await context.route('**/*', (route) => route.abort());
     await routeServedFolder(context, appOrigin, served);
     const page = await context.newPage();
     await page.goto(appOrigin + '/');
     await page.getByRole('heading', { name: 'ZORV MERIDEX' }).waitFor();
     await page.addScriptTag({ content: pageScript });
-    return await measure((fn, ...args) => page.evaluate(([name, values]) => window.machiningViewsBench[name](...values), [fn, args]));
+    return await measure((fn, ...args) =>
+      page.evaluate(([name, values]) => window.machiningViewsBench[name](...values), [fn, args]),
+    );
   } finally {
     await browser.close();
   }
@@ -76,7 +94,10 @@ async function inHostWindow() {
            (error) => (window.benchReply = { error: String(error) }));`,
         [fn, args],
       );
-      const reply = await waitFor(fn, () => session.execute('return window.benchReply;'), { timeoutMs: 600000, intervalMs: 200 });
+      const reply = await waitFor(fn, () => session.execute('return window.benchReply;'), {
+        timeoutMs: 600000,
+        intervalMs: 200,
+      });
       if (reply.error) throw new Error(`${fn}: ${reply.error}`);
       return reply.value;
     };

@@ -1,7 +1,12 @@
 // Timings of the archive helpers and the SPC certificate inside one browser page.
 import '../../../web/styles/index.css';
 import { exportSpcCertificatePdf } from '../../../web/documents';
-import { addArchiveRecord, archiveStorageKey, importArchiveBackup, loadArchive } from '../../../web/shell/persistence/archive';
+import {
+  addArchiveRecord,
+  archiveStorageKey,
+  importArchiveBackup,
+  loadArchive,
+} from '../../../web/shell/persistence/archive';
 import { benchArchiveText, benchCapability } from './benchArchive';
 
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -22,7 +27,11 @@ async function timeRuns(runs: number, prepare: () => void, run: () => unknown | 
 function chartElement(): HTMLElement {
   const chart = document.createElement('div');
   chart.style.cssText = 'width:720px;height:300px;';
-  const bars = Array.from({ length: 60 }, (_, i) => `<rect x="${i * 12}" y="${300 - 250 * Math.exp(-((i - 30) ** 2) / 80)}" width="10" height="300" fill="var(--accent)" />`);
+  const bars = Array.from(
+    { length: 60 },
+    (_, i) =>
+      `<rect x="${i * 12}" y="${300 - 250 * Math.exp(-((i - 30) ** 2) / 80)}" width="10" height="300" fill="var(--accent)" />`,
+  );
   chart.innerHTML = `<svg width="720" height="300">${bars.join('')}<path d="M0 300 Q360 -100 720 300" stroke="var(--accent-cyan)" fill="none" /></svg>`;
   document.getElementById('root')!.appendChild(chart);
   return chart;
@@ -37,7 +46,14 @@ async function runArchiveAndDocumentBenchmarks() {
     title: 'Yeni Parça',
     badge: 'Cpk 1.10',
     summary: 'N=25 ölçüm | Ort=30.005 mm | PPM=484',
-    data: { partName: 'Yeni Parça', nominal: '30.000', usl: '30.021', lsl: '29.980', measurementsText: '30.001', result: benchCapability },
+    data: {
+      partName: 'Yeni Parça',
+      nominal: '30.000',
+      usl: '30.021',
+      lsl: '29.980',
+      measurementsText: '30.001',
+      result: benchCapability,
+    },
   };
   const chart = chartElement();
   const results = {
@@ -46,7 +62,16 @@ async function runArchiveAndDocumentBenchmarks() {
     homeCountMs: await timeRuns(9, fill, () => loadArchive().length),
     addArchiveRecordMs: await timeRuns(9, fill, () => addArchiveRecord(record)),
     importBackupMs: await timeRuns(5, empty, () => importArchiveBackup(archiveText)),
-    spcCertificateMs: await timeRuns(5, () => {}, () => exportSpcCertificatePdf(benchCapability, { company: 'Duvrek', operator: 'Ayşe Kaya', machine: 'CNC-MILL-01', lot: 'bench' }, chart)),
+    spcCertificateMs: await timeRuns(
+      5,
+      () => {},
+      () =>
+        exportSpcCertificatePdf(
+          benchCapability,
+          { company: 'Duvrek', operator: 'Ayşe Kaya', machine: 'CNC-MILL-01', lot: 'bench' },
+          chart,
+        ),
+    ),
   };
   empty();
   return results;

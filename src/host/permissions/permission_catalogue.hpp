@@ -8,8 +8,8 @@
 namespace meridex {
 
 struct Permission {
-  std::string identifier;              // inside its group, e.g. "allow-open"
-  std::vector<std::string> allows;     // full command names
+  std::string identifier;           // inside its group, e.g. "allow-open"
+  std::vector<std::string> allows;  // full command names
   std::vector<std::string> denies;
   std::vector<std::string> scopePaths;  // path scope entries (file-system group only)
 };

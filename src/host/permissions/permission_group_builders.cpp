@@ -16,19 +16,33 @@ std::string fullCommand(std::string_view module, std::string_view command) {
 
 // Commands that change nothing stay in a module's default set.
 bool onlyReads(std::string_view command) {
-  constexpr std::array changing = {"set_"sv, "create"sv, "remove"sv, "close"sv, "destroy"sv, "exit"sv,
-                                   "restart"sv, "new"sv, "append"sv, "prepend"sv, "insert"sv, "emit"sv};
-  return std::none_of(changing.begin(), changing.end(), [&](std::string_view start) { return command.starts_with(start); });
+  constexpr std::array changing = {"set_"sv,    "create"sv, "remove"sv, "close"sv,   "destroy"sv, "exit"sv,
+                                   "restart"sv, "new"sv,    "append"sv, "prepend"sv, "insert"sv,  "emit"sv};
+  return std::none_of(changing.begin(), changing.end(),
+                      [&](std::string_view start) { return command.starts_with(start); });
 }
 
-constexpr std::array readCommands = {"read"sv, "read_dir"sv, "read_file"sv, "read_text_file"sv,
-                                     "read_text_file_lines"sv, "read_text_file_lines_next"sv, "exists"sv,
-                                     "stat"sv, "lstat"sv, "fstat"sv, "size"sv, "open"sv, "close"sv, "seek"sv,
-                                     "read_link"sv, "canonicalize"sv, "watch"sv, "unwatch"sv};
-constexpr std::array writeCommands = {"create"sv, "copy_file"sv, "mkdir"sv, "remove"sv, "rename"sv,
-                                      "truncate"sv, "ftruncate"sv, "write"sv, "write_file"sv,
-                                      "write_text_file"sv, "chmod"sv, "symlink"sv, "set_times"sv, "open"sv,
-                                      "close"sv, "seek"sv};
+constexpr std::array readCommands = {"read"sv,
+                                     "read_dir"sv,
+                                     "read_file"sv,
+                                     "read_text_file"sv,
+                                     "read_text_file_lines"sv,
+                                     "read_text_file_lines_next"sv,
+                                     "exists"sv,
+                                     "stat"sv,
+                                     "lstat"sv,
+                                     "fstat"sv,
+                                     "size"sv,
+                                     "open"sv,
+                                     "close"sv,
+                                     "seek"sv,
+                                     "read_link"sv,
+                                     "canonicalize"sv,
+                                     "watch"sv,
+                                     "unwatch"sv};
+constexpr std::array writeCommands = {
+    "create"sv,     "copy_file"sv,       "mkdir"sv, "remove"sv,  "rename"sv,    "truncate"sv, "ftruncate"sv, "write"sv,
+    "write_file"sv, "write_text_file"sv, "chmod"sv, "symlink"sv, "set_times"sv, "open"sv,     "close"sv,     "seek"sv};
 constexpr std::array metaCommands = {"exists"sv, "stat"sv, "lstat"sv, "fstat"sv, "size"sv, "read_dir"sv};
 
 template <std::size_t N>

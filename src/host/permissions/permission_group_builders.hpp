@@ -14,8 +14,7 @@ PermissionGroup emptyGroup(std::string name);
 std::string kebabCase(std::string_view command);
 
 // Adds "allow-<name>" and "deny-<name>" for the command "plugin:<module>|<command>".
-void addAllowDenyPair(PermissionGroup& group, std::string_view module, std::string_view name,
-                      std::string_view command);
+void addAllowDenyPair(PermissionGroup& group, std::string_view module, std::string_view name, std::string_view command);
 
 // "core:<module>": one allow/deny pair per command; the default set allows what only reads.
 PermissionGroup coreModuleGroup(std::string_view module, std::span<const std::string_view> commands);

@@ -88,8 +88,8 @@ CommandCaller CommandBridgeChannel::caller() const {
   return CommandCaller{.window = "main", .webview = "main", .origin = originOf(webkit_web_view_get_uri(webView_))};
 }
 
-gboolean CommandBridgeChannel::onRequest(WebKitUserContentManager*, JSCValue* message,
-                                         WebKitScriptMessageReply* reply, gpointer self) {
+gboolean CommandBridgeChannel::onRequest(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                                         gpointer self) {
   const auto& channel = *static_cast<CommandBridgeChannel*>(self);
   auto raw = readRequest(message);
   auto request = raw ? validateCommandRequest(raw.value()) : Result<CommandRequest>(raw.error());

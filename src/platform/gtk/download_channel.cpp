@@ -83,8 +83,8 @@ DownloadChannel::~DownloadChannel() {
   g_signal_handlers_disconnect_by_data(context_, this);
 }
 
-gboolean DownloadChannel::onSaveRequested(WebKitUserContentManager*, JSCValue* request,
-                                          WebKitScriptMessageReply* reply, gpointer) {
+gboolean DownloadChannel::onSaveRequested(WebKitUserContentManager*, JSCValue* request, WebKitScriptMessageReply* reply,
+                                          gpointer) {
   const Result<std::string> saved = save(request);
   if (!saved.ok()) g_printerr("zorv-meridex: download not saved: %s\n", saved.error().message.c_str());
   JSCValue* outcome = outcomeValue(jsc_value_get_context(request), saved);

@@ -29,17 +29,16 @@ namespace {
 WebKitWebContext* createWebContext(std::string_view identifier) {
   const std::string dataDirectory = profileDataDirectory(identifier);
   const std::string cacheDirectory = profileCacheDirectory(identifier);
-  WebKitWebsiteDataManager* dataManager =
-      webkit_website_data_manager_new("base-data-directory", dataDirectory.c_str(), "base-cache-directory",
-                                      cacheDirectory.c_str(), nullptr);
+  WebKitWebsiteDataManager* dataManager = webkit_website_data_manager_new(
+      "base-data-directory", dataDirectory.c_str(), "base-cache-directory", cacheDirectory.c_str(), nullptr);
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(dataManager);
   g_object_unref(dataManager);
   return context;
 }
 
 WebKitWebView* createWebView(WebKitWebContext* context, WebKitUserContentManager* pageContent, bool automated) {
-  return WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
-                                      pageContent, "is-controlled-by-automation", automated, nullptr));
+  return WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", pageContent,
+                                      "is-controlled-by-automation", automated, nullptr));
 }
 
 // The origin the page is loaded from: the app scheme, or the Vite server in development builds.

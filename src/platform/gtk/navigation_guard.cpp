@@ -20,8 +20,8 @@ NavigationGuard::NavigationGuard(WebKitWebView* webView, std::string origin)
 
 NavigationGuard::~NavigationGuard() { g_signal_handlers_disconnect_by_data(webView_, this); }
 
-gboolean NavigationGuard::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
-                                         WebKitPolicyDecisionType type, gpointer self) {
+gboolean NavigationGuard::onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                         gpointer self) {
   const auto& guard = *static_cast<NavigationGuard*>(self);
   switch (type) {
     case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:

@@ -16,8 +16,6 @@ std::string inFolder(const char* folder, std::string_view identifier) {
 
 std::string profileDataDirectory(std::string_view identifier) { return inFolder(g_get_user_data_dir(), identifier); }
 
-std::string profileCacheDirectory(std::string_view identifier) {
-  return inFolder(g_get_user_cache_dir(), identifier);
-}
+std::string profileCacheDirectory(std::string_view identifier) { return inFolder(g_get_user_cache_dir(), identifier); }
 
 }  // namespace meridex::gtk

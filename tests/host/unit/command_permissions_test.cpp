@@ -23,9 +23,9 @@ TEST(PermissionCatalogue, HasTheThirteenGroupsWithTheirCounts) {
     total += group.permissions.size();
   }
   const std::vector<std::pair<std::string, std::size_t>> expected = {
-      {"core", 0},        {"core:app", 30},   {"core:event", 8},      {"core:image", 10}, {"core:menu", 44},
-      {"core:path", 16},  {"core:resources", 2}, {"core:tray", 24},   {"core:webview", 36}, {"core:window", 156},
-      {"dialog", 10},     {"fs", 138},        {"shell", 10}};
+      {"core", 0},       {"core:app", 30},      {"core:event", 8}, {"core:image", 10},   {"core:menu", 44},
+      {"core:path", 16}, {"core:resources", 2}, {"core:tray", 24}, {"core:webview", 36}, {"core:window", 156},
+      {"dialog", 10},    {"fs", 138},           {"shell", 10}};
   EXPECT_EQ(counts, expected);
   EXPECT_EQ(total, 484u);
 
@@ -46,7 +46,8 @@ TEST(PermissionCatalogue, NamesEachPermissionOnceWithinItsGroup) {
     }
     for (const NamedPermissionSet& set : group.sets) {
       EXPECT_TRUE(names.insert(set.identifier).second) << group.name << ": " << set.identifier;
-      for (const std::string& member : set.permissions) EXPECT_TRUE(names.contains(member)) << set.identifier << ": " << member;
+      for (const std::string& member : set.permissions)
+        EXPECT_TRUE(names.contains(member)) << set.identifier << ": " << member;
     }
   }
 }
@@ -71,7 +72,8 @@ TEST(CommandPermissions, TheEmptyGrantRefusesEveryCommandOfEveryGroup) {
     EXPECT_EQ(router.rejection(mainPage, requestFor(command)), "Command " + command + " not allowed by ACL");
   }
   // Commands no service answers are refused the same way.
-  EXPECT_EQ(router.rejection(mainPage, requestFor("plugin:shell|open")), "Command plugin:shell|open not allowed by ACL");
+  EXPECT_EQ(router.rejection(mainPage, requestFor("plugin:shell|open")),
+            "Command plugin:shell|open not allowed by ACL");
   EXPECT_EQ(router.rejection(mainPage, requestFor("no_such_command")), "Command no_such_command not allowed by ACL");
 }
 

@@ -10,10 +10,10 @@ TEST(NavigationRule, StaysOnTheApplicationOriginOnly) {
   for (const char* uri : {"meridex://app", "meridex://app/", "meridex://app/index.html?x#y", "meridex://app#x"}) {
     EXPECT_TRUE(staysInApplication(uri, applicationOrigin)) << uri;
   }
-  for (const char* uri : {"file:///home/kullanici/parca.nc", "https://example.com/", "http://localhost:1420/",
-                          "meridex://application/", "meridex://app.evil/", "meridex://app@evil/", "mailto:a@b.c", "",
-                          "about:blank", "about:srcdoc", "blob:meridex://app/6f1c", "data:text/html,<p>x",
-                          "BLOB:meridex://app/1", "javascript:void 0"}) {
+  for (const char* uri :
+       {"file:///home/kullanici/parca.nc", "https://example.com/", "http://localhost:1420/", "meridex://application/",
+        "meridex://app.evil/", "meridex://app@evil/", "mailto:a@b.c", "", "about:blank", "about:srcdoc",
+        "blob:meridex://app/6f1c", "data:text/html,<p>x", "BLOB:meridex://app/1", "javascript:void 0"}) {
     EXPECT_FALSE(staysInApplication(uri, applicationOrigin)) << uri;
   }
   EXPECT_TRUE(staysInApplication("http://localhost:1420/src/main.tsx", "http://localhost:1420"));

@@ -89,18 +89,17 @@ TEST(PackagedWebFiles, ThePageHoldsExactlyItsListedElements) {
   ASSERT_TRUE(decoded.ok());
   const std::string html(decoded.value().begin(), decoded.value().end());
 
-  const std::regex listed(
-      R"re(^<!DOCTYPE html>\s*)re"
-      R"re(<html lang="tr" class="theme-navy">\s*<head>\s*)re"
-      R"re(<meta charset="UTF-8" />\s*)re"
-      R"re(<meta name="viewport" content="width=device-width, initial-scale=1\.0" />\s*)re"
-      R"re(<title>Zorv Meridex — Fabrilux</title>\s*)re"
-      R"re(<script type="module" crossorigin src="(/assets/[^"]+\.js)"></script>\s*)re"
-      R"re(<link rel="stylesheet" crossorigin href="(/assets/[^"]+\.css)">\s*)re"
-      R"re(</head>\s*)re"
-      R"re(<body class="bg-bg-app text-text-primary overflow-hidden select-none">\s*)re"
-      R"re(<div id="root"></div>\s*)re"
-      R"re(</body>\s*</html>\s*$)re");
+  const std::regex listed(R"re(^<!DOCTYPE html>\s*)re"
+                          R"re(<html lang="tr" class="theme-navy">\s*<head>\s*)re"
+                          R"re(<meta charset="UTF-8" />\s*)re"
+                          R"re(<meta name="viewport" content="width=device-width, initial-scale=1\.0" />\s*)re"
+                          R"re(<title>Zorv Meridex — Fabrilux</title>\s*)re"
+                          R"re(<script type="module" crossorigin src="(/assets/[^"]+\.js)"></script>\s*)re"
+                          R"re(<link rel="stylesheet" crossorigin href="(/assets/[^"]+\.css)">\s*)re"
+                          R"re(</head>\s*)re"
+                          R"re(<body class="bg-bg-app text-text-primary overflow-hidden select-none">\s*)re"
+                          R"re(<div id="root"></div>\s*)re"
+                          R"re(</body>\s*</html>\s*$)re");
   std::smatch parts;
   ASSERT_TRUE(std::regex_match(html, parts, listed)) << html;
   EXPECT_TRUE(table.find(parts[1].str())) << "module " << parts[1] << " is not packaged";

@@ -61,40 +61,38 @@ TEST_P(RequestMapping, AnswersWithThePackagedFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, RequestMapping,
-    ::testing::Values(
-        MappingCase{url(""), indexPage, "text/html"},
-        MappingCase{url("/"), indexPage, "text/html"},
-        MappingCase{url("/index.html"), indexPage, "text/html"},
-        MappingCase{url("/assets/index-K1ezNqAQ.js?v=3#top"), moduleScript, "text/javascript"},
-        MappingCase{url("/assets/index-K1ezNqAQ.js#frag?no"), moduleScript, "text/javascript"},
-        MappingCase{url("/assets/index-DElJFwyf.c%73s"), stylesheet, "text/css"},
-        MappingCase{url("/assets/%69ndex-DElJFwyf.css"), stylesheet, "text/css"},
-        MappingCase{url("/Flan%C5%9F%2050.css"), stylesheet, "text/css"},
-        // ".html" and "/index.html" candidates, and a trailing slash
-        MappingCase{url("/rapor"), reportPage, "text/html"},
-        MappingCase{url("/belgeler/"), sectionIndex, "text/html"},
-        MappingCase{url("/belgeler"), sectionIndex, "text/html"},
-        // components split at "/" and "\", empty and "." dropped
-        MappingCase{url("//assets/./index-DElJFwyf.css"), stylesheet, "text/css"},
-        MappingCase{url("/assets\\index-DElJFwyf.css"), stylesheet, "text/css"},
-        MappingCase{url("/assets%5Cindex-DElJFwyf.css"), stylesheet, "text/css"},
-        // unknown paths fall back to the page; the type still follows the requested path
-        MappingCase{url("/no/such/file"), indexPage, "text/html"},
-        MappingCase{url("/modul/SPC"), indexPage, "text/html"},
-        MappingCase{url("/no/such/logo.svg"), indexPage, "image/svg+xml"},
-        MappingCase{url("/no/such/data.json"), indexPage, "application/json"},
-        // ".." is a name, never a step out of the table
-        MappingCase{url("/../../../etc/passwd"), indexPage, "text/html"},
-        MappingCase{url("/assets/../index.html"), indexPage, "text/html"},
-        MappingCase{url("/%2e%2e/%2E%2E/etc/hostname"), indexPage, "text/html"},
-        MappingCase{url("/..\\..\\windows\\win.ini"), indexPage, "text/html"},
-        MappingCase{url("/%00"), indexPage, "text/html"},
-        MappingCase{url("/index.html%00.js"), indexPage, "text/javascript"},
-        MappingCase{url("/%FF%FE%C3"), indexPage, "text/html"},
-        MappingCase{url("/%zz%4"), indexPage, "text/html"},
-        // another origin's URL names nothing here
-        MappingCase{"file:///etc/passwd", indexPage, "text/html"},
-        MappingCase{"http://example.com/assets/index-K1ezNqAQ.js", indexPage, "text/html"}));
+    ::testing::Values(MappingCase{url(""), indexPage, "text/html"}, MappingCase{url("/"), indexPage, "text/html"},
+                      MappingCase{url("/index.html"), indexPage, "text/html"},
+                      MappingCase{url("/assets/index-K1ezNqAQ.js?v=3#top"), moduleScript, "text/javascript"},
+                      MappingCase{url("/assets/index-K1ezNqAQ.js#frag?no"), moduleScript, "text/javascript"},
+                      MappingCase{url("/assets/index-DElJFwyf.c%73s"), stylesheet, "text/css"},
+                      MappingCase{url("/assets/%69ndex-DElJFwyf.css"), stylesheet, "text/css"},
+                      MappingCase{url("/Flan%C5%9F%2050.css"), stylesheet, "text/css"},
+                      // ".html" and "/index.html" candidates, and a trailing slash
+                      MappingCase{url("/rapor"), reportPage, "text/html"},
+                      MappingCase{url("/belgeler/"), sectionIndex, "text/html"},
+                      MappingCase{url("/belgeler"), sectionIndex, "text/html"},
+                      // components split at "/" and "\", empty and "." dropped
+                      MappingCase{url("//assets/./index-DElJFwyf.css"), stylesheet, "text/css"},
+                      MappingCase{url("/assets\\index-DElJFwyf.css"), stylesheet, "text/css"},
+                      MappingCase{url("/assets%5Cindex-DElJFwyf.css"), stylesheet, "text/css"},
+                      // unknown paths fall back to the page; the type still follows the requested path
+                      MappingCase{url("/no/such/file"), indexPage, "text/html"},
+                      MappingCase{url("/modul/SPC"), indexPage, "text/html"},
+                      MappingCase{url("/no/such/logo.svg"), indexPage, "image/svg+xml"},
+                      MappingCase{url("/no/such/data.json"), indexPage, "application/json"},
+                      // ".." is a name, never a step out of the table
+                      MappingCase{url("/../../../etc/passwd"), indexPage, "text/html"},
+                      MappingCase{url("/assets/../index.html"), indexPage, "text/html"},
+                      MappingCase{url("/%2e%2e/%2E%2E/etc/hostname"), indexPage, "text/html"},
+                      MappingCase{url("/..\\..\\windows\\win.ini"), indexPage, "text/html"},
+                      MappingCase{url("/%00"), indexPage, "text/html"},
+                      MappingCase{url("/index.html%00.js"), indexPage, "text/javascript"},
+                      MappingCase{url("/%FF%FE%C3"), indexPage, "text/html"},
+                      MappingCase{url("/%zz%4"), indexPage, "text/html"},
+                      // another origin's URL names nothing here
+                      MappingCase{"file:///etc/passwd", indexPage, "text/html"},
+                      MappingCase{"http://example.com/assets/index-K1ezNqAQ.js", indexPage, "text/html"}));
 
 TEST(RequestMapping, AHundredKilobytePathAnswersWithThePage) {
   const std::string longPath = "/" + std::string(100 * 1024, 'a') + ".js";
@@ -152,12 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PathCase{"meridex://app", "index.html"}, PathCase{"meridex://app/", "index.html"},
                       PathCase{"meridex://app/?q", "index.html"}, PathCase{"meridex://app/a/b/", "a/b"},
                       PathCase{"meridex://app/a//", "a/"}, PathCase{"meridex://app/%2F", "/"},
-                      PathCase{"meridex://app/Flan%C5%9F", "Flanş"},
-                      PathCase{"meridex://app/%C5", "\xEF\xBF\xBD"},
+                      PathCase{"meridex://app/Flan%C5%9F", "Flanş"}, PathCase{"meridex://app/%C5", "\xEF\xBF\xBD"},
                       PathCase{"meridex://app/%ED%A0%80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
                       PathCase{"meridex://app/%F0%9F%94", "\xEF\xBF\xBD"},
-                      PathCase{"meridex://app/%C3%28", "\xEF\xBF\xBD("},
-                      PathCase{"meridex://app/100%", "100%"},
+                      PathCase{"meridex://app/%C3%28", "\xEF\xBF\xBD("}, PathCase{"meridex://app/100%", "100%"},
                       PathCase{"other://app/x", "index.html"}));
 
 TEST(PackagedFileKey, JoinsTheKeptComponents) {

@@ -56,7 +56,13 @@ test('navigating the window to about:blank or a data: page leaves it on the appl
     await driven.session.execute('location = arguments[0];', [target]);
     await sleep(1000);
     assert.match(await driven.session.url(), /^meridex:\/\/app\//, target);
-    assert.equal(await driven.session.execute('return window.stillHere === true && document.getElementById("root").childElementCount > 0;'), true, target);
+    assert.equal(
+      await driven.session.execute(
+        'return window.stillHere === true && document.getElementById("root").childElementCount > 0;',
+      ),
+      true,
+      target,
+    );
   }
 });
 
@@ -67,7 +73,11 @@ test('an inspector variable without the automation switch opens no inspector por
   await new Promise((resolve) => probe.listen(0, '127.0.0.1', resolve));
   const { port } = probe.address();
   await new Promise((resolve) => probe.close(resolve));
-  const env = hostEnvironment({ display: xvfb.display, profile, extra: { WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${port}` } });
+  const env = hostEnvironment({
+    display: xvfb.display,
+    profile,
+    extra: { WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${port}` },
+  });
   const started = startHostDirectly({ env });
   try {
     await findWindowByTitle(xvfb.display, windowTitle);

@@ -34,7 +34,10 @@ test('the same suggested name twice gives the safe name, then " (1)" before the 
   await waitForDownload('spc_kalite_raporu_Flanş 50_60.pdf', 'first');
   await downloadFromPage('spc_kalite_raporu_Flanş 50/60.pdf', 'second');
   await waitForDownload('spc_kalite_raporu_Flanş 50_60 (1).pdf', 'second');
-  assert.equal(readFileSync(join(driven.host.profile.downloadDir, 'spc_kalite_raporu_Flanş 50_60.pdf'), 'utf8'), 'first');
+  assert.equal(
+    readFileSync(join(driven.host.profile.downloadDir, 'spc_kalite_raporu_Flanş 50_60.pdf'), 'utf8'),
+    'first',
+  );
 });
 
 test('names that try to leave the folder or hide the file stay inside the download folder', async () => {
@@ -43,7 +46,10 @@ test('names that try to leave the folder or hide the file stay inside the downlo
   await waitForDownload('_.._x.pdf', 'escape');
   await waitForDownload('hidden', 'hidden');
   const names = readdirSync(driven.host.profile.downloadDir);
-  assert.ok(names.every((name) => !name.startsWith('.')), names.join(', '));
+  assert.ok(
+    names.every((name) => !name.startsWith('.')),
+    names.join(', '),
+  );
   assert.ok(!existsSync(join(driven.host.profile.home, 'x.pdf')));
 });
 

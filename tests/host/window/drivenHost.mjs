@@ -3,9 +3,7 @@
 import { after, before } from 'node:test';
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
-import {
-  applicationName, createUserProfile, hostBinary, hostEnvironment, startXvfb, waitFor,
-} from './harness.mjs';
+import { applicationName, createUserProfile, hostBinary, hostEnvironment, startXvfb, waitFor } from './harness.mjs';
 
 async function freePort() {
   const server = createServer();
@@ -60,7 +58,10 @@ const clickButtonScript = `
 
 // One WebDriver session; by default on the real host window (started with its automation switch),
 // else on the browser `browser` names (for benchmarks beside Debian's MiniBrowser).
-export async function openSession(driver, browser = { name: applicationName, binary: hostBinary, args: ['--automation'] }) {
+export async function openSession(
+  driver,
+  browser = { name: applicationName, binary: hostBinary, args: ['--automation'] },
+) {
   const call = (method, path, body) => command(driver.base, method, path, body);
   const created = await call('POST', '/session', {
     capabilities: {

@@ -3,7 +3,14 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  createUserProfile, findWindowByTitle, hostEnvironment, startHostDirectly, startXvfb, waitFor, windowTitle, x11,
+  createUserProfile,
+  findWindowByTitle,
+  hostEnvironment,
+  startHostDirectly,
+  startXvfb,
+  waitFor,
+  windowTitle,
+  x11,
 } from './harness.mjs';
 
 const closeHelper = process.env.MERIDEX_SEND_CLOSE_REQUEST;
@@ -33,7 +40,13 @@ test('one centred 1360 × 860 window titled "Zorv Meridex" with a 1050 × 680 mi
 
     const geometry = await waitFor('the window geometry', async () => {
       const text = await x11(xvfb.display, 'xdotool', 'getwindowgeometry', '--shell', id);
-      return Object.fromEntries(text.trim().split('\n').map((line) => line.split('=')).map(([k, v]) => [k, Number(v)]));
+      return Object.fromEntries(
+        text
+          .trim()
+          .split('\n')
+          .map((line) => line.split('='))
+          .map(([k, v]) => [k, Number(v)]),
+      );
     });
     assert.equal(geometry.WIDTH, 1360);
     assert.equal(geometry.HEIGHT, 860);
@@ -70,7 +83,10 @@ test('arguments are ignored: GTK options such as --display do not reach GTK', as
 });
 
 test('without a display the host reports the failure on stderr and exits 101', async () => {
-  const host = startHostDirectly({ env: hostEnvironment({ display: null, profile }), args: ['--display', xvfb.display] });
+  const host = startHostDirectly({
+    env: hostEnvironment({ display: null, profile }),
+    args: ['--display', xvfb.display],
+  });
   const { code, stderr } = await host.exited;
   assert.equal(code, 101);
   assert.match(stderr, /fatal error in runApplication: error while running the application: .*display/);

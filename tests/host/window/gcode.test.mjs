@@ -44,10 +44,14 @@ test('the 2D plot draws the path inside the stroke frame', async () => {
 
 test('the 2D plot downloads as cnc_takim_yolu.png at twice the plot box', async () => {
   const { host, session } = driven;
-  const box = await session.execute(`const r = document.querySelector('[data-testid="toolpath-plot-2d"]').getBoundingClientRect(); return [r.width, r.height];`);
+  const box = await session.execute(
+    `const r = document.querySelector('[data-testid="toolpath-plot-2d"]').getBoundingClientRect(); return [r.width, r.height];`,
+  );
   assert.equal(await session.clickButton('PNG İndir'), true);
   const pngPath = join(host.profile.downloadDir, 'cnc_takim_yolu.png');
-  await waitFor('the PNG in the download folder', () => readdirSync(host.profile.downloadDir).includes('cnc_takim_yolu.png'));
+  await waitFor('the PNG in the download folder', () =>
+    readdirSync(host.profile.downloadDir).includes('cnc_takim_yolu.png'),
+  );
   await waitFor('a complete PNG', () => readFileSync(pngPath).length > 1000);
   const bytes = readFileSync(pngPath);
   assert.deepEqual([...bytes.subarray(1, 4)], [0x50, 0x4e, 0x47]);
@@ -59,7 +63,9 @@ test('the 2D plot downloads as cnc_takim_yolu.png at twice the plot box', async 
 test('the 3D view draws the toolpath: some canvas pixel differs from the scene background', async () => {
   const { session } = driven;
   assert.equal(await session.clickButton('3D'), true);
-  await waitFor('a WebGL canvas', () => session.execute(`return !!document.querySelector('[data-testid="toolpath-canvas-host"] canvas');`));
+  await waitFor('a WebGL canvas', () =>
+    session.execute(`return !!document.querySelector('[data-testid="toolpath-canvas-host"] canvas');`),
+  );
   // The scene renders on demand: a still wheel step asks for a frame, and a frame callback queued
   // after it reads the canvas in that same frame, before its drawing buffer is cleared.
   const differing = await waitFor('a drawn scene', async () => {

@@ -119,9 +119,7 @@ export function startHostDirectly({ env, args = [] }) {
   const child = spawn(hostBinary, args, { env, stdio: ['ignore', 'ignore', 'pipe'] });
   let stderr = '';
   child.stderr.on('data', (chunk) => (stderr += chunk));
-  const exited = new Promise((resolve) =>
-    child.on('exit', (code, signal) => resolve({ code, signal, stderr })),
-  );
+  const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal, stderr })));
   return { child, exited };
 }
 

@@ -31,7 +31,9 @@ async function landed(name, isWhole) {
 
 test('the quotation lands in the download folder as one A4 page, then its toast shows', async () => {
   assert.ok(await clickButton('Teklif PDF İndir'));
-  const file = await landed('teklif_mektubu_Hassas CNC Şaftı.pdf', (bytes) => bytes.subarray(-1024).toString('latin1').includes('%%EOF'));
+  const file = await landed('teklif_mektubu_Hassas CNC Şaftı.pdf', (bytes) =>
+    bytes.subarray(-1024).toString('latin1').includes('%%EOF'),
+  );
   const info = (await run('pdfinfo', [file])).stdout;
   assert.match(info, /^Pages:\s+1$/m);
   assert.match(info, /^Page size:\s+595\.2\d* x 841\.8\d* pts \(A4\)$/m);
@@ -53,7 +55,9 @@ test('the archive backup lands holding the stored records', async () => {
 
 test('a record is deleted only when the question is answered with OK', async () => {
   const clickTrash = () =>
-    driven.session.execute(`setTimeout(() => document.querySelector('button[aria-label="Bu kaydı arşivden sil"]').click(), 0);`);
+    driven.session.execute(
+      `setTimeout(() => document.querySelector('button[aria-label="Bu kaydı arşivden sil"]').click(), 0);`,
+    );
   const question = '"Hassas CNC Şaftı" kaydını arşivden silmek istediğinize emin misiniz?';
 
   await clickTrash();

@@ -53,7 +53,10 @@ test('alert returns at once and shows no dialog', async () => {
 });
 
 test('confirm shows the web view dialog and returns the answer', async () => {
-  for (const [answer, expected] of [[driven.session.acceptAlert, true], [driven.session.dismissAlert, false]]) {
+  for (const [answer, expected] of [
+    [driven.session.acceptAlert, true],
+    [driven.session.dismissAlert, false],
+  ]) {
     await driven.session.execute('setTimeout(() => { window.__answer = window.confirm("Kayıt silinsin mi?"); }, 0);');
     assert.equal(await waitFor('the confirm dialog', () => driven.session.alertText()), 'Kayıt silinsin mi?');
     await answer();
@@ -124,9 +127,17 @@ test('malformed, unknown, huge and forged requests are refused and launch nothin
 
 test('window.open hands web, mail and telephone addresses to the desktop, and nothing else', async () => {
   await placeTestElement('<button id="open">aç</button>');
-  await driven.session.execute(`document.getElementById('open').onclick = () => { window.__opened = window.open(window.__next, '_blank'); };`);
+  await driven.session.execute(
+    `document.getElementById('open').onclick = () => { window.__opened = window.open(window.__next, '_blank'); };`,
+  );
   const handed = ['https://example.com/a?b=1', 'http://example.com/', 'tel:+902120000000'];
-  const refused = ['file:///etc/hostname', 'smb://server/share', 'javascript:alert(1)', 'zorvtest:payload', 'meridex://app/x'];
+  const refused = [
+    'file:///etc/hostname',
+    'smb://server/share',
+    'javascript:alert(1)',
+    'zorvtest:payload',
+    'meridex://app/x',
+  ];
   for (const address of [...refused, ...handed]) {
     await driven.session.execute('window.__next = arguments[0];', [address]);
     await driven.session.click('#open');

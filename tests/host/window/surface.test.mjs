@@ -11,7 +11,9 @@ const driven = useDrivenHost({
   async open(session) {
     await clickWhenShown(session, 'Yüzey Pürüzlülüğü (Ra)');
     await waitFor('the drawn profile', () =>
-      session.execute(`return document.body.textContent.includes('f_max ≤ 0.202') && !!document.querySelector('.profile-curve');`),
+      session.execute(
+        `return document.body.textContent.includes('f_max ≤ 0.202') && !!document.querySelector('.profile-curve');`,
+      ),
     );
   },
 });
@@ -28,5 +30,7 @@ test('the profile chart downloads as yuzey_profil_ra_0.88.png', async () => {
   assert.deepEqual([...bytes.subarray(1, 4)], [0x50, 0x4e, 0x47]);
   // Twice the chart box, which takes most of the 1360 px window.
   assert.ok(bytes.readUInt32BE(16) > 400, `PNG width ${bytes.readUInt32BE(16)}`);
-  await waitFor('the success toast', async () => (await session.pageText()).includes('Yüzey profili grafiği PNG olarak indirildi!'));
+  await waitFor('the success toast', async () =>
+    (await session.pageText()).includes('Yüzey profili grafiği PNG olarak indirildi!'),
+  );
 });

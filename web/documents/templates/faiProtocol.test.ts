@@ -28,9 +28,18 @@ describe('exportFaiProtocolPdf', () => {
     const { fileName, document, list, signOff } = await printed(checklist([true, true, true, false, true]));
     expect(fileName).toBe('fai_muayene_protokolu_LOT-7.pdf');
     expect(document.body.textContent).toContain('Rapor Durumu: BEKLEMEDE');
-    expect(list.slice(1).map((row) => row[2])).toEqual(['UYGUN (PASS)', 'UYGUN (PASS)', 'UYGUN (PASS)', 'RED / UYGUNSUZ', 'UYGUN (PASS)']);
+    expect(list.slice(1).map((row) => row[2])).toEqual([
+      'UYGUN (PASS)',
+      'UYGUN (PASS)',
+      'UYGUN (PASS)',
+      'RED / UYGUNSUZ',
+      'UYGUN (PASS)',
+    ]);
     const rows = document.querySelectorAll('table')[1].querySelectorAll('tr');
-    expect([(rows[1] as HTMLElement).style.background, (rows[2] as HTMLElement).style.background]).toEqual(['rgb(255, 255, 255)', 'rgb(248, 250, 252)']);
+    expect([(rows[1] as HTMLElement).style.background, (rows[2] as HTMLElement).style.background]).toEqual([
+      'rgb(255, 255, 255)',
+      'rgb(248, 250, 252)',
+    ]);
     expect(signOff).toContain('✕ SERİ ÜRETİM ONAYLANMADI (4/5)');
     expect(signOff).toContain('Eksik maddeler tamamlanmadan üretime geçilemez!');
   });
@@ -50,7 +59,12 @@ describe('exportFaiProtocolPdf', () => {
   });
 
   it('uses the fallbacks of empty header fields, and "lot" in the file name', async () => {
-    const { fileName, document, info, signOff } = await printed(checklist([true]), { company: '', operator: '', machine: '', lot: '' });
+    const { fileName, document, info, signOff } = await printed(checklist([true]), {
+      company: '',
+      operator: '',
+      machine: '',
+      lot: '',
+    });
     expect(fileName).toBe('fai_muayene_protokolu_lot.pdf');
     expect(document.querySelector('h1')?.textContent).toBe('DUVREK TALAŞLI İMALAT SANAYI A.Ş.');
     expect(info).toEqual([
@@ -64,7 +78,12 @@ describe('exportFaiProtocolPdf', () => {
     const hostile = { company: hostileText, operator: hostileText, machine: hostileText, lot: hostileText };
     const { html, info, list, fileName } = await printed([{ id: 1, text: hostileText, done: false }], hostile);
     expect(html).not.toContain(hostileText);
-    expect([info[0][1], info[0][3], info[1][1], list[1][1]]).toEqual([hostileText, hostileText, hostileText, hostileText]);
+    expect([info[0][1], info[0][3], info[1][1], list[1][1]]).toEqual([
+      hostileText,
+      hostileText,
+      hostileText,
+      hostileText,
+    ]);
     expect(fileName).toBe(`fai_muayene_protokolu_${hostileText}.pdf`);
   });
 });

@@ -3,7 +3,18 @@ import { formatDocumentDate } from '../documentDate';
 import { faiProtocolFileName } from '../fileNames';
 import type { DownloadOutcome } from '../../shell/download';
 import { renderHtmlToPdf } from '../pdfPipeline';
-import { fieldOr, fieldText, firstInfoRow, footerLine, headerBand, headingCellStyle, infoLabel, infoValue, tableStyle, text } from './documentFrame';
+import {
+  fieldOr,
+  fieldText,
+  firstInfoRow,
+  footerLine,
+  headerBand,
+  headingCellStyle,
+  infoLabel,
+  infoValue,
+  tableStyle,
+  text,
+} from './documentFrame';
 
 export interface FaiProtocolHeader {
   company?: string;
@@ -69,9 +80,7 @@ export function faiProtocolHtml(header: FaiProtocolHeader, items: readonly FaiCh
   const done = items.filter((item) => item.done === true).length;
   const total = items.length;
   const approved = total > 0 && done === total;
-  const status = approved
-    ? '<b style="color:#16a34a;">ONAYLI</b>'
-    : '<b style="color:#dc2626;">BEKLEMEDE</b>';
+  const status = approved ? '<b style="color:#16a34a;">ONAYLI</b>' : '<b style="color:#dc2626;">BEKLEMEDE</b>';
   return (
     headerBand({
       company: header.company,
@@ -98,6 +107,9 @@ export function faiProtocolHtml(header: FaiProtocolHeader, items: readonly FaiCh
 }
 
 /** Saves the protocol as "fai_muayene_protokolu_{lot}.pdf" ("lot" when the lot is empty). */
-export async function exportFaiProtocolPdf(header: FaiProtocolHeader, items: readonly FaiChecklistEntry[]): Promise<DownloadOutcome> {
+export async function exportFaiProtocolPdf(
+  header: FaiProtocolHeader,
+  items: readonly FaiChecklistEntry[],
+): Promise<DownloadOutcome> {
   return renderHtmlToPdf(faiProtocolHtml(header, items, new Date()), faiProtocolFileName(fieldText(header.lot)));
 }

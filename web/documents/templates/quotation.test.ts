@@ -6,12 +6,22 @@ import { drawQuotationNumber, exportQuotationPdf } from './quotation';
 vi.mock('../pdfPipeline', () => ({ renderHtmlToPdf: vi.fn() }));
 const renderMock = vi.mocked(renderHtmlToPdf);
 
-async function printed(cost = defaultCostResult(), metadata = { company: 'Duvrek Talaşlı İmalat Sanayi A.Ş.', operator: 'Ayşe Kaya' }) {
+async function printed(
+  cost = defaultCostResult(),
+  metadata = { company: 'Duvrek Talaşlı İmalat Sanayi A.Ş.', operator: 'Ayşe Kaya' },
+) {
   await exportQuotationPdf(cost, metadata);
   const [html, fileName] = renderMock.mock.calls.at(-1)!;
   const document = parseFragment(html);
   const [summary, costs, signature] = Array.from(document.querySelectorAll('table'));
-  return { html, fileName, document, summary: rowTexts(summary), costs: rowTexts(costs), signature: rowTexts(signature) };
+  return {
+    html,
+    fileName,
+    document,
+    summary: rowTexts(summary),
+    costs: rowTexts(costs),
+    signature: rowTexts(signature),
+  };
 }
 
 describe('exportQuotationPdf', () => {
@@ -47,7 +57,10 @@ describe('exportQuotationPdf', () => {
   });
 
   it('uses the two firm fallbacks, the operator fallback and an empty part name as they are', async () => {
-    const { fileName, document, summary, signature } = await printed(defaultCostResult(''), { company: '', operator: '' });
+    const { fileName, document, summary, signature } = await printed(defaultCostResult(''), {
+      company: '',
+      operator: '',
+    });
     expect(document.querySelector('h1')?.textContent).toBe('DUVREK TALAŞLI İMALAT SANAYI A.Ş.');
     expect(signature[0][0]).toContain('Duvrek Talaşlı İmalat A.Ş.');
     expect(summary[2][1]).toBe('Fiyatlandırma Departmanı');
@@ -82,6 +95,9 @@ describe('exportQuotationPdf', () => {
 
   it('draws quotation numbers from 1000 to 9999 with the local year', () => {
     const now = new Date(2026, 0, 1);
-    expect([drawQuotationNumber(now, () => 0), drawQuotationNumber(now, () => 0.99999)]).toEqual(['QT-2026-1000', 'QT-2026-9999']);
+    expect([drawQuotationNumber(now, () => 0), drawQuotationNumber(now, () => 0.99999)]).toEqual([
+      'QT-2026-1000',
+      'QT-2026-9999',
+    ]);
   });
 });

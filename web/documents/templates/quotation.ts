@@ -6,7 +6,17 @@ import { fixed, turkishAmount } from '../numberFormat';
 import type { DownloadOutcome } from '../../shell/download';
 import { renderHtmlToPdf } from '../pdfPipeline';
 import { requireFiniteNumbers } from '../requireNumbers';
-import { fieldOr, fieldText, footerLine, headerBand, headingCellStyle, infoLabel, infoValue, tableStyle, text } from './documentFrame';
+import {
+  fieldOr,
+  fieldText,
+  footerLine,
+  headerBand,
+  headingCellStyle,
+  infoLabel,
+  infoValue,
+  tableStyle,
+  text,
+} from './documentFrame';
 
 export interface QuotationMetadata {
   company?: string;
@@ -58,7 +68,12 @@ function costTable(cost: PartCostResult): string {
   const rows: [item: string, unit: number, note: string, background: string][] = [
     ['Hammadde Malzeme Payı', cost.materialCost, `${fixed(cost.weightKg, 2)} kg silindirik kütük`, ''],
     ['CNC Tezgâh İşleme Saati', cost.machineCost, 'Talaşlı işleme süresi amortismanı', '#f8fafc'],
-    ['Elektrik & Enerji Tüketimi', cost.energyCost, `${fixed(cost.energyKwhPerPart, 2)} kWh / parça elektrik sarfiyatı`, ''],
+    [
+      'Elektrik & Enerji Tüketimi',
+      cost.energyCost,
+      `${fixed(cost.energyKwhPerPart, 2)} kWh / parça elektrik sarfiyatı`,
+      '',
+    ],
     ['Kesici Takım & Aşınma Payı', cost.toolCost, 'Karbür uç ve freze sarfiyatı', '#f8fafc'],
     ['Ayar, Bağlama & Setup İşçiliği', cost.setupCost, 'Parti başına 30 dk hazırlık payı', ''],
   ];
@@ -69,7 +84,8 @@ function costTable(cost: PartCostResult): string {
     `<td style="${amount}">${fixed(unit * cost.batchSize, 2)} TL</td>` +
     `<td style="${description}">${text(note)}</td></tr>`;
   const offer = 'border:1px solid #0284c7;padding:9px 10px;';
-  const heading = (label: string, align: string) => `<th style="${headingCellStyle}text-align:${align};">${text(label)}</th>`;
+  const heading = (label: string, align: string) =>
+    `<th style="${headingCellStyle}text-align:${align};">${text(label)}</th>`;
   return (
     `<!-- Maliyet ve Fiyatlandırma Döküm Tablosu -->` +
     `<table style="${tableStyle(20)}">` +
@@ -80,7 +96,11 @@ function costTable(cost: PartCostResult): string {
     heading('Teknik Açıklama', 'left') +
     `</tr>` +
     rows.map((cells) => row(cells, '', 'font-weight:500;')).join('') +
-    row(['Net Birim Üretim Maliyeti', cost.baseUnitCost, 'Kâr hariç yalın imalat maliyeti', '#f1f5f9'], 'font-weight:600;', '') +
+    row(
+      ['Net Birim Üretim Maliyeti', cost.baseUnitCost, 'Kâr hariç yalın imalat maliyeti', '#f1f5f9'],
+      'font-weight:600;',
+      '',
+    ) +
     `<tr style="background:#e0f2fe;font-size:12px;font-weight:700;">` +
     `<td style="${offer}color:#0369a1;">TEKLİF BİRİM SATIŞ FİYATI</td>` +
     `<td style="${offer}text-align:right;font-family:monospace;color:#0284c7;">${fixed(cost.finalUnitPrice, 2)} TL</td>` +
@@ -126,7 +146,12 @@ function signatureBlock(metadata: QuotationMetadata): string {
   );
 }
 
-export function quotationHtml(cost: PartCostResult, metadata: QuotationMetadata, now: Date, quotationNumber: string): string {
+export function quotationHtml(
+  cost: PartCostResult,
+  metadata: QuotationMetadata,
+  now: Date,
+  quotationNumber: string,
+): string {
   return (
     headerBand({
       company: metadata.company,
@@ -151,5 +176,8 @@ export function quotationHtml(cost: PartCostResult, metadata: QuotationMetadata,
 export async function exportQuotationPdf(cost: PartCostResult, metadata: QuotationMetadata): Promise<DownloadOutcome> {
   const checked = requireFiniteNumbers(cost, printedFields);
   const now = new Date();
-  return renderHtmlToPdf(quotationHtml(checked, metadata, now, drawQuotationNumber(now)), quotationFileName(fieldText(checked.partName)));
+  return renderHtmlToPdf(
+    quotationHtml(checked, metadata, now, drawQuotationNumber(now)),
+    quotationFileName(fieldText(checked.partName)),
+  );
 }

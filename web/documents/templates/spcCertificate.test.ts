@@ -9,7 +9,12 @@ vi.mock('../capture', () => ({ captureElement: vi.fn() }));
 const renderMock = vi.mocked(renderHtmlToPdf);
 const captureMock = vi.mocked(captureElement);
 
-const metadata = { company: 'Duvrek Talaşlı İmalat Sanayi A.Ş.', operator: 'Ayşe Kaya', machine: 'CNC-MILL-01', lot: 'Mil Ø30 g6' };
+const metadata = {
+  company: 'Duvrek Talaşlı İmalat Sanayi A.Ş.',
+  operator: 'Ayşe Kaya',
+  machine: 'CNC-MILL-01',
+  lot: 'Mil Ø30 g6',
+};
 
 async function printed(capability = defaultCapability, meta: object = metadata, chart?: HTMLElement) {
   await exportSpcCertificatePdf(capability, meta, chart);
@@ -62,11 +67,18 @@ describe('exportSpcCertificatePdf', () => {
   it('prints a ppmTotal of 62.9 as 63 PPM in green', async () => {
     const { document, statistics } = await printed({ ...defaultCapability, ppmTotal: 62.9 });
     expect(statistics[1][5]).toBe('63 PPM');
-    expect(cellColour(document.querySelectorAll('table')[1].querySelectorAll('tr')[1].children[5])).toBe('rgb(22, 163, 74)');
+    expect(cellColour(document.querySelectorAll('table')[1].querySelectorAll('tr')[1].children[5])).toBe(
+      'rgb(22, 163, 74)',
+    );
   });
 
   it('uses the fallbacks for empty header fields and names the file with "parca"', async () => {
-    const { fileName, document, header, signatures } = await printed(defaultCapability, { company: '', operator: '', machine: '', lot: '' });
+    const { fileName, document, header, signatures } = await printed(defaultCapability, {
+      company: '',
+      operator: '',
+      machine: '',
+      lot: '',
+    });
     expect(fileName).toBe('spc_kalite_raporu_parca.pdf');
     expect(document.querySelector('h1')?.textContent).toBe('DUVREK TALAŞLI İMALAT SANAYI A.Ş.');
     expect([header[0][1], header[0][3], header[1][1]]).toEqual(['Hassas Parça', 'CNC-01', 'Metroloji Birimi']);
@@ -75,7 +87,10 @@ describe('exportSpcCertificatePdf', () => {
 
   it('inserts every value as text', async () => {
     const hostile = { company: hostileText, operator: hostileText, machine: hostileText, lot: hostileText };
-    const { html, fileName, document, header } = await printed({ ...defaultCapability, diagnosisNote: hostileText }, hostile);
+    const { html, fileName, document, header } = await printed(
+      { ...defaultCapability, diagnosisNote: hostileText },
+      hostile,
+    );
     expect(Array.from(document.querySelectorAll('b')).some((bold) => bold.textContent === 'A&B')).toBe(false);
     expect(html).not.toContain(hostileText);
     expect(document.querySelector('h1')?.textContent).toBe(`<B>A&B</B>'"`);
@@ -86,7 +101,9 @@ describe('exportSpcCertificatePdf', () => {
 
   it('adds the captured chart, or leaves it out with a warning when the capture fails', async () => {
     const chart = document.createElement('div');
-    captureMock.mockResolvedValueOnce({ toDataURL: () => 'data:image/png;base64,Q0g=' } as unknown as HTMLCanvasElement);
+    captureMock.mockResolvedValueOnce({
+      toDataURL: () => 'data:image/png;base64,Q0g=',
+    } as unknown as HTMLCanvasElement);
     const withChart = await printed(defaultCapability, metadata, chart);
     expect(captureMock).toHaveBeenCalledWith(chart, { scale: 1.5, backgroundColor: '#0f172a' });
     expect(withChart.document.querySelector('img')?.getAttribute('src')).toBe('data:image/png;base64,Q0g=');

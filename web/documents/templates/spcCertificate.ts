@@ -167,5 +167,8 @@ export async function exportSpcCertificatePdf(
   const checked = requireFiniteNumbers(capability, printedFields);
   const now = new Date();
   const image = chart ? await chartImage(chart) : null;
-  return renderHtmlToPdf(spcCertificateHtml(checked, metadata, image, now), spcCertificateFileName(fieldText(metadata.lot)));
+  return renderHtmlToPdf(
+    spcCertificateHtml(checked, metadata, image, now),
+    spcCertificateFileName(fieldText(metadata.lot)),
+  );
 }

@@ -28,7 +28,7 @@ export const defaultCapability: CapabilityResult = {
 
 /** The cost model's steps on the cost view's defaults, so the doubles are the engine's own. */
 export function defaultCostResult(partName = 'Flanş Mili'): PartCostResult {
-  const weightKg = ((((Math.PI * (60 / 2) ** 2 * 150) / 1000) * 7.85) / 1000);
+  const weightKg = (((Math.PI * (60 / 2) ** 2 * 150) / 1000) * 7.85) / 1000;
   const materialCost = weightKg * 85;
   const machineCost = (12.5 / 60) * 950;
   const setupCost = ((30 / 60) * 350) / 50;

@@ -80,5 +80,13 @@ export function calculateTurning(
   materialKey = 'C45',
   efficiency = 0.85,
 ): CuttingResult {
-  return callEngine('calculateTurning', diameterMm, cuttingSpeedMMin, feedPerRevMm, depthOfCutApMm, materialKey, efficiency);
+  return callEngine(
+    'calculateTurning',
+    diameterMm,
+    cuttingSpeedMMin,
+    feedPerRevMm,
+    depthOfCutApMm,
+    materialKey,
+    efficiency,
+  );
 }

@@ -24,21 +24,42 @@ const failingCalls: Array<[string, () => unknown]> = [
 /** The entry points that never refuse: their results must not keep anything either. */
 const succeedingCalls: Array<[string, () => unknown]> = [
   ['erfApprox, normalCdf, normalPdf', () => [engine.erfApprox(0.3), engine.normalCdf(1), engine.normalPdf(1, 0, 1)]],
-  ['analyzeControlChart', () => engine.analyzeControlChart(capabilityInput.data, engine.analyzeCapability(capabilityInput))],
+  [
+    'analyzeControlChart',
+    () => engine.analyzeControlChart(capabilityInput.data, engine.analyzeCapability(capabilityInput)),
+  ],
   [
     'calculatePartCost',
     () =>
       engine.calculatePartCost({
-        partName: 'Flanş', diameterMm: 50, lengthMm: 100, densityGcm3: 7.85, pricePerKgTl: 45, cycleTimeMin: 12,
-        machineHourRateTl: 900, toolWearCostTl: 8, setupTimeMin: 45, laborHourRateTl: 350, batchSize: 100,
+        partName: 'Flanş',
+        diameterMm: 50,
+        lengthMm: 100,
+        densityGcm3: 7.85,
+        pricePerKgTl: 45,
+        cycleTimeMin: 12,
+        machineHourRateTl: 900,
+        toolWearCostTl: 8,
+        setupTimeMin: 45,
+        laborHourRateTl: 350,
+        batchSize: 100,
         markupPercent: 25,
       }),
   ],
   ['calculateSurface, surfaceProfile', () => [engine.calculateSurface(0.2, 0.8, 1.6), engine.surfaceProfile(0.2, 0.8)]],
-  ['calculateToolLife', () => engine.calculateToolLife({
-    cuttingSpeedVc: 200, toolType: 'carbide_coated', materialKey: 'C45', cycleCuttingTimeSec: 60, batchSize: 100,
-    insertCostTl: 250, edgesPerInsert: 4,
-  })],
+  [
+    'calculateToolLife',
+    () =>
+      engine.calculateToolLife({
+        cuttingSpeedVc: 200,
+        toolType: 'carbide_coated',
+        materialKey: 'C45',
+        cycleCuttingTimeSec: 60,
+        batchSize: 100,
+        insertCostTl: 250,
+        edgesPerInsert: 4,
+      }),
+  ],
   ['analyzeGcode', () => engine.analyzeGcode(program)],
   ['gcodeLineWords', () => engine.gcodeLineWords('G01 X10 (KESME) F-5;SON')],
 ];

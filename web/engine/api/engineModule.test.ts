@@ -43,7 +43,8 @@ function boundFunctions(): Record<string, number> {
   const module = loadedEngine() as unknown as Record<string, unknown>;
   const bound: Record<string, number> = {};
   for (const [name, value] of Object.entries(module)) {
-    if (typeof value === 'function' && String(value).includes(`function ${name} called with `)) bound[name] = value.length;
+    if (typeof value === 'function' && String(value).includes(`function ${name} called with `))
+      bound[name] = value.length;
   }
   return bound;
 }

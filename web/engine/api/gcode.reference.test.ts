@@ -53,7 +53,11 @@ function modelAnalysis(text: string, limits: [Limits, Limits, Limits], rapidFeed
   const lines = text.split(/\r?\n/);
   lines.forEach((raw, index) => {
     const line = index + 1;
-    const clean = raw.replace(/\([^)]*\)/g, '').split(';')[0].trim().toUpperCase();
+    const clean = raw
+      .replace(/\([^)]*\)/g, '')
+      .split(';')[0]
+      .trim()
+      .toUpperCase();
     if (!clean) return;
     const words: Record<string, number> = {};
     const g: number[] = [];
@@ -92,18 +96,31 @@ function modelAnalysis(text: string, limits: [Limits, Limits, Limits], rapidFeed
       axes.forEach((axis, k) => {
         const [min, max] = limits[k];
         if (!(min <= target[k] && target[k] <= max)) {
-          error('stroke', line, `Satır ${line}: ${axis}=${target[k].toFixed(3)} mm tezgâh sınırını (${min} ila ${max} mm) AŞTI!`);
+          error(
+            'stroke',
+            line,
+            `Satır ${line}: ${axis}=${target[k].toFixed(3)} mm tezgâh sınırını (${min} ila ${max} mm) AŞTI!`,
+          );
         }
       });
       if (motion !== 'G00') {
         if (!spindleOn || spindleRpm <= 0) {
-          error('spindle', line, `Satır ${line}: Fener mili çalıştırılmadan (M03 / S eksik) talaşlı kesme hareketi (${motion}) yapıldı!`);
+          error(
+            'spindle',
+            line,
+            `Satır ${line}: Fener mili çalıştırılmadan (M03 / S eksik) talaşlı kesme hareketi (${motion}) yapıldı!`,
+          );
         }
-        if (feed <= 0) error('feed', line, `Satır ${line}: İlerleme hızı (F) tanımlanmadan kesme hareketi (${motion}) yapıldı!`);
+        if (feed <= 0)
+          error('feed', line, `Satır ${line}: İlerleme hızı (F) tanımlanmadan kesme hareketi (${motion}) yapıldı!`);
       }
     }
     if (motion === 'G00' && target[2] < position[2] && target[2] < 0) {
-      warning('rapidDive', line, `Satır ${line}: G00 hızlı ilerleme ile Z=${target[2].toFixed(3)} eksi koda dalış yapılıyor! Çarpma (Crash) riski!`);
+      warning(
+        'rapidDive',
+        line,
+        `Satır ${line}: G00 hızlı ilerleme ile Z=${target[2].toFixed(3)} eksi koda dalış yapılıyor! Çarpma (Crash) riski!`,
+      );
     }
     if (dwell) time += 'P' in words ? words.P : 'X' in words ? words.X : 0;
     const [dx, dy, dz] = [target[0] - position[0], target[1] - position[1], target[2] - position[2]];
@@ -122,8 +139,13 @@ function modelAnalysis(text: string, limits: [Limits, Limits, Limits], rapidFeed
       stat.count += 1;
       stats.set(moveTool, stat);
       segments.push({
-        startPos: [...position], endPos: [...target], motionType: motion as 'G00', feedRate: feed, lineNumber: line,
-        toolNumber: moveTool, color: toolPalette[seen.indexOf(moveTool) % 7],
+        startPos: [...position],
+        endPos: [...target],
+        motionType: motion as 'G00',
+        feedRate: feed,
+        lineNumber: line,
+        toolNumber: moveTool,
+        color: toolPalette[seen.indexOf(moveTool) % 7],
       });
     }
     position = target;
@@ -133,19 +155,36 @@ function modelAnalysis(text: string, limits: [Limits, Limits, Limits], rapidFeed
     }
   });
   if (!programEnd) warning('programEnd', 0, 'Program sonu komutu (M30 veya M02) bulunamadı.');
-  if (anyToolWord && !compensation) warning('toolLength', 0, 'Takım değiştirilmiş ancak G43 H (takım boy telafisi) kodu çağrılmamış.');
+  if (anyToolWord && !compensation)
+    warning('toolLength', 0, 'Takım değiştirilmiş ancak G43 H (takım boy telafisi) kodu çağrılmamış.');
   const toolsUsed = [...seen].sort();
   const toolStats = toolsUsed.map((id, k) => {
     const s = stats.get(id) ?? { cut: 0, rapid: 0, time: 0, count: 0 };
     return {
-      toolNumber: id, cutDistanceMm: s.cut, rapidDistanceMm: s.rapid, estimatedTimeSeconds: s.time,
-      segmentCount: s.count, color: toolPalette[k % 7],
+      toolNumber: id,
+      cutDistanceMm: s.cut,
+      rapidDistanceMm: s.rapid,
+      estimatedTimeSeconds: s.time,
+      segmentCount: s.count,
+      color: toolPalette[k % 7],
     };
   });
   return {
-    totalLines: lines.length, rapidDistanceMm: rapid, cutDistanceMm: cut, estimatedTimeSeconds: time, toolsUsed,
-    toolStats, minBounds, maxBounds, errors, warnings, segments,
-    errorFindings: { kinds: Uint8Array.from(errorFindings.kinds), lineNumbers: Int32Array.from(errorFindings.lineNumbers) },
+    totalLines: lines.length,
+    rapidDistanceMm: rapid,
+    cutDistanceMm: cut,
+    estimatedTimeSeconds: time,
+    toolsUsed,
+    toolStats,
+    minBounds,
+    maxBounds,
+    errors,
+    warnings,
+    segments,
+    errorFindings: {
+      kinds: Uint8Array.from(errorFindings.kinds),
+      lineNumbers: Int32Array.from(errorFindings.lineNumbers),
+    },
     warningFindings: {
       kinds: Uint8Array.from(warningFindings.kinds),
       lineNumbers: Int32Array.from(warningFindings.lineNumbers),
@@ -163,7 +202,29 @@ function randomSource(seed: number) {
 }
 
 const letters = [...'GGGGMMXXXYYYZZZFFSSTTPIJKRNHEgxyzmfst', 'ß', 'ſ', 'ﬀ', 'ﬅ', 'ﬆ', 'ı', 'ǰ', 'ŉ', 'ẗ', 'ﬁ', 'İ'];
-const separators = [' ', ' ', ' ', '', '', '\t', '\u00a0', '\u3000', '\ufeff', '\u200b', '\u0085', '\r', ',', '(', ')', ';', '%', '/', '\u2028', '\ud800', '\0'];
+const separators = [
+  ' ',
+  ' ',
+  ' ',
+  '',
+  '',
+  '\t',
+  '\u00a0',
+  '\u3000',
+  '\ufeff',
+  '\u200b',
+  '\u0085',
+  '\r',
+  ',',
+  '(',
+  ')',
+  ';',
+  '%',
+  '/',
+  '\u2028',
+  '\ud800',
+  '\0',
+];
 const gCodes = ['0', '1', '2', '3', '4', '43', '49', '90', '91', '91.1', '17', '0.5', '-0.5', '01', '00'];
 const mCodes = ['2', '3', '4', '5', '30', '6', '2.5', '29.5'];
 
@@ -184,9 +245,12 @@ function randomProgram(random: () => number): string {
     const words = Math.floor(random() * 6);
     for (let w = 0; w < words; w++) {
       const letter = letters[Math.floor(random() * letters.length)];
-      const value = letter === 'G' ? gCodes[Math.floor(random() * gCodes.length)]
-        : letter === 'M' ? mCodes[Math.floor(random() * mCodes.length)]
-        : randomNumber(random);
+      const value =
+        letter === 'G'
+          ? gCodes[Math.floor(random() * gCodes.length)]
+          : letter === 'M'
+            ? mCodes[Math.floor(random() * mCodes.length)]
+            : randomNumber(random);
       line += letter + (random() < 0.1 ? separators[Math.floor(random() * separators.length)] : '') + value;
       line += separators[Math.floor(random() * separators.length)];
     }
@@ -205,18 +269,27 @@ function withoutColumns(analysis: GcodeAnalysis): Partial<GcodeAnalysis> {
 describe('analyzeGcode against the JavaScript model', () => {
   it('agrees on random programs, message for message and bit for bit', () => {
     const random = randomSource(20240611);
-    const limits: [Limits, Limits, Limits] = [[-250, 250], [-200, 200], [-200, 50]];
+    const limits: [Limits, Limits, Limits] = [
+      [-250, 250],
+      [-200, 200],
+      [-200, 50],
+    ];
     for (let i = 0; i < 3000; i++) {
       const program = randomProgram(random);
       const rapidFeed = random() < 0.2 ? 6000 : 15000;
       expect(withoutColumns(analyzeGcode(program, ...limits, rapidFeed)), JSON.stringify(program)).toEqual(
-        modelAnalysis(program, limits, rapidFeed));
+        modelAnalysis(program, limits, rapidFeed),
+      );
     }
   });
 
   it('agrees on odd stroke limits', () => {
     const program = 'G00 X-3 Y7.25 Z-0.0004\nG01 X0.1 Y5 Z0 F100 S10 M3\nG00 Z-0.1';
-    const limits: [Limits, Limits, Limits] = [[0, 12.5], [0.1, 5], [-0.0001, 1e21]];
+    const limits: [Limits, Limits, Limits] = [
+      [0, 12.5],
+      [0.1, 5],
+      [-0.0001, 1e21],
+    ];
     expect(withoutColumns(analyzeGcode(program, ...limits))).toEqual(modelAnalysis(program, limits, 15000));
   });
 });

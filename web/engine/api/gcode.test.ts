@@ -1,12 +1,7 @@
 // The G-code result as the page receives it: typed-array copies owned by JavaScript, segment
 // records built on first access.
 import { beforeAll, describe, expect, it } from 'vitest';
-import {
-  analyzeGcode,
-  engineReady,
-  motionTypeNames,
-  toolPalette,
-} from '../index';
+import { analyzeGcode, engineReady, motionTypeNames, toolPalette } from '../index';
 import gcodeCases from '../cases/gcode.json';
 
 beforeAll(() => engineReady);
@@ -36,8 +31,16 @@ describe('analyzeGcode hand-over', () => {
     expect(toolpath.points.length).toBe(6 * 8);
     expect(Array.from(toolpath.points)).toEqual(pointsBefore);
     expect(Array.from(toolpath.lineNumbers)).toEqual([6, 7, 8, 9, 10, 11, 12, 13]);
-    expect(Array.from(toolpath.motionTypes, (m) => motionTypeNames[m])).toEqual(
-      ['G00', 'G00', 'G01', 'G01', 'G01', 'G01', 'G01', 'G00']);
+    expect(Array.from(toolpath.motionTypes, (m) => motionTypeNames[m])).toEqual([
+      'G00',
+      'G00',
+      'G01',
+      'G01',
+      'G01',
+      'G01',
+      'G01',
+      'G00',
+    ]);
   });
 
   it('builds the segment records once, on first access, from the arrays', () => {
@@ -47,14 +50,50 @@ describe('analyzeGcode hand-over', () => {
     expect(Array.isArray(segments)).toBe(true);
     expect(analysis.segments).toBe(segments);
     expect(segments).toEqual([
-      { startPos: [0, 0, 0], endPos: [10, 0, 0], motionType: 'G00', feedRate: 0, lineNumber: 2, toolNumber: 'T02', color: toolPalette[0] },
-      { startPos: [10, 0, 0], endPos: [20, 5, 0], motionType: 'G01', feedRate: 300, lineNumber: 4, toolNumber: 'T01', color: toolPalette[1] },
+      {
+        startPos: [0, 0, 0],
+        endPos: [10, 0, 0],
+        motionType: 'G00',
+        feedRate: 0,
+        lineNumber: 2,
+        toolNumber: 'T02',
+        color: toolPalette[0],
+      },
+      {
+        startPos: [10, 0, 0],
+        endPos: [20, 5, 0],
+        motionType: 'G01',
+        feedRate: 300,
+        lineNumber: 4,
+        toolNumber: 'T01',
+        color: toolPalette[1],
+      },
       // Line 5 moved too little for a segment but still moved the tool.
-      { startPos: [20.00005, 5, 0], endPos: [20.00005, 5, 3], motionType: 'G00', feedRate: 300, lineNumber: 6, toolNumber: 'T01', color: toolPalette[1] },
+      {
+        startPos: [20.00005, 5, 0],
+        endPos: [20.00005, 5, 3],
+        motionType: 'G00',
+        feedRate: 300,
+        lineNumber: 6,
+        toolNumber: 'T01',
+        color: toolPalette[1],
+      },
     ]);
     expect(Object.keys(analysis)).toEqual([
-      'totalLines', 'rapidDistanceMm', 'cutDistanceMm', 'estimatedTimeSeconds', 'toolsUsed', 'toolStats',
-      'minBounds', 'maxBounds', 'errors', 'warnings', 'errorFindings', 'warningFindings', 'segments', 'toolpath',
+      'totalLines',
+      'rapidDistanceMm',
+      'cutDistanceMm',
+      'estimatedTimeSeconds',
+      'toolsUsed',
+      'toolStats',
+      'minBounds',
+      'maxBounds',
+      'errors',
+      'warnings',
+      'errorFindings',
+      'warningFindings',
+      'segments',
+      'toolpath',
     ]);
   });
 

@@ -12,7 +12,8 @@ export const toolPalette: readonly string[] = frozenTable<string[]>('toolPalette
 export type StrokeLimitPair = readonly [number, number];
 
 /** The stroke ranges (mm) that apply where none are given. */
-export const defaultStrokeLimits = frozenTable<Readonly<Record<'x' | 'y' | 'z', StrokeLimitPair>>>('defaultStrokeLimits');
+export const defaultStrokeLimits =
+  frozenTable<Readonly<Record<'x' | 'y' | 'z', StrokeLimitPair>>>('defaultStrokeLimits');
 
 export type FindingKind = 'stroke' | 'spindle' | 'feed' | 'rapidDive' | 'programEnd' | 'toolLength';
 

@@ -34,7 +34,12 @@ export function gcodeLineWords(line: string): GcodeLineWords {
   const columns = callEngine('gcodeLineWords', copyLine(line));
   const words: GcodeWord[] = [];
   for (let i = 1; i < columns.length; i += 4) {
-    words.push({ letter: String.fromCharCode(columns[i]), value: columns[i + 1], start: columns[i + 2], end: columns[i + 3] });
+    words.push({
+      letter: String.fromCharCode(columns[i]),
+      value: columns[i + 1],
+      start: columns[i + 2],
+      end: columns[i + 3],
+    });
   }
   return { words, codeEnd: columns[0] };
 }

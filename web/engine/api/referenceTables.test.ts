@@ -14,7 +14,14 @@ import {
 describe('workMaterials', () => {
   it('lists the five materials in select order with their fields in record order', () => {
     expect(Object.keys(workMaterials)).toEqual(['304', '4140', 'C45', 'AL7075', 'GG25']);
-    expect(Object.keys(workMaterials.C45)).toEqual(['code', 'name', 'kc1_1', 'mc', 'recommendedVcMin', 'recommendedVcMax']);
+    expect(Object.keys(workMaterials.C45)).toEqual([
+      'code',
+      'name',
+      'kc1_1',
+      'mc',
+      'recommendedVcMin',
+      'recommendedVcMax',
+    ]);
     expect(workMaterials.C45).toEqual({
       code: '1.0503 (C45 / İmalat Çeliği)',
       name: 'İmalat Çeliği C45',
@@ -40,7 +47,14 @@ describe('thread tables', () => {
     expect(coarse).toHaveLength(14);
     expect([coarse[0], coarse.at(-1)]).toEqual(['M3', 'M36']);
     expect(Object.keys(metricFineThreads)).toEqual([
-      'M8x1.0', 'M10x1.0', 'M10x1.25', 'M12x1.25', 'M12x1.5', 'M14x1.5', 'M16x1.5', 'M20x1.5',
+      'M8x1.0',
+      'M10x1.0',
+      'M10x1.25',
+      'M12x1.25',
+      'M12x1.5',
+      'M14x1.5',
+      'M16x1.5',
+      'M20x1.5',
     ]);
     expect(Object.keys(bspThreads)).toEqual(['G 1/8', 'G 1/4', 'G 3/8', 'G 1/2', 'G 3/4', 'G 1']);
   });
@@ -77,7 +91,8 @@ describe('ISO 286 tables', () => {
     expect(Object.keys(shaftDeviationsUm)).toEqual(['c', 'd', 'e', 'f', 'g', 'h', 'js', 'k', 'm', 'n', 'p', 'r', 's']);
     expect(shaftDeviationsUm.n[10]).toBe(35);
     expect(shaftDeviationsUm.c[11]).toBe(-380);
-    for (const row of [...Object.values(itTolerancesUm), ...Object.values(shaftDeviationsUm)]) expect(row).toHaveLength(13);
+    for (const row of [...Object.values(itTolerancesUm), ...Object.values(shaftDeviationsUm)])
+      expect(row).toHaveLength(13);
   });
 
   it('are frozen', () => {

@@ -17,8 +17,20 @@ import {
 beforeAll(() => engineReady);
 
 const cuttingFields = [
-  'operation', 'materialName', 'diameter', 'cuttingSpeed', 'rpm', 'feedRate', 'feedPerToothOrRev',
-  'depthOfCutAp', 'widthOfCutAe', 'mrr', 'kc', 'cuttingForceFc', 'powerKw', 'torqueNm',
+  'operation',
+  'materialName',
+  'diameter',
+  'cuttingSpeed',
+  'rpm',
+  'feedRate',
+  'feedPerToothOrRev',
+  'depthOfCutAp',
+  'widthOfCutAe',
+  'mrr',
+  'kc',
+  'cuttingForceFc',
+  'powerKw',
+  'torqueNm',
 ];
 
 const costInput = {
@@ -41,10 +53,22 @@ describe('result records', () => {
     const capability = analyzeCapability({ data: [30.001, 30.004, 29.998], nominal: 30, usl: 30.021, lsl: 29.98 });
     const chart = analyzeControlChart([30.001, 30.004, 29.998], capability);
     expect(Object.keys(chart)).toEqual([
-      'points', 'slope', 'trendDirection', 'partsRemainingToOot', 'westernElectricViolations',
+      'points',
+      'slope',
+      'trendDirection',
+      'partsRemainingToOot',
+      'westernElectricViolations',
     ]);
     expect(Object.keys(chart.points[0])).toEqual([
-      'index', 'value', 'cl', 'ucl', 'lcl', 'usl', 'lsl', 'isOutlier', 'isWarning',
+      'index',
+      'value',
+      'cl',
+      'ucl',
+      'lcl',
+      'usl',
+      'lsl',
+      'isOutlier',
+      'isWarning',
     ]);
   });
 
@@ -64,14 +88,27 @@ describe('result records', () => {
       edgesPerInsert: 4,
     });
     expect(Object.keys(result)).toEqual([
-      'taylorN', 'taylorC', 'toolLifeMinutes', 'partsPerEdge', 'totalEdgesNeeded', 'totalInsertsNeeded',
-      'totalInsertCostTl', 'toolCostPerPartTl', 'economicVc',
+      'taylorN',
+      'taylorC',
+      'toolLifeMinutes',
+      'partsPerEdge',
+      'totalEdgesNeeded',
+      'totalInsertsNeeded',
+      'totalInsertCostTl',
+      'toolCostPerPartTl',
+      'economicVc',
     ]);
   });
 
   it('surface roughness and its profile', () => {
     expect(Object.keys(calculateSurface(0.15, 0.8))).toEqual([
-      'rEpsMm', 'feedMmRev', 'rthUm', 'raUm', 'rzUm', 'isoGrade', 'maxFeedForTargetRa',
+      'rEpsMm',
+      'feedMmRev',
+      'rthUm',
+      'raUm',
+      'rzUm',
+      'isoGrade',
+      'maxFeedForTargetRa',
     ]);
     const profile = surfaceProfile(0.15, 0.8);
     expect(Array.isArray(profile)).toBe(true);
@@ -81,17 +118,45 @@ describe('result records', () => {
 
   it('fit', () => {
     expect(Object.keys(calculateFit(30))).toEqual([
-      'nominalDiameter', 'fitDesignation', 'holeClass', 'shaftClass', 'holeEs', 'holeEi', 'holeMax', 'holeMin',
-      'holeTol', 'shaftEs', 'shaftEi', 'shaftMax', 'shaftMin', 'shaftTol', 'maxClearance', 'minClearance',
-      'maxInterference', 'minInterference', 'fitType', 'fitTypeName',
+      'nominalDiameter',
+      'fitDesignation',
+      'holeClass',
+      'shaftClass',
+      'holeEs',
+      'holeEi',
+      'holeMax',
+      'holeMin',
+      'holeTol',
+      'shaftEs',
+      'shaftEi',
+      'shaftMax',
+      'shaftMin',
+      'shaftTol',
+      'maxClearance',
+      'minClearance',
+      'maxInterference',
+      'minInterference',
+      'fitType',
+      'fitTypeName',
     ]);
   });
 
   it('part cost, with the part name passed through as given', () => {
     const result = calculatePartCost(costInput);
     expect(Object.keys(result)).toEqual([
-      'partName', 'weightKg', 'materialCost', 'machineCost', 'setupCost', 'toolCost', 'energyCost',
-      'energyKwhPerPart', 'co2KgPerPart', 'baseUnitCost', 'profitMarginTl', 'finalUnitPrice', 'totalBatchPrice',
+      'partName',
+      'weightKg',
+      'materialCost',
+      'machineCost',
+      'setupCost',
+      'toolCost',
+      'energyCost',
+      'energyKwhPerPart',
+      'co2KgPerPart',
+      'baseUnitCost',
+      'profitMarginTl',
+      'finalUnitPrice',
+      'totalBatchPrice',
       'batchSize',
     ]);
     expect(result.partName).toBe('Mil');

@@ -42,7 +42,10 @@ describe('engine runtime', () => {
     await engineReady;
     const refusal = thrownBy(() => analyzeCapability({ ...input, usl: 29 }));
     expect(refusal).toBeInstanceOf(EngineError);
-    expect(refusal).toMatchObject({ name: 'EngineError', message: 'Üst limit (29), alt limitten (29.98) büyük olmalıdır.' });
+    expect(refusal).toMatchObject({
+      name: 'EngineError',
+      message: 'Üst limit (29), alt limitten (29.98) büyük olmalıdır.',
+    });
     // The module stays usable after a refusal.
     expect(analyzeCapability(input).status).toBeDefined();
   });
@@ -62,14 +65,31 @@ describe('engine runtime', () => {
     const result = analyzeCapability(input);
     expect(Object.getPrototypeOf(result)).toBe(Object.prototype);
     expect(Object.keys(result)).toEqual([
-      'sampleSize', 'mean', 'stdDev', 'variance', 'nominal', 'usl', 'lsl', 'meanDeviation', 'toleranceSpan',
-      'cp', 'cpu', 'cpl', 'cpk', 'centeringRatioK', 'status', 'statusText', 'ppmLower', 'ppmUpper', 'ppmTotal',
+      'sampleSize',
+      'mean',
+      'stdDev',
+      'variance',
+      'nominal',
+      'usl',
+      'lsl',
+      'meanDeviation',
+      'toleranceSpan',
+      'cp',
+      'cpu',
+      'cpl',
+      'cpk',
+      'centeringRatioK',
+      'status',
+      'statusText',
+      'ppmLower',
+      'ppmUpper',
+      'ppmTotal',
       'diagnosisNote',
     ]);
     expect(JSON.parse(JSON.stringify(result))).toEqual(result);
   });
 
-  it('does not pass the caller\'s data array to the engine unfiltered', async () => {
+  it("does not pass the caller's data array to the engine unfiltered", async () => {
     await engineReady;
     const data: unknown[] = [30.005, '30.5', null, 30.008, Number.NaN, 29.998, true];
     expect(analyzeCapability({ ...input, data: data as number[] }).sampleSize).toBe(3);

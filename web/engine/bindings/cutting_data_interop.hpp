@@ -32,33 +32,30 @@ inline val cuttingResultToJs(const CuttingResult& r) {
   return out;
 }
 
-inline val calculateMillingJs(val diameter, val teeth, val cuttingSpeed, val feedPerTooth,
-                              val depthAp, val widthAe, val materialKey, val efficiency) {
-  return cuttingResultToJs(calculateMilling(toNumber(diameter), toNumber(teeth),
-                                            toNumber(cuttingSpeed), toNumber(feedPerTooth),
-                                            toNumber(depthAp), toNumber(widthAe),
+inline val calculateMillingJs(val diameter, val teeth, val cuttingSpeed, val feedPerTooth, val depthAp, val widthAe,
+                              val materialKey, val efficiency) {
+  return cuttingResultToJs(calculateMilling(toNumber(diameter), toNumber(teeth), toNumber(cuttingSpeed),
+                                            toNumber(feedPerTooth), toNumber(depthAp), toNumber(widthAe),
                                             jsText(materialKey), toNumber(efficiency)));
 }
 
-inline val calculateTurningJs(val diameter, val cuttingSpeed, val feedPerRev, val depthAp,
-                              val materialKey, val efficiency) {
-  return cuttingResultToJs(calculateTurning(toNumber(diameter), toNumber(cuttingSpeed),
-                                            toNumber(feedPerRev), toNumber(depthAp),
-                                            jsText(materialKey), toNumber(efficiency)));
+inline val calculateTurningJs(val diameter, val cuttingSpeed, val feedPerRev, val depthAp, val materialKey,
+                              val efficiency) {
+  return cuttingResultToJs(calculateTurning(toNumber(diameter), toNumber(cuttingSpeed), toNumber(feedPerRev),
+                                            toNumber(depthAp), jsText(materialKey), toNumber(efficiency)));
 }
 
 inline std::string workMaterialsJson() {
   std::vector<std::pair<std::string, std::string>> rows;
   for (const auto& [key, m] : workMaterials()) {
-    rows.emplace_back(std::string(key),
-                      jsonObject({
-                          {"code", jsonText(std::string(m.code))},
-                          {"name", jsonText(std::string(m.name))},
-                          {"kc1_1", jsonNumber(m.kc1_1)},
-                          {"mc", jsonNumber(m.mc)},
-                          {"recommendedVcMin", jsonNumber(m.recommendedVcMin)},
-                          {"recommendedVcMax", jsonNumber(m.recommendedVcMax)},
-                      }));
+    rows.emplace_back(std::string(key), jsonObject({
+                                            {"code", jsonText(std::string(m.code))},
+                                            {"name", jsonText(std::string(m.name))},
+                                            {"kc1_1", jsonNumber(m.kc1_1)},
+                                            {"mc", jsonNumber(m.mc)},
+                                            {"recommendedVcMin", jsonNumber(m.recommendedVcMin)},
+                                            {"recommendedVcMax", jsonNumber(m.recommendedVcMax)},
+                                        }));
   }
   return jsonObject(rows);
 }

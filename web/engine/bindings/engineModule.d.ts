@@ -17,7 +17,10 @@ export interface JoinedMessages {
 }
 
 /** analyzeGcodeInput's record: messages joined beside their columns, segments only as columns. */
-export type RawGcodeAnalysis = Omit<GcodeAnalysis, 'segments' | 'errors' | 'warnings' | 'errorFindings' | 'warningFindings'> & {
+export type RawGcodeAnalysis = Omit<
+  GcodeAnalysis,
+  'segments' | 'errors' | 'warnings' | 'errorFindings' | 'warningFindings'
+> & {
   errors: JoinedMessages & GcodeFindings;
   warnings: JoinedMessages & GcodeFindings;
 };

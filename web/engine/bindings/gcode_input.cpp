@@ -32,9 +32,7 @@ val gcodeInputBuffer(std::size_t bytes) {
   return typedArrayView(bytes, reinterpret_cast<unsigned char*>(input.bytes.get()));
 }
 
-std::string_view gcodeInput(std::size_t length) {
-  return {input.bytes.get(), std::min(length, input.capacity)};
-}
+std::string_view gcodeInput(std::size_t length) { return {input.bytes.get(), std::min(length, input.capacity)}; }
 
 void releaseGcodeInput() { input = InputBuffer{}; }
 

@@ -20,7 +20,7 @@ namespace {
 // make (one per line; untouched pages of a large array cost no memory), so the wasm heap never
 // holds more than one batch.
 class TypedArraySink final : public SegmentSink {
-public:
+ public:
   explicit TypedArraySink(std::size_t maxSegments)
       : max_(maxSegments),
         points_(val::global("Float64Array").new_(maxSegments * 6)),
@@ -65,7 +65,7 @@ public:
     return out;
   }
 
-private:
+ private:
   // The used part: a view while it fills most of the array, else a compact copy.
   val fitted(const val& array, std::size_t perSegment) const {
     const char* method = count_ * 2 >= max_ ? "subarray" : "slice";
@@ -127,8 +127,8 @@ val findingsToJs(Findings& findings) {
 
 }  // namespace
 
-val analyzeGcodeInput(std::size_t length, double xMin, double xMax, double yMin, double yMax, double zMin,
-                      double zMax, double rapidFeedMmMin) {
+val analyzeGcodeInput(std::size_t length, double xMin, double xMax, double yMin, double yMax, double zMin, double zMax,
+                      double rapidFeedMmMin) {
   const std::string_view programText = gcodeInput(length);
   const StrokeLimits limits{{xMin, xMax}, {yMin, yMax}, {zMin, zMax}};
   TypedArraySink sink(countLines(programText));

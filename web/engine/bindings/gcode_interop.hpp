@@ -14,8 +14,8 @@ namespace engine::bindings {
 
 /// @brief analyzeGcode of the buffer's first `length` bytes (UTF-8), limit pairs flattened;
 /// the page applies the defaults. Releases the buffer.
-val analyzeGcodeInput(std::size_t length, double xMin, double xMax, double yMin, double yMax, double zMin,
-                      double zMax, double rapidFeedMmMin);
+val analyzeGcodeInput(std::size_t length, double xMin, double xMax, double yMin, double yMax, double zMin, double zMax,
+                      double rapidFeedMmMin);
 
 /// @brief A Uint8Array view of the line buffer, grown to at least `bytes`; it stays valid until
 /// a longer one is asked for (or wasm memory grows, which detaches it).

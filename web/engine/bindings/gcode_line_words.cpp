@@ -42,7 +42,8 @@ val gcodeLineWords(std::size_t length) {
   const std::vector<double>& at = positions;
   answer.clear();
   answer.push_back(at[spans.codeEnd]);
-  for (const WordSpan& w : spans.words) answer.insert(answer.end(), {double(w.letter), w.value, at[w.start], at[w.end]});
+  for (const WordSpan& w : spans.words)
+    answer.insert(answer.end(), {double(w.letter), w.value, at[w.start], at[w.end]});
   return typedArrayView(answer.size(), answer.data());
 }
 

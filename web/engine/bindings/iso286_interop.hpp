@@ -40,9 +40,7 @@ inline val fitResultToJs(const FitResult& r) {
 }
 
 // A diameter that is not a number reaches the engine as NaN and is refused with its message.
-inline int sizeRangeIndexJs(val diameter) {
-  return sizeRangeIndex(toNumber(diameter));
-}
+inline int sizeRangeIndexJs(val diameter) { return sizeRangeIndex(toNumber(diameter)); }
 
 inline val calculateFitJs(val diameter, val holeClass, val shaftClass) {
   return fitResultToJs(calculateFit(toNumber(diameter), jsText(holeClass), jsText(shaftClass)));
@@ -55,16 +53,14 @@ inline std::vector<double> wholeUmAsNumbers(std::span<const int, kIsoSizeRangeCo
 inline std::string isoSizeRangesJson() {
   std::vector<std::string> rows;
   for (const auto& range : isoSizeRanges())
-    rows.push_back(
-        jsonObject({{"over", jsonNumber(range.over)}, {"upTo", jsonNumber(range.upTo)}}));
+    rows.push_back(jsonObject({{"over", jsonNumber(range.over)}, {"upTo", jsonNumber(range.upTo)}}));
   return jsonArray(rows);
 }
 
 inline std::string itTolerancesJson() {
   std::vector<std::pair<std::string, std::string>> members;
   for (const auto& row : itTolerancesUm())
-    members.emplace_back(std::to_string(row.grade),
-                         jsonNumbers(wholeUmAsNumbers(row.toleranceUm)));
+    members.emplace_back(std::to_string(row.grade), jsonNumbers(wholeUmAsNumbers(row.toleranceUm)));
   return jsonObject(members);
 }
 

@@ -5,9 +5,8 @@
 namespace engine::bindings {
 namespace {
 
-EM_JS(void, recordFaultInModule, (const char* message, int refusal), {
-  Module["engineFault"] = { message: UTF8ToString(message), refusal: refusal !== 0 };
-})
+EM_JS(void, recordFaultInModule, (const char* message, int refusal),
+      { Module["engineFault"] = {message : UTF8ToString(message), refusal : refusal != = 0}; })
 
 }  // namespace
 
@@ -20,9 +19,7 @@ double toNumber(const val& v) {
 
 double numberField(const val& record, const char* name) { return toNumber(record[name]); }
 
-std::vector<double> numberList(const val& list) {
-  return emscripten::convertJSArrayToNumberVector<double>(list);
-}
+std::vector<double> numberList(const val& list) { return emscripten::convertJSArrayToNumberVector<double>(list); }
 
 val jsArray(const std::vector<std::string>& texts) {
   val out = val::array();

@@ -25,8 +25,10 @@ void recordFault(const char* message, bool refusal);
 /// @brief What an entry point returns when it has recorded a fault instead of a result.
 template <class R>
 R noResult() {
-  if constexpr (std::is_same_v<R, val>) return val::undefined();
-  else return R{};
+  if constexpr (std::is_same_v<R, val>)
+    return val::undefined();
+  else
+    return R{};
 }
 
 /// @brief Every entry point of the module, registered as function("name", guarded<&f>): f may

@@ -20,8 +20,7 @@ inline val surfaceResultToJs(const SurfaceResult& r) {
 }
 
 inline val calculateSurfaceJs(val feed, val noseRadius, val targetRa) {
-  return surfaceResultToJs(
-      calculateSurface(toNumber(feed), toNumber(noseRadius), toNumber(targetRa)));
+  return surfaceResultToJs(calculateSurface(toNumber(feed), toNumber(noseRadius), toNumber(targetRa)));
 }
 
 inline val surfaceProfileJs(val feed, val noseRadius, val pointCount) {

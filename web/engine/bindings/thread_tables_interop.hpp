@@ -25,8 +25,7 @@ inline std::string metricFineThreadsJson() { return metricThreadsJson(metricFine
 inline std::string bspThreadsJson() {
   std::vector<std::pair<std::string, std::string>> members;
   for (const auto& row : bspThreads())
-    members.emplace_back(std::string(row.designation),
-                         jsonNumbers({row.majorDiameterMm, row.pitchMm, row.tapDrillMm}));
+    members.emplace_back(std::string(row.designation), jsonNumbers({row.majorDiameterMm, row.pitchMm, row.tapDrillMm}));
   return jsonObject(members);
 }
 

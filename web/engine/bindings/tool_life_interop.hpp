@@ -33,8 +33,6 @@ inline val toolLifeResultToJs(const ToolLifeResult& r) {
   return out;
 }
 
-inline val calculateToolLifeJs(val input) {
-  return toolLifeResultToJs(calculateToolLife(toolLifeInputFromJs(input)));
-}
+inline val calculateToolLifeJs(val input) { return toolLifeResultToJs(calculateToolLife(toolLifeInputFromJs(input))); }
 
 }  // namespace engine::bindings

@@ -44,8 +44,8 @@ std::string diagnosisNote(double cp, double cpk, double correctionMm) {
     std::string correction = toFixed(correctionMm, 4);
     if (correctionMm >= 0) correction.insert(0, 1, '+');
     return "Tezgâh tekrarlanabilirliği yeterli (Cp=" + toFixed(cp, 2) +
-           "), ancak ortalama hedef merkezden kaymış. CNC aşınma ofsetine (wear offset) " +
-           correction + " mm düzeltme vererek süreci merkeze çekiniz.";
+           "), ancak ortalama hedef merkezden kaymış. CNC aşınma ofsetine (wear offset) " + correction +
+           " mm düzeltme vererek süreci merkeze çekiniz.";
   }
   if (cp < goodIndex) {
     return "Doğal yayılım yüksek (Cp=" + toFixed(cp, 2) +
@@ -59,10 +59,14 @@ std::string diagnosisNote(double cp, double cpk, double correctionMm) {
 
 const char* capabilityStatusName(CapabilityStatus status) {
   switch (status) {
-    case CapabilityStatus::Excellent: return "EXCELLENT";
-    case CapabilityStatus::Capable: return "CAPABLE";
-    case CapabilityStatus::Marginal: return "MARGINAL";
-    case CapabilityStatus::Incapable: break;
+    case CapabilityStatus::Excellent:
+      return "EXCELLENT";
+    case CapabilityStatus::Capable:
+      return "CAPABLE";
+    case CapabilityStatus::Marginal:
+      return "MARGINAL";
+    case CapabilityStatus::Incapable:
+      break;
   }
   return "INCAPABLE";
 }
@@ -71,8 +75,7 @@ CapabilityResult analyzeCapability(const CapabilityInput& input) {
   const double usl = input.usl;
   const double lsl = input.lsl;
   if (usl <= lsl) {
-    throw EngineError("Üst limit (" + jsString(usl) + "), alt limitten (" + jsString(lsl) +
-                      ") büyük olmalıdır.");
+    throw EngineError("Üst limit (" + jsString(usl) + "), alt limitten (" + jsString(lsl) + ") büyük olmalıdır.");
   }
   std::vector<double> values;
   values.reserve(input.data.size());
@@ -89,10 +92,8 @@ CapabilityResult analyzeCapability(const CapabilityInput& input) {
   const double s = std::sqrt(variance);
   // Equal values are refused whatever the mean's rounding leaves; values that differ but whose
   // deviation underflows to 0 or computes to NaN are refused too, never given infinite indices.
-  const bool allEqual =
-      std::all_of(values.begin(), values.end(), [&](double v) { return v == values.front(); });
-  if (allEqual || !(s > 0))
-    throw EngineError("Standart sapma sıfır: Verilerde hiçbir değişkenlik bulunmuyor.");
+  const bool allEqual = std::all_of(values.begin(), values.end(), [&](double v) { return v == values.front(); });
+  if (allEqual || !(s > 0)) throw EngineError("Standart sapma sıfır: Verilerde hiçbir değişkenlik bulunmuyor.");
 
   CapabilityResult r;
   r.sampleSize = values.size();

@@ -36,8 +36,10 @@ std::vector<std::string> runRuleViolations(const std::vector<double>& values, do
       above = 0;
     }
     if (i > 0) {
-      if (x > values[i - 1]) ++rises;
-      else if (x < values[i - 1]) rises = 0;  // an equal value keeps the count
+      if (x > values[i - 1])
+        ++rises;
+      else if (x < values[i - 1])
+        rises = 0;  // an equal value keeps the count
     }
     if (above >= runLength) addOnce(texts, runAboveText);
     if (below >= runLength) addOnce(texts, runBelowText);
@@ -69,15 +71,17 @@ std::optional<double> partsToLimit(double distanceMm, double slopeMmPerPart) {
 
 const char* trendDirectionName(TrendDirection direction) {
   switch (direction) {
-    case TrendDirection::WearIncreasing: return "wear_increasing";
-    case TrendDirection::WearDecreasing: return "wear_decreasing";
-    case TrendDirection::Stable: break;
+    case TrendDirection::WearIncreasing:
+      return "wear_increasing";
+    case TrendDirection::WearDecreasing:
+      return "wear_decreasing";
+    case TrendDirection::Stable:
+      break;
   }
   return "stable";
 }
 
-ControlChartResult analyzeControlChart(const std::vector<double>& values,
-                                       const CapabilityResult& capability) {
+ControlChartResult analyzeControlChart(const std::vector<double>& values, const CapabilityResult& capability) {
   const double mean = capability.mean;
   const double s = capability.stdDev;
   const double ucl = mean + 3 * s;

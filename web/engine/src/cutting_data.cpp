@@ -19,11 +19,9 @@ double spindleSpeed(double cuttingSpeed, double diameterMm) {
 
 }  // namespace
 
-CuttingResult calculateMilling(double diameterMm, double teeth, double cuttingSpeed,
-                               double feedPerTooth, double depthAp, double widthAe,
-                               std::string_view materialKey, double efficiency) {
-  if (diameterMm <= 0 || teeth <= 0 || cuttingSpeed <= 0 || feedPerTooth <= 0)
-    throw EngineError(kNotPositive);
+CuttingResult calculateMilling(double diameterMm, double teeth, double cuttingSpeed, double feedPerTooth,
+                               double depthAp, double widthAe, std::string_view materialKey, double efficiency) {
+  if (diameterMm <= 0 || teeth <= 0 || cuttingSpeed <= 0 || feedPerTooth <= 0) throw EngineError(kNotPositive);
   // A radial width beyond the tool diameter is a full slot; jsMin keeps a NaN width NaN.
   const double ae = jsMin(widthAe, diameterMm);
   const WorkMaterial& material = workMaterialOrDefault(materialKey);
@@ -45,10 +43,9 @@ CuttingResult calculateMilling(double diameterMm, double teeth, double cuttingSp
           powerKw,      torqueNm};
 }
 
-CuttingResult calculateTurning(double diameterMm, double cuttingSpeed, double feedPerRev,
-                               double depthAp, std::string_view materialKey, double efficiency) {
-  if (diameterMm <= 0 || cuttingSpeed <= 0 || feedPerRev <= 0 || depthAp <= 0)
-    throw EngineError(kNotPositive);
+CuttingResult calculateTurning(double diameterMm, double cuttingSpeed, double feedPerRev, double depthAp,
+                               std::string_view materialKey, double efficiency) {
+  if (diameterMm <= 0 || cuttingSpeed <= 0 || feedPerRev <= 0 || depthAp <= 0) throw EngineError(kNotPositive);
   const WorkMaterial& material = workMaterialOrDefault(materialKey);
   const double rpm = spindleSpeed(cuttingSpeed, diameterMm);
   const double feedRate = feedPerRev * rpm;

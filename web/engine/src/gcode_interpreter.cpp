@@ -96,8 +96,7 @@ void GcodeInterpreter::checkStroke(const Point& target, double lineNumber) {
   for (int axis = 0; axis < 3; ++axis) {
     // Written as "not inside" so that a NaN coordinate is reported, never passed.
     if (!(ranges_[axis].min <= target[axis] && target[axis] <= ranges_[axis].max))
-      result_.errors.add(FindingKind::stroke, lineNumber,
-                         messages_.strokeExceeded(lineNumber, axis, target[axis]));
+      result_.errors.add(FindingKind::stroke, lineNumber, messages_.strokeExceeded(lineNumber, axis, target[axis]));
   }
 }
 

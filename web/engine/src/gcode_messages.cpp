@@ -30,8 +30,8 @@ const std::string GcodeMessages::lengthCompensationMissing =
 GcodeMessages::GcodeMessages(const StrokeLimits& limits) {
   const StrokeRange ranges[3] = {limits.x, limits.y, limits.z};
   for (int axis = 0; axis < 3; ++axis)
-    rangeText_[axis] = " mm tezgâh sınırını (" + jsString(ranges[axis].min) + " ila " +
-                       jsString(ranges[axis].max) + " mm) AŞTI!";
+    rangeText_[axis] =
+        " mm tezgâh sınırını (" + jsString(ranges[axis].min) + " ila " + jsString(ranges[axis].max) + " mm) AŞTI!";
 }
 
 std::string GcodeMessages::strokeExceeded(double line, int axis, double value) const {

@@ -14,20 +14,37 @@ constexpr char placeholder = '\x01';
 // followed by a letter. Upper cases that end in a combining mark (ǰ → "J̌") match nothing.
 char classifyCodePoint(unsigned cp) {
   switch (cp) {
-    case 0x00A0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F:
-    case 0x3000: case 0xFEFF:
+    case 0x00A0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:
+    case 0xFEFF:
       return ' ';
-    case 0x00DF: return 'S';  // ß
-    case 0x0131: return 'I';  // ı
-    case 0x0149: return 'N';  // ŉ
-    case 0x017F: return 'S';  // ſ
-    case 0xFB00: return 'F';  // ﬀ
-    case 0xFB01: return 'I';  // ﬁ
-    case 0xFB02: return 'L';  // ﬂ
-    case 0xFB03: return 'I';  // ﬃ
-    case 0xFB04: return 'L';  // ﬄ
-    case 0xFB05: return 'T';  // ﬅ
-    case 0xFB06: return 'T';  // ﬆ
+    case 0x00DF:
+      return 'S';  // ß
+    case 0x0131:
+      return 'I';  // ı
+    case 0x0149:
+      return 'N';  // ŉ
+    case 0x017F:
+      return 'S';  // ſ
+    case 0xFB00:
+      return 'F';  // ﬀ
+    case 0xFB01:
+      return 'I';  // ﬁ
+    case 0xFB02:
+      return 'L';  // ﬂ
+    case 0xFB03:
+      return 'I';  // ﬃ
+    case 0xFB04:
+      return 'L';  // ﬄ
+    case 0xFB05:
+      return 'T';  // ﬅ
+    case 0xFB06:
+      return 'T';  // ﬆ
     default:
       return cp >= 0x2000 && cp <= 0x200A ? ' ' : placeholder;
   }

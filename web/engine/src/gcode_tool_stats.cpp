@@ -31,8 +31,10 @@ std::uint32_t ToolRegistry::toolForMove() { return current_ != none ? current_ :
 
 void ToolRegistry::addSegment(std::uint32_t tool, MotionType mode, double lengthMm, double seconds) {
   ToolStat& stat = tools_[tool];
-  if (mode == MotionType::rapid) stat.rapidDistanceMm += lengthMm;
-  else stat.cutDistanceMm += lengthMm;
+  if (mode == MotionType::rapid)
+    stat.rapidDistanceMm += lengthMm;
+  else
+    stat.cutDistanceMm += lengthMm;
   stat.estimatedTimeSeconds += seconds;
   stat.segmentCount += 1;
 }

@@ -34,34 +34,55 @@ void recordGCode(LineWords& words, double value) {
   const double code = jsRound(value);
   if (!(code >= 0 && code <= 91)) return;
   switch (static_cast<int>(code)) {
-    case 0: case 1: case 2: case 3: words.motionCode = static_cast<int>(code); break;
-    case 4: words.gCodes |= gDwell; break;
-    case 43: words.gCodes |= gLengthCompOn; break;
-    case 49: words.gCodes |= gLengthCompOff; break;
-    case 90: words.gCodes |= gAbsolute; break;
-    case 91: words.gCodes |= gIncremental; break;
-    default: break;
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+      words.motionCode = static_cast<int>(code);
+      break;
+    case 4:
+      words.gCodes |= gDwell;
+      break;
+    case 43:
+      words.gCodes |= gLengthCompOn;
+      break;
+    case 49:
+      words.gCodes |= gLengthCompOff;
+      break;
+    case 90:
+      words.gCodes |= gAbsolute;
+      break;
+    case 91:
+      words.gCodes |= gIncremental;
+      break;
+    default:
+      break;
   }
 }
 
 void recordMCode(LineWords& words, double value) {
   const double code = jsRound(value);
-  if (code == 3 || code == 4) words.mCodes |= mSpindleOn;
-  else if (code == 5) words.mCodes |= mSpindleOff;
-  else if (code == 2 || code == 30) words.mCodes |= mProgramEnd;
+  if (code == 3 || code == 4)
+    words.mCodes |= mSpindleOn;
+  else if (code == 5)
+    words.mCodes |= mSpindleOff;
+  else if (code == 2 || code == 30)
+    words.mCodes |= mProgramEnd;
 }
 
 void recordWord(LineWords& words, char letter, double value) {
   const int slot = letter - 'A';
   words.letters |= 1u << slot;
   words.values[slot] = value;
-  if (letter == 'G') recordGCode(words, value);
-  else if (letter == 'M') recordMCode(words, value);
+  if (letter == 'G')
+    recordGCode(words, value);
+  else if (letter == 'M')
+    recordMCode(words, value);
 }
 
 struct ScanStop {
-  const char* at;          // where scanning stopped
-  bool needsNormalizing;   // at a "(" or a non-ASCII byte: the words are incomplete
+  const char* at;         // where scanning stopped
+  bool needsNormalizing;  // at a "(" or a non-ASCII byte: the words are incomplete
 };
 
 // Takes each word into a line's LineWords.

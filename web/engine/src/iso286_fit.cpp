@@ -29,10 +29,9 @@ std::size_t leadingJsWhitespaceLength(std::string_view text) {
     } else {
       break;  // no white space needs four bytes
     }
-    const bool space = cp == 0x09 || cp == 0x0A || cp == 0x0B || cp == 0x0C || cp == 0x0D ||
-                       cp == 0x20 || cp == 0xA0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A) ||
-                       cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F ||
-                       cp == 0x3000 || cp == 0xFEFF;
+    const bool space = cp == 0x09 || cp == 0x0A || cp == 0x0B || cp == 0x0C || cp == 0x0D || cp == 0x20 || cp == 0xA0 ||
+                       cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F ||
+                       cp == 0x205F || cp == 0x3000 || cp == 0xFEFF;
     if (!space) break;
     pos += len;
   }
@@ -46,8 +45,7 @@ std::optional<int> readGrade(std::string_view rest) {
   int grade = 0;
   std::size_t digits = 0;
   for (; digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9'; ++digits)
-    if (grade <= kMaxItGrade)
-      grade = grade * 10 + (rest[digits] - '0');  // larger is invalid anyway
+    if (grade <= kMaxItGrade) grade = grade * 10 + (rest[digits] - '0');  // larger is invalid anyway
   if (digits == 0) return std::nullopt;
   return grade;
 }
@@ -61,8 +59,7 @@ int holeToleranceUm(std::string_view holeClass, int sizeRow) {
   if (!holeClass.empty() && (holeClass[0] == 'H' || holeClass[0] == 'h'))
     if (const auto grade = readGrade(holeClass.substr(1)))
       if (const auto tolerance = itToleranceUm(*grade, sizeRow)) return *tolerance;
-  throw EngineError("Desteklenmeyen delik sınıfı: " + std::string(holeClass) +
-                    ". Örn: H6, H7, H8, H9, H11");
+  throw EngineError("Desteklenmeyen delik sınıfı: " + std::string(holeClass) + ". Örn: H6, H7, H8, H9, H11");
 }
 
 constexpr std::string_view kUpperDeviationLetters = "cdefgh";
@@ -81,8 +78,7 @@ ShaftDeviationsUm shaftDeviations(std::string_view shaftClass, int sizeRow) {
   const auto grade = readGrade(shaftClass.substr(letterCount));
   const auto tolerance = row && grade ? itToleranceUm(*grade, sizeRow) : std::nullopt;
   if (!tolerance)
-    throw EngineError("Desteklenmeyen mil sınıfı: " + std::string(shaftClass) +
-                      ". Örn: h6, g6, f7, p6, k6");
+    throw EngineError("Desteklenmeyen mil sınıfı: " + std::string(shaftClass) + ". Örn: h6, g6, f7, p6, k6");
   const double toleranceUm = *tolerance;
   const double fundamentalUm = row->deviationUm[sizeRow];
   if (letters == "js") return {toleranceUm / 2, -toleranceUm / 2};  // ±IT/2, odd IT unrounded
@@ -102,8 +98,7 @@ struct FitClassification {
 // Limits built from the same whole µm are equal, so the comparisons with 0 are exact.
 FitClassification classify(double maxClearance, double minClearance) {
   if (minClearance > 0) return {FitType::CLEARANCE, 0, 0};
-  if (maxClearance < 0)
-    return {FitType::INTERFERENCE, std::fabs(minClearance), std::fabs(maxClearance)};
+  if (maxClearance < 0) return {FitType::INTERFERENCE, std::fabs(minClearance), std::fabs(maxClearance)};
   return {FitType::TRANSITION, minClearance < 0 ? std::fabs(minClearance) : 0, 0};
 }
 
@@ -136,8 +131,7 @@ std::string_view fitTypeKey(FitType type) {
 int sizeRangeIndex(double diameterMm) {
   // !(d > 0) also refuses NaN, which would otherwise match no range.
   if (!(diameterMm > 0) || diameterMm > 500)
-    throw EngineError("Nominal çap 0 ile 500 mm arasında olmalıdır. Girilen: " +
-                      jsString(diameterMm));
+    throw EngineError("Nominal çap 0 ile 500 mm arasında olmalıdır. Girilen: " + jsString(diameterMm));
   const auto ranges = isoSizeRanges();
   int row = 0;
   while (ranges[row].upTo < diameterMm) ++row;
@@ -158,27 +152,26 @@ FitResult calculateFit(double diameterMm, std::string_view holeClass, std::strin
   const double maxClearance = holeMax - shaftMin;
   const double minClearance = holeMin - shaftMax;
   const auto fit = classify(maxClearance, minClearance);
-  return {
-      diameterMm,
-      "Ø" + toFixed(diameterMm, 3) + " " + std::string(holeClass) + "/" + std::string(shaftClass),
-      std::string(holeClass),
-      std::string(shaftClass),
-      holeEs,
-      holeEi,
-      holeMax,
-      holeMin,
-      holeEs - holeEi,
-      shaftEs,
-      shaftEi,
-      shaftMax,
-      shaftMin,
-      shaftEs - shaftEi,
-      maxClearance,
-      minClearance,
-      fit.maxInterference,
-      fit.minInterference,
-      fit.type,
-      std::string(fitTypeName(fit.type))};
+  return {diameterMm,
+          "Ø" + toFixed(diameterMm, 3) + " " + std::string(holeClass) + "/" + std::string(shaftClass),
+          std::string(holeClass),
+          std::string(shaftClass),
+          holeEs,
+          holeEi,
+          holeMax,
+          holeMin,
+          holeEs - holeEi,
+          shaftEs,
+          shaftEi,
+          shaftMax,
+          shaftMin,
+          shaftEs - shaftEi,
+          maxClearance,
+          minClearance,
+          fit.maxInterference,
+          fit.minInterference,
+          fit.type,
+          std::string(fitTypeName(fit.type))};
 }
 
 }  // namespace engine

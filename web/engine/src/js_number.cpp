@@ -70,8 +70,10 @@ ShortestDigits shortestDigits(double v) {
     // A length that reads back makes every longer one read back too.
     while (lo < hi) {
       const int mid = (lo + hi) / 2;
-      if (roundTrips(v, mid, buf, sizeof buf)) hi = mid;
-      else lo = mid + 1;
+      if (roundTrips(v, mid, buf, sizeof buf))
+        hi = mid;
+      else
+        lo = mid + 1;
     }
     roundTrips(v, lo, buf, sizeof buf);
   }
@@ -98,8 +100,10 @@ std::string decimalText(u128 v) {
 void roundUp(std::string& digits) {
   int i = static_cast<int>(digits.size()) - 1;
   for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
-  if (i < 0) digits.insert(digits.begin(), '1');
-  else ++digits[i];
+  if (i < 0)
+    digits.insert(digits.begin(), '1');
+  else
+    ++digits[i];
 }
 
 // Whole and fractional digits of |v| (exact), followed by the first dropped digit; false when the
@@ -138,8 +142,10 @@ bool exactDigits(double a, int digits, std::string& whole, std::string& frac, in
     rest *= 10;
     const int digit = static_cast<int>(rest >> k);
     rest &= mask;
-    if (i < digits) frac[static_cast<std::size_t>(i)] = static_cast<char>('0' + digit);
-    else nextDigit = digit;
+    if (i < digits)
+      frac[static_cast<std::size_t>(i)] = static_cast<char>('0' + digit);
+    else
+      nextDigit = digit;
     if (rest == 0) break;
   }
   return true;
@@ -165,8 +171,7 @@ std::string jsString(double v) {
   if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
   std::string sign = v < 0 ? "-" : "";
   // Whole numbers below 2^53 (line numbers, counts, tool numbers) are their own exact digits.
-  if (std::fabs(v) < 0x1p53 && v == std::trunc(v))
-    return sign + decimalText(static_cast<std::uint64_t>(std::fabs(v)));
+  if (std::fabs(v) < 0x1p53 && v == std::trunc(v)) return sign + decimalText(static_cast<std::uint64_t>(std::fabs(v)));
   const auto [digits, n] = shortestDigits(std::fabs(v));
   const int k = static_cast<int>(digits.size());
   if (k <= n && n <= 21) return sign + digits + std::string(n - k, '0');

@@ -7,8 +7,7 @@ namespace engine {
 
 double erfApprox(double x) {
   constexpr double p = 0.3275911;
-  constexpr double a1 = 0.254829592, a2 = -0.284496736, a3 = 1.421413741, a4 = -1.453152027,
-                   a5 = 1.061405429;
+  constexpr double a1 = 0.254829592, a2 = -0.284496736, a3 = 1.421413741, a4 = -1.453152027, a5 = 1.061405429;
   const double sign = x < 0 ? -1 : 1;
   const double a = std::fabs(x);
   const double t = 1 / (1 + p * a);

@@ -40,9 +40,7 @@ std::string_view roughnessGrade(double raUm) {
 }
 
 // µm from a feed and nose radius in mm.
-double peakToValleyUm(double feedMm, double noseRadiusMm) {
-  return feedMm * feedMm / (8 * noseRadiusMm) * 1000;
-}
+double peakToValleyUm(double feedMm, double noseRadiusMm) { return feedMm * feedMm / (8 * noseRadiusMm) * 1000; }
 
 double profilePointCount(double requested) {
   if (!(requested >= kMinProfilePoints)) return kMinProfilePoints;  // also NaN
@@ -61,8 +59,7 @@ SurfaceResult calculateSurface(double feedMmRev, double noseRadiusMm, double tar
   return {radius, feed, rth, ra, rth, std::string(roughnessGrade(ra)), maxFeed};
 }
 
-std::vector<SurfaceProfilePoint> surfaceProfile(double feedMmRev, double noseRadiusMm,
-                                                double pointCount) {
+std::vector<SurfaceProfilePoint> surfaceProfile(double feedMmRev, double noseRadiusMm, double pointCount) {
   const double feed = jsMax(kMinFeedMm, feedMmRev);
   const double radius = jsMax(kMinNoseRadiusMm, noseRadiusMm);
   const double rth = peakToValleyUm(feed, radius);
@@ -75,8 +72,7 @@ std::vector<SurfaceProfilePoint> surfaceProfile(double feedMmRev, double noseRad
     // Distance from the middle of the groove, −f/2 ≤ d < f/2.
     const double d = std::fmod(std::fmod(x, feed) + feed, feed) - feed / 2;
     // Beyond the nose circle (feed > 2rε) the cut leaves the flat crest at Rth.
-    const double y =
-        std::fabs(d) < radius ? (radius - std::sqrt(radius * radius - d * d)) * 1000 : rth;
+    const double y = std::fabs(d) < radius ? (radius - std::sqrt(radius * radius - d * d)) * 1000 : rth;
     points.push_back({roundToDecimals(x, 4), roundToDecimals(y, 3)});
   }
   return points;

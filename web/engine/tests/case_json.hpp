@@ -12,9 +12,7 @@
 // given as {"$undefined": true} or left out takes its default.
 namespace engine::cases {
 
-inline bool isEncodedNumber(const Json& j) {
-  return j.is_object() && j.size() == 1 && j.contains("$number");
-}
+inline bool isEncodedNumber(const Json& j) { return j.is_object() && j.size() == 1 && j.contains("$number"); }
 
 inline bool isNumberLike(const Json& j) { return j.is_number() || isEncodedNumber(j); }
 

@@ -65,9 +65,7 @@ bool sameNumber(double expected, double actual, double tolerance) {
 // The first difference between expected and actual, as "path: expected X, got Y".
 std::optional<std::string> firstMismatch(const Json& expected, const Json& actual, const Json& body,
                                          const std::string& path, const std::string& topField) {
-  const auto differ = [&] {
-    return path + ": expected " + expected.dump() + ", got " + actual.dump();
-  };
+  const auto differ = [&] { return path + ": expected " + expected.dump() + ", got " + actual.dump(); };
   if (isNumberLike(expected)) {
     if (!isNumberLike(actual)) return differ();
     const double tolerance = toleranceFor(body, topField);
@@ -78,8 +76,8 @@ std::optional<std::string> firstMismatch(const Json& expected, const Json& actua
     if (!actual.is_object()) return differ();
     for (const auto& [key, value] : expected.items()) {
       if (!actual.contains(key)) return path + "." + key + ": missing in the result";
-      const auto mismatch = firstMismatch(value, actual[key], body, path + "." + key,
-                                          topField.empty() ? key : topField);
+      const auto mismatch =
+          firstMismatch(value, actual[key], body, path + "." + key, topField.empty() ? key : topField);
       if (mismatch) return mismatch;
     }
     return std::nullopt;
@@ -87,8 +85,7 @@ std::optional<std::string> firstMismatch(const Json& expected, const Json& actua
   if (expected.is_array()) {
     if (!actual.is_array() || actual.size() != expected.size()) return differ();
     for (std::size_t i = 0; i < expected.size(); ++i) {
-      const auto mismatch = firstMismatch(expected[i], actual[i], body,
-                                          path + "[" + std::to_string(i) + "]", topField);
+      const auto mismatch = firstMismatch(expected[i], actual[i], body, path + "[" + std::to_string(i) + "]", topField);
       if (mismatch) return mismatch;
     }
     return std::nullopt;
@@ -109,8 +106,7 @@ TEST_P(CaseTable, MatchesTheTable) {
   if (body.contains("error")) {
     try {
       const Json result = adapter->second(args);
-      FAIL() << "expected the error \"" << body["error"].get<std::string>() << "\", got "
-             << result.dump();
+      FAIL() << "expected the error \"" << body["error"].get<std::string>() << "\", got " << result.dump();
     } catch (const EngineError& e) {
       EXPECT_EQ(body["error"].get<std::string>(), e.what());
     }

@@ -9,9 +9,7 @@ std::string materialKeyArg(const Json& args, std::size_t i) {
   return isAbsent(args, i) ? "C45" : args.at(i).get<std::string>();
 }
 
-double efficiencyArg(const Json& args, std::size_t i) {
-  return isAbsent(args, i) ? 0.85 : numberArg(args, i);
-}
+double efficiencyArg(const Json& args, std::size_t i) { return isAbsent(args, i) ? 0.85 : numberArg(args, i); }
 
 Json cuttingResult(const CuttingResult& r) {
   return {
@@ -35,16 +33,14 @@ Json cuttingResult(const CuttingResult& r) {
 const CaseAdapterRegistrar registrar{
     {"calculateMilling",
      [](const Json& args) {
-       return cuttingResult(calculateMilling(numberArg(args, 0), numberArg(args, 1),
-                                             numberArg(args, 2), numberArg(args, 3),
-                                             numberArg(args, 4), numberArg(args, 5),
+       return cuttingResult(calculateMilling(numberArg(args, 0), numberArg(args, 1), numberArg(args, 2),
+                                             numberArg(args, 3), numberArg(args, 4), numberArg(args, 5),
                                              materialKeyArg(args, 6), efficiencyArg(args, 7)));
      }},
     {"calculateTurning",
      [](const Json& args) {
-       return cuttingResult(calculateTurning(numberArg(args, 0), numberArg(args, 1),
-                                             numberArg(args, 2), numberArg(args, 3),
-                                             materialKeyArg(args, 4), efficiencyArg(args, 5)));
+       return cuttingResult(calculateTurning(numberArg(args, 0), numberArg(args, 1), numberArg(args, 2),
+                                             numberArg(args, 3), materialKeyArg(args, 4), efficiencyArg(args, 5)));
      }},
 };
 

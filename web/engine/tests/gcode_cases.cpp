@@ -50,7 +50,8 @@ Json findingsJson(const Findings& f) { return {{"kinds", f.kinds}, {"lineNumbers
 
 Json analyzeGcodeCase(const Json& args) {
   const StrokeLimits defaults;
-  const StrokeLimits limits{rangeArg(args, 1, defaults.x), rangeArg(args, 2, defaults.y), rangeArg(args, 3, defaults.z)};
+  const StrokeLimits limits{rangeArg(args, 1, defaults.x), rangeArg(args, 2, defaults.y),
+                            rangeArg(args, 3, defaults.z)};
   const double rapid = isAbsent(args, 4) ? defaultRapidFeedMmMin : numberArg(args, 4);
   const GcodeAnalysis r = analyzeGcode(args.at(0).get<std::string>(), limits, rapid);
   return {{"totalLines", encodeNumber(r.totalLines)},

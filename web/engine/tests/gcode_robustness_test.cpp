@@ -52,12 +52,14 @@ TEST(GcodeRobustness, HostileTextsStillGiveConsistentResults) {
   } inputs[] = {
       {"binary garbage", garbage},
       {"10^6 empty lines", std::string(1000000, '\n')},
-      {"10^6 CRLF lines", [] {
+      {"10^6 CRLF lines",
+       [] {
          std::string t;
          for (int i = 0; i < 1000000; ++i) t += "\r\n";
          return t;
        }()},
-      {"a 50 MB single line of words", [] {
+      {"a 50 MB single line of words",
+       [] {
          std::string t;
          while (t.size() < 50u << 20) t += "G1X1.5Y-2Z.3F100 ";
          return t;
@@ -65,13 +67,16 @@ TEST(GcodeRobustness, HostileTextsStillGiveConsistentResults) {
       {"a 50 MB single number", "X" + std::string(50u << 20, '7')},
       {"unbalanced opening parentheses", "G00 X1 " + std::string(1 << 20, '(') + " Y2"},
       {"unbalanced closing parentheses", std::string(1 << 20, ')') + "G00 X1"},
-      {"alternating parentheses", [] {
+      {"alternating parentheses",
+       [] {
          std::string t;
          while (t.size() < 1u << 20) t += "(X1)(";
          return t;
        }()},
       {"400-digit numbers", "G00 X" + digits400 + " Y-" + digits400 + " Z." + digits400 + "\nG01 F" + digits400},
-      {"NUL bytes", std::string("G00\0X5\0\nT\0\0" "1\n", 14)},
+      {"NUL bytes", std::string("G00\0X5\0\nT\0\0"
+                                "1\n",
+                                14)},
       {"truncated UTF-8", "G00 X\xC2\nG00 Y\xE2\x80\nG00 Z\xF0\x9F\x98"},
   };
   for (const auto& input : inputs) {
@@ -89,13 +94,22 @@ TEST(GcodeRobustness, NulBytesSeparateWordsAndDoNotEndTheText) {
 
 TEST(GcodeRobustness, InvalidUtf8NeverReadsAsWhiteSpace) {
   // C2 A0 is a no-break space; the overlong E0 82 A0 and the lone A0 are not characters.
-  EXPECT_EQ(analyzeGcode("G00 X\xC2\xA0" "5").segments.size(), 1u);
-  EXPECT_EQ(analyzeGcode("G00 X\xE0\x82\xA0" "5").segments.size(), 0u);
-  EXPECT_EQ(analyzeGcode("G00 X\xA0" "5").segments.size(), 0u);
+  EXPECT_EQ(analyzeGcode("G00 X\xC2\xA0"
+                         "5")
+                .segments.size(),
+            1u);
+  EXPECT_EQ(analyzeGcode("G00 X\xE0\x82\xA0"
+                         "5")
+                .segments.size(),
+            0u);
+  EXPECT_EQ(analyzeGcode("G00 X\xA0"
+                         "5")
+                .segments.size(),
+            0u);
 }
 
 class CollectingSink final : public SegmentSink {
-public:
+ public:
   std::size_t batchSize() const override { return 3; }
   void take(const ToolpathSegments& batch, std::size_t) override {
     collected.points.insert(collected.points.end(), batch.points.begin(), batch.points.end());
@@ -111,7 +125,8 @@ public:
 
 TEST(GcodeRobustness, SegmentsPassedInBatchesEqualTheWholeToolpath) {
   std::string text = "T2\n";
-  for (int i = 0; i < 10; ++i) text += "G0" + std::to_string(i % 4) + " X" + std::to_string(i * 3) + " F" + std::to_string(i) + "\n";
+  for (int i = 0; i < 10; ++i)
+    text += "G0" + std::to_string(i % 4) + " X" + std::to_string(i * 3) + " F" + std::to_string(i) + "\n";
   text += "T1\nG00 Y9\n";
   const GcodeAnalysis whole = analyzeGcode(text);
   CollectingSink sink;

@@ -38,22 +38,24 @@ TEST_P(WordSpans, PlaceEachWordInTheRawLine) {
   EXPECT_EQ(spans.codeEnd, c.codeEnd);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, WordSpans,
-    testing::Values(
-        SpanCase{"G01 X10;FINISH", {{'G', 1, 0, 3}, {'X', 10, 4, 7}}, 7},
-        SpanCase{"g1x5f-20(KESME)", {{'G', 1, 0, 2}, {'X', 5, 2, 4}, {'F', -20, 4, 8}}, 15},
-        // A ";" inside a comment does not end the words.
-        SpanCase{"G01 X10 (A;B)", {{'G', 1, 0, 3}, {'X', 10, 4, 7}}, 13},
-        // A comment inside a word joins it, and the range spans the comment.
-        SpanCase{"X1(c)5 Y2", {{'X', 15, 0, 6}, {'Y', 2, 7, 9}}, 9},
-        // An unclosed "(" is text: the words after it count.
-        SpanCase{"G1 (X5", {{'G', 1, 0, 2}, {'X', 5, 4, 6}}, 6},
-        SpanCase{"Z +3 X.5 F", {{'Z', 3, 0, 4}, {'X', 0.5, 5, 8}}, 10},
-        // "ﬅ" (3 bytes) upper-cases to "ST": its T begins a word; "ı" reads as I.
-        SpanCase{"\xEF\xAC\x85" "5 \xC4\xB1" "2", {{'T', 5, 0, 4}, {'I', 2, 5, 8}}, 8},
-        SpanCase{"", {}, 0},
-        SpanCase{"; T01", {}, 0}));
+INSTANTIATE_TEST_SUITE_P(Lines, WordSpans,
+                         testing::Values(SpanCase{"G01 X10;FINISH", {{'G', 1, 0, 3}, {'X', 10, 4, 7}}, 7},
+                                         SpanCase{
+                                             "g1x5f-20(KESME)", {{'G', 1, 0, 2}, {'X', 5, 2, 4}, {'F', -20, 4, 8}}, 15},
+                                         // A ";" inside a comment does not end the words.
+                                         SpanCase{"G01 X10 (A;B)", {{'G', 1, 0, 3}, {'X', 10, 4, 7}}, 13},
+                                         // A comment inside a word joins it, and the range spans the comment.
+                                         SpanCase{"X1(c)5 Y2", {{'X', 15, 0, 6}, {'Y', 2, 7, 9}}, 9},
+                                         // An unclosed "(" is text: the words after it count.
+                                         SpanCase{"G1 (X5", {{'G', 1, 0, 2}, {'X', 5, 4, 6}}, 6},
+                                         SpanCase{"Z +3 X.5 F", {{'Z', 3, 0, 4}, {'X', 0.5, 5, 8}}, 10},
+                                         // "ﬅ" (3 bytes) upper-cases to "ST": its T begins a word; "ı" reads as I.
+                                         SpanCase{"\xEF\xAC\x85"
+                                                  "5 \xC4\xB1"
+                                                  "2",
+                                                  {{'T', 5, 0, 4}, {'I', 2, 5, 8}},
+                                                  8},
+                                         SpanCase{"", {}, 0}, SpanCase{"; T01", {}, 0}));
 
 // The places agree with the analysis' own reading: the last value per letter is the same, and a
 // word's range read alone gives that word again.

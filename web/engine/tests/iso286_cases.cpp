@@ -38,8 +38,7 @@ const CaseAdapterRegistrar registrar{
     {"sizeRangeIndex", [](const Json& args) { return Json(sizeRangeIndex(numberArg(args, 0))); }},
     {"calculateFit",
      [](const Json& args) {
-       return fitResult(
-           calculateFit(numberArg(args, 0), classArg(args, 1, "H7"), classArg(args, 2, "g6")));
+       return fitResult(calculateFit(numberArg(args, 0), classArg(args, 1, "H7"), classArg(args, 2, "g6")));
      }},
 };
 

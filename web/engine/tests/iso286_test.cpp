@@ -25,9 +25,7 @@ TEST(Iso286Fit, FitTypeOfEachShaftWithAnH7HoleAtEverySize) {
       EXPECT_EQ(calculateFit(d, "H7", shaft).fitType, FitType::CLEARANCE) << d << " " << shaft;
     for (const char* shaft : {"h6", "h7", "js6", "k6", "m6", "n6"})
       EXPECT_EQ(calculateFit(d, "H7", shaft).fitType, FitType::TRANSITION) << d << " " << shaft;
-    EXPECT_EQ(calculateFit(d, "H7", "p6").fitType,
-              d <= 18 ? FitType::TRANSITION : FitType::INTERFERENCE)
-        << d;
+    EXPECT_EQ(calculateFit(d, "H7", "p6").fitType, d <= 18 ? FitType::TRANSITION : FitType::INTERFERENCE) << d;
     EXPECT_EQ(calculateFit(d, "H7", "s6").fitType, FitType::INTERFERENCE) << d;
   }
 }
@@ -69,8 +67,7 @@ TEST(Iso286Tables, TolerancesGrowWithGradeAndSize) {
 
 TEST(Iso286Tables, ShaftDeviationsAreOrderedByLetterAndSize) {
   const auto rows = shaftDeviationsUm();
-  const std::vector<std::string> letters = {"c", "d", "e", "f", "g", "h", "js",
-                                            "k", "m", "n", "p", "r", "s"};
+  const std::vector<std::string> letters = {"c", "d", "e", "f", "g", "h", "js", "k", "m", "n", "p", "r", "s"};
   ASSERT_EQ(rows.size(), letters.size());
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].letter, letters[i]);
   for (int row = 0; row < kIsoSizeRangeCount; ++row) {

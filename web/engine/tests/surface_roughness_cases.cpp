@@ -30,13 +30,11 @@ Json profilePoints(const std::vector<SurfaceProfilePoint>& points) {
 const CaseAdapterRegistrar registrar{
     {"calculateSurface",
      [](const Json& args) {
-       return surfaceResult(
-           calculateSurface(numberArg(args, 0), numberArg(args, 1), numberArgOr(args, 2, 1.6)));
+       return surfaceResult(calculateSurface(numberArg(args, 0), numberArg(args, 1), numberArgOr(args, 2, 1.6)));
      }},
     {"surfaceProfile",
      [](const Json& args) {
-       return profilePoints(
-           surfaceProfile(numberArg(args, 0), numberArg(args, 1), numberArgOr(args, 2, 300)));
+       return profilePoints(surfaceProfile(numberArg(args, 0), numberArg(args, 1), numberArgOr(args, 2, 300)));
      }},
 };
 

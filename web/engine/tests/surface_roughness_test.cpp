@@ -11,13 +11,11 @@ namespace engine {
 namespace {
 
 double highest(const std::vector<SurfaceProfilePoint>& points) {
-  return std::max_element(points.begin(), points.end(), [](auto a, auto b) { return a.y < b.y; })
-      ->y;
+  return std::max_element(points.begin(), points.end(), [](auto a, auto b) { return a.y < b.y; })->y;
 }
 
 double lowest(const std::vector<SurfaceProfilePoint>& points) {
-  return std::min_element(points.begin(), points.end(), [](auto a, auto b) { return a.y < b.y; })
-      ->y;
+  return std::min_element(points.begin(), points.end(), [](auto a, auto b) { return a.y < b.y; })->y;
 }
 
 TEST(SurfaceProfile, DefaultProfileSpansFourFeedMarks) {
@@ -36,8 +34,7 @@ TEST(SurfaceProfile, DefaultProfileSpansFourFeedMarks) {
 
 TEST(SurfaceProfile, FeedBeyondTwiceTheRadiusLeavesFlatCrests) {
   const auto points = surfaceProfile(0.5, 0.2, 300);
-  const auto flat =
-      std::count_if(points.begin(), points.end(), [](auto p) { return p.y == 156.25; });
+  const auto flat = std::count_if(points.begin(), points.end(), [](auto p) { return p.y == 156.25; });
   EXPECT_GT(flat, 0);
   // Next to the crests the nose circle rises to nearly its radius, about 192 µm.
   EXPECT_NEAR(highest(points), 192, 8);

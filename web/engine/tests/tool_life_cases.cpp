@@ -6,11 +6,10 @@ namespace engine::cases {
 namespace {
 
 ToolLifeInput toolLifeInput(const Json& record) {
-  return {
-      decodeNumber(record.at("cuttingSpeedVc")),   record.at("toolType").get<std::string>(),
-      record.at("materialKey").get<std::string>(), decodeNumber(record.at("cycleCuttingTimeSec")),
-      decodeNumber(record.at("batchSize")),        decodeNumber(record.at("insertCostTl")),
-      decodeNumber(record.at("edgesPerInsert"))};
+  return {decodeNumber(record.at("cuttingSpeedVc")),   record.at("toolType").get<std::string>(),
+          record.at("materialKey").get<std::string>(), decodeNumber(record.at("cycleCuttingTimeSec")),
+          decodeNumber(record.at("batchSize")),        decodeNumber(record.at("insertCostTl")),
+          decodeNumber(record.at("edgesPerInsert"))};
 }
 
 Json toolLifeResult(const ToolLifeResult& r) {

@@ -30,12 +30,24 @@ const warningFlags = (await readFile(path.join(engineDir, '..', '..', 'cmake', '
   .map((line) => line.trim())
   .filter(Boolean);
 const compileFlags = [
-  '-O2', '-std=c++20', '-fexceptions', ...warningFlags,
-  '-I', path.join(engineDir, 'include'), '-isystem', systemHeaderDir,
+  '-O2',
+  '-std=c++20',
+  '-fexceptions',
+  ...warningFlags,
+  '-I',
+  path.join(engineDir, 'include'),
+  '-isystem',
+  systemHeaderDir,
 ];
 const linkFlags = [
-  '-O2', '-fexceptions', '--bind',
-  '-sMODULARIZE=1', '-sEXPORT_ES6=1', '-sSINGLE_FILE=1', '-sENVIRONMENT=web', '-sALLOW_MEMORY_GROWTH=1',
+  '-O2',
+  '-fexceptions',
+  '--bind',
+  '-sMODULARIZE=1',
+  '-sEXPORT_ES6=1',
+  '-sSINGLE_FILE=1',
+  '-sENVIRONMENT=web',
+  '-sALLOW_MEMORY_GROWTH=1',
 ];
 // Debian's emscripten finds its acorn module only there.
 const emEnv = { ...process.env, NODE_PATH: ['/usr/share/nodejs', process.env.NODE_PATH].filter(Boolean).join(':') };
@@ -122,7 +134,9 @@ async function writeTables(key) {
   const { default: createEngineModule } = await import(`${pathToFileURL(moduleFile).href}?v=${key}`);
   const engine = await createEngineModule();
   const tables = {};
-  for (const name of Object.keys(engine).filter((n) => n.startsWith('table_')).sort()) {
+  for (const name of Object.keys(engine)
+    .filter((n) => n.startsWith('table_'))
+    .sort()) {
     tables[name.slice('table_'.length)] = JSON.parse(engine[name]());
   }
   await writeAtomically(tablesFile, `${JSON.stringify(tables, null, 2)}\n`);
@@ -147,8 +161,11 @@ async function main() {
   const objects = await compileAll(sources);
   const key = sha(linkFlags.join(' '), ...objects.map((o) => path.basename(o)));
   const upToDate =
-    existsSync(moduleFile) && existsSync(tablesFile) && existsSync(path.join(outDir, 'engine.d.mts')) &&
-    existsSync(stampFile) && (await readFile(stampFile, 'utf8')) === key;
+    existsSync(moduleFile) &&
+    existsSync(tablesFile) &&
+    existsSync(path.join(outDir, 'engine.d.mts')) &&
+    existsSync(stampFile) &&
+    (await readFile(stampFile, 'utf8')) === key;
   if (upToDate) return;
   console.log('em++ link engine.mjs');
   await run('em++', [...linkFlags, ...objects, '-o', temporary(moduleFile)]);

@@ -16,6 +16,8 @@ const roundText = (r) => (Object.is(r, -0) ? '-0' : String(r));
 const lines = [`#digits\t${fixedDigits.join('\t')}`];
 for (const v of generateValues()) {
   view[0] = v;
-  lines.push([bits[0].toString(16), String(v), roundText(Math.round(v)), ...fixedDigits.map((d) => v.toFixed(d))].join('\t'));
+  lines.push(
+    [bits[0].toString(16), String(v), roundText(Math.round(v)), ...fixedDigits.map((d) => v.toFixed(d))].join('\t'),
+  );
 }
 writeFileSync(outFile, `${lines.join('\n')}\n`);

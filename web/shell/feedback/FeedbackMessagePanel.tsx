@@ -19,9 +19,7 @@ export function FeedbackMessagePanel({ form, onDescriptionChange, onCopy, onSend
             Uygulama deneyiminizi geliştirmek için doğrudan geliştirici ekibe iletiniz
           </p>
         </div>
-        <span className="rounded-full px-3 py-1 text-xs font-bold text-accent">
-          {form.type}
-        </span>
+        <span className="rounded-full px-3 py-1 text-xs font-bold text-accent">{form.type}</span>
       </div>
       <textarea
         aria-label="Açıklama"

@@ -9,7 +9,8 @@ export function FeedbackTypeSelector({ selected, onSelect }: Props) {
   return (
     <div role="group" aria-label="Bildirim Türü" className="grid grid-cols-3 gap-1 rounded-xl border bg-bg-entry p-1">
       {feedbackTypes.map((type) => {
-        const look = type === selected ? 'bg-accent text-white shadow-sm' : 'text-text-secondary hover:text-text-primary';
+        const look =
+          type === selected ? 'bg-accent text-white shadow-sm' : 'text-text-secondary hover:text-text-primary';
         return (
           <button
             key={type}

@@ -62,7 +62,10 @@ describe('FeedbackView', () => {
 
   it.each([
     ['a refused write', () => writeText.mockRejectedValue(new DOMException('izin yok', 'NotAllowedError'))],
-    ['no clipboard at all', () => Object.defineProperty(navigator, 'clipboard', { value: undefined, configurable: true })],
+    [
+      'no clipboard at all',
+      () => Object.defineProperty(navigator, 'clipboard', { value: undefined, configurable: true }),
+    ],
   ])('reports %s as an error and no success', async (_case, breakClipboard) => {
     breakClipboard();
     render(<FeedbackView />);

@@ -48,7 +48,7 @@ describe('feedbackMailUrl', () => {
 
   it('encodes the Turkish letters as UTF-8 and leaves the unreserved marks alone', () => {
     const url = feedbackMailUrl({ ...bugReport, subject: "çğıİöşü-_.!~*'()" }, address);
-    expect(url).toContain('%C3%A7%C4%9F%C4%B1%C4%B0%C3%B6%C5%9F%C3%BC-_.!~*\'()&body=');
+    expect(url).toContain("%C3%A7%C4%9F%C4%B1%C4%B0%C3%B6%C5%9F%C3%BC-_.!~*'()&body=");
   });
 
   // Each case would add a header or a field if it were left raw in the address.

@@ -21,7 +21,9 @@ describe('sidebar, expanded', () => {
     for (const label of ['SPC Kalite Analizi', 'CNC G-Kod & Strok', 'Proje & Ölçüm Arşivi', 'Geri Bildirim & İstek']) {
       expect(sidebar().getByText(label)).toBeVisible();
     }
-    expect(sidebar().getByTitle('İletişim: destek@zorv-meridex.com.tr')).toHaveTextContent('destek@zorv-meridex.com.tr');
+    expect(sidebar().getByTitle('İletişim: destek@zorv-meridex.com.tr')).toHaveTextContent(
+      'destek@zorv-meridex.com.tr',
+    );
     expect(sidebar().getByRole('button', { name: 'SPC Kalite Analizi' })).not.toHaveAttribute('title');
   });
 });

@@ -42,7 +42,11 @@ export function Sidebar() {
         </div>
       </div>
       <div className="flex flex-col gap-2.5 border-t border-border-card pt-3">
-        <FeedbackButton active={activeTab === 'FEEDBACK'} expanded={expanded} onClick={() => setActiveTab('FEEDBACK')} />
+        <FeedbackButton
+          active={activeTab === 'FEEDBACK'}
+          expanded={expanded}
+          onClick={() => setActiveTab('FEEDBACK')}
+        />
         <DeveloperContact expanded={expanded} />
       </div>
     </nav>

@@ -12,7 +12,14 @@ interface SidebarNavButtonProps {
 }
 
 /** Home and module entries: label when expanded; tooltip and, if active, the white bar when collapsed. */
-export function SidebarNavButton({ label, icon: Icon, active, expanded, prominent = false, onClick }: SidebarNavButtonProps) {
+export function SidebarNavButton({
+  label,
+  icon: Icon,
+  active,
+  expanded,
+  prominent = false,
+  onClick,
+}: SidebarNavButtonProps) {
   const size = prominent ? 'py-3 text-sm font-bold' : 'py-2.5 text-[13px] font-semibold';
   const idle = prominent ? 'text-text-primary' : 'text-text-secondary hover:text-text-primary';
   const look = active ? 'bg-accent text-white shadow-md' : `${idle} hover:bg-bg-entry`;
@@ -30,7 +37,10 @@ export function SidebarNavButton({ label, icon: Icon, active, expanded, prominen
       />
       {expanded && <span className="truncate">{label}</span>}
       {active && !expanded && (
-        <span data-testid="active-bar" className="absolute right-1 top-1/2 h-5 w-1 -translate-y-1/2 rounded-full bg-white" />
+        <span
+          data-testid="active-bar"
+          className="absolute right-1 top-1/2 h-5 w-1 -translate-y-1/2 rounded-full bg-white"
+        />
       )}
     </button>
   );

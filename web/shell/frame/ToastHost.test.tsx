@@ -41,7 +41,11 @@ describe('toast host', () => {
       toast.info('Bilgi.');
       toast.error('Hata.');
     });
-    for (const [message, kind] of [['Başarılı.', 'success'], ['Bilgi.', 'info'], ['Hata.', 'error']]) {
+    for (const [message, kind] of [
+      ['Başarılı.', 'success'],
+      ['Bilgi.', 'info'],
+      ['Hata.', 'error'],
+    ]) {
       const item = (await screen.findByText(message)).closest('[data-sonner-toast]')!;
       expect(item).toHaveAttribute('data-type', kind);
       expect(item).toHaveAttribute('data-rich-colors', 'true');

@@ -68,7 +68,11 @@ describe('operator profile', () => {
     await user.selectOptions(dialog().getByLabelText('Vardiya'), '3. Vardiya (24:00 - 08:00)');
     await user.click(dialog().getByRole('button', { name: 'Kaydet' }));
 
-    expect(storedMetadata()).toMatchObject({ operator: 'Kalite Birimi', lot: 'LOT-9', shift: '3. Vardiya (24:00 - 08:00)' });
+    expect(storedMetadata()).toMatchObject({
+      operator: 'Kalite Birimi',
+      lot: 'LOT-9',
+      shift: '3. Vardiya (24:00 - 08:00)',
+    });
     expect(screen.queryByRole('dialog')).toBeNull();
     expect(chip()).toHaveTextContent('KBKalite Birimi3. Vardiya');
     expect(toast.success).toHaveBeenCalledWith('Operatör ve istasyon profili güncellendi!');

@@ -22,7 +22,11 @@ export function HomeDashboard() {
     <div className="h-full overflow-y-auto bg-bg-app font-sans text-text-primary select-none">
       <div className="mx-auto flex max-w-[1400px] flex-col gap-6 p-5 sm:p-6">
         <div className="flex justify-end border-b pb-3">
-          <OperatorChip operator={profile.metadata.operator} shift={profile.metadata.shift} onOpen={profile.openDialog} />
+          <OperatorChip
+            operator={profile.metadata.operator}
+            shift={profile.metadata.shift}
+            onOpen={profile.openDialog}
+          />
         </div>
         <div className="grid grid-cols-1 gap-5 md:grid-cols-2">
           {largeCards.map((card) => (

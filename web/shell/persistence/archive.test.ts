@@ -253,7 +253,11 @@ describe('importArchiveBackup', () => {
   it('accepts records without data, with null data, null result and null density', async () => {
     const bare: Partial<ReturnType<typeof backupRecord>> = backupRecord('A');
     delete bare.data;
-    const file = [bare, { ...bare, id: 'B', data: null }, { ...backupRecord('C'), data: { density: null, result: null } }];
+    const file = [
+      bare,
+      { ...bare, id: 'B', data: null },
+      { ...backupRecord('C'), data: { density: null, result: null } },
+    ];
     expect(await importArchiveBackup(JSON.stringify(file))).toBe(3);
     expect(loadArchive()).toHaveLength(3);
   });
@@ -303,7 +307,14 @@ describe('importArchiveBackup', () => {
   });
 
   it('imports 50,000 small records and refuses a 20 MB file that passes the storage quota', async () => {
-    const small = Array.from({ length: 50_000 }, (_, i) => ({ id: `B${i}`, date: '', type: 'SPC', title: '', badge: '', summary: '' }));
+    const small = Array.from({ length: 50_000 }, (_, i) => ({
+      id: `B${i}`,
+      date: '',
+      type: 'SPC',
+      title: '',
+      badge: '',
+      summary: '',
+    }));
     expect(await importArchiveBackup(JSON.stringify(small))).toBe(50_000);
     expect(loadArchive()).toHaveLength(50_000);
 

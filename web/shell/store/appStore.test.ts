@@ -24,12 +24,27 @@ describe('store creation', () => {
   it('starts with the eleven fields and ten actions in order, writing nothing to storage', async () => {
     const state = (await createStore()).getState();
     expect(Object.keys(state)).toEqual([
-      'activeTab', 'theme', 'sidebarExpanded', 'spcLimitsPayload', 'spcRestorePayload',
-      'costRestorePayload', 'machiningFeedPayload', 'machiningDiameterPayload', 'machiningVcPayload',
-      'gcodeCycleTimeMinutes', 'reportMetadata',
-      'setActiveTab', 'setTheme', 'toggleSidebar', 'setSpcLimitsPayload', 'setSpcRestorePayload',
-      'setCostRestorePayload', 'setMachiningFeedPayload', 'setMachiningParameters',
-      'setGcodeCycleTimeMinutes', 'setReportMetadata',
+      'activeTab',
+      'theme',
+      'sidebarExpanded',
+      'spcLimitsPayload',
+      'spcRestorePayload',
+      'costRestorePayload',
+      'machiningFeedPayload',
+      'machiningDiameterPayload',
+      'machiningVcPayload',
+      'gcodeCycleTimeMinutes',
+      'reportMetadata',
+      'setActiveTab',
+      'setTheme',
+      'toggleSidebar',
+      'setSpcLimitsPayload',
+      'setSpcRestorePayload',
+      'setCostRestorePayload',
+      'setMachiningFeedPayload',
+      'setMachiningParameters',
+      'setGcodeCycleTimeMinutes',
+      'setReportMetadata',
     ]);
     expect(state).toMatchObject({
       activeTab: 'HOME',
@@ -105,8 +120,16 @@ describe('setMachiningParameters', () => {
   it.each([
     ['only f', { f: 0.2 }, { machiningDiameterPayload: 20, machiningFeedPayload: 0.2, machiningVcPayload: 150 }],
     ['d null', { d: null }, { machiningDiameterPayload: null, machiningFeedPayload: 0.1, machiningVcPayload: 150 }],
-    ['vc undefined', { vc: undefined, d: 8 }, { machiningDiameterPayload: 8, machiningFeedPayload: 0.1, machiningVcPayload: 150 }],
-    ['all three', { d: 10, f: 1.5, vc: 12.6 }, { machiningDiameterPayload: 10, machiningFeedPayload: 1.5, machiningVcPayload: 12.6 }],
+    [
+      'vc undefined',
+      { vc: undefined, d: 8 },
+      { machiningDiameterPayload: 8, machiningFeedPayload: 0.1, machiningVcPayload: 150 },
+    ],
+    [
+      'all three',
+      { d: 10, f: 1.5, vc: 12.6 },
+      { machiningDiameterPayload: 10, machiningFeedPayload: 1.5, machiningVcPayload: 12.6 },
+    ],
   ])('%s: an absent member keeps its payload, null clears it', async (_case, parameters, expected) => {
     const store = await createStore();
     store.getState().setMachiningParameters({ d: 20, f: 0.1, vc: 150 });
@@ -122,7 +145,11 @@ describe('plain setters', () => {
     state.setGcodeCycleTimeMinutes(0);
     state.setActiveTab('NOT_A_MODULE' as never);
     state.toggleSidebar();
-    expect(store.getState()).toMatchObject({ gcodeCycleTimeMinutes: 0, activeTab: 'NOT_A_MODULE', sidebarExpanded: false });
+    expect(store.getState()).toMatchObject({
+      gcodeCycleTimeMinutes: 0,
+      activeTab: 'NOT_A_MODULE',
+      sidebarExpanded: false,
+    });
     store.getState().toggleSidebar();
     expect(store.getState().sidebarExpanded).toBe(true);
   });

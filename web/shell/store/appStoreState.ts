@@ -1,10 +1,5 @@
 import type { ThemeId } from '../theme/themeId';
-import type {
-  CostRestorePayload,
-  MachiningParameters,
-  SpcLimitsPayload,
-  SpcRestorePayload,
-} from './handOverPayloads';
+import type { CostRestorePayload, MachiningParameters, SpcLimitsPayload, SpcRestorePayload } from './handOverPayloads';
 import type { ModuleKey } from './moduleKey';
 import type { ReportMetadata } from './reportMetadata';
 

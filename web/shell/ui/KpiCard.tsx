@@ -48,9 +48,7 @@ export function KpiCard({ label, value, unit, color, sublabel }: KpiCardProps) {
         </motion.span>
         {unit ? <span className="shrink-0 text-xs font-medium text-text-secondary">{unit}</span> : null}
       </div>
-      {sublabel ? (
-        <div className="text-[10px] text-text-secondary mt-1 truncate">{sublabel}</div>
-      ) : null}
+      {sublabel ? <div className="text-[10px] text-text-secondary mt-1 truncate">{sublabel}</div> : null}
     </motion.div>
   );
 }

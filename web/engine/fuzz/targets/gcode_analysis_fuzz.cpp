@@ -30,7 +30,7 @@ bool sameBits(const std::vector<T>& a, const std::vector<T>& b) {
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 class CollectingSink final : public SegmentSink {
-public:
+ public:
   std::size_t batchSize() const override { return 5; }
   void take(const ToolpathSegments& batch, std::size_t) override {
     auto append = [](auto& to, const auto& from) { to.insert(to.end(), from.begin(), from.end()); };

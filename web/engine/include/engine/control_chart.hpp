@@ -31,13 +31,12 @@ struct ControlChartResult {
   std::vector<ControlChartPoint> points;
   double slope = 0;  // least-squares slope, mm per part
   TrendDirection trendDirection = TrendDirection::Stable;
-  std::optional<double> partsRemainingToOot;  // no forecast: nullopt
+  std::optional<double> partsRemainingToOot;           // no forecast: nullopt
   std::vector<std::string> westernElectricViolations;  // first firing order, each once
 };
 
 /// @brief Chart points, run rules and wear trend of values against capability's mean, stdDev,
 ///        usl and lsl. Validates nothing: NaN flows through.
-ControlChartResult analyzeControlChart(const std::vector<double>& values,
-                                       const CapabilityResult& capability);
+ControlChartResult analyzeControlChart(const std::vector<double>& values, const CapabilityResult& capability);
 
 }  // namespace engine

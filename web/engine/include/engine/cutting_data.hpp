@@ -25,14 +25,13 @@ struct CuttingResult {
 
 /// @brief Milling by the Kienzle law with the simplified mean chip thickness.
 /// Throws EngineError when D, z, Vc or fz is 0 or less; ap and ae are taken as they come.
-CuttingResult calculateMilling(double diameterMm, double teeth, double cuttingSpeed,
-                               double feedPerTooth, double depthAp, double widthAe,
-                               std::string_view materialKey = "C45", double efficiency = 0.85);
+CuttingResult calculateMilling(double diameterMm, double teeth, double cuttingSpeed, double feedPerTooth,
+                               double depthAp, double widthAe, std::string_view materialKey = "C45",
+                               double efficiency = 0.85);
 
 /// @brief Turning by the Kienzle law, chip thickness = feed per revolution.
 /// Throws EngineError when D, Vc, f or ap is 0 or less.
-CuttingResult calculateTurning(double diameterMm, double cuttingSpeed, double feedPerRev,
-                               double depthAp, std::string_view materialKey = "C45",
-                               double efficiency = 0.85);
+CuttingResult calculateTurning(double diameterMm, double cuttingSpeed, double feedPerRev, double depthAp,
+                               std::string_view materialKey = "C45", double efficiency = 0.85);
 
 }  // namespace engine

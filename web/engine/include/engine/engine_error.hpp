@@ -7,7 +7,7 @@ namespace engine {
 
 /// @brief Refusal of invalid input; what() is the Turkish text shown to the user.
 class EngineError : public std::runtime_error {
-public:
+ public:
   explicit EngineError(const std::string& message) : std::runtime_error(message) {}
 };
 

@@ -10,9 +10,7 @@ inline constexpr double fallbackCutFeedMmMin = 500;  // cutting moves while F is
 inline double rapidMmPerSecond(double rapidFeedMmMin) { return rapidFeedMmMin / 60; }
 
 /// @brief The rate of cutting moves in mm/s at the modal feed (mm/min).
-inline double cutMmPerSecond(double feedMmMin) {
-  return (feedMmMin > 0 ? feedMmMin : fallbackCutFeedMmMin) / 60;
-}
+inline double cutMmPerSecond(double feedMmMin) { return (feedMmMin > 0 ? feedMmMin : fallbackCutFeedMmMin) / 60; }
 
 /// @brief Seconds for a move of `lengthMm` at `mmPerSecond`.
 inline double moveSeconds(double lengthMm, double mmPerSecond) { return lengthMm / mmPerSecond; }

@@ -11,7 +11,7 @@ namespace engine {
 
 /// Modal state of one analysis, advanced one line of words at a time.
 class GcodeInterpreter {
-public:
+ public:
   /// Segments collect in result.segments, or pass to `sink` (if given) in batches.
   GcodeInterpreter(GcodeAnalysis& result, const StrokeLimits& limits, double rapidFeedMmMin, SegmentSink* sink);
 
@@ -22,7 +22,7 @@ public:
   /// the last line.
   void finish() &&;
 
-private:
+ private:
   using Point = std::array<double, 3>;
 
   void checkStroke(const Point& target, double lineNumber);

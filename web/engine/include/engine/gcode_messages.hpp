@@ -11,7 +11,7 @@ namespace engine {
 /// Finding texts of the analysis, in Turkish as the workbench shows them.
 /// Coordinates carry three decimals; limits their shortest decimal form.
 class GcodeMessages {
-public:
+ public:
   explicit GcodeMessages(const StrokeLimits& limits);
 
   /// @brief "Satır {line}: {axis}={value} mm tezgâh sınırını ({min} ila {max} mm) AŞTI!"
@@ -23,7 +23,7 @@ public:
   static const std::string programEndMissing;
   static const std::string lengthCompensationMissing;
 
-private:
+ private:
   std::string rangeText_[3];  // " mm tezgâh sınırını ({min} ila {max} mm) AŞTI!" per axis
 };
 

@@ -13,7 +13,7 @@ namespace engine {
 
 /// The tools of one analysis in first-use order, the current tool, and each tool's totals.
 class ToolRegistry {
-public:
+ public:
   /// @brief A T word: its tool becomes current (and is registered on first use).
   void selectTool(double tWord);
 
@@ -29,7 +29,7 @@ public:
   /// and toolsInFirstUseOrder (the order that colours the segments).
   void writeResult(GcodeAnalysis& result) &&;
 
-private:
+ private:
   static constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
 
   std::uint32_t registerTool(double roundedT);

@@ -41,7 +41,6 @@ int sizeRangeIndex(double diameterMm);
 /// @brief Hole-basis fit of an H hole (H6 to H11) and a shaft c to s (grades 6 to 11).
 /// Throws EngineError naming the diameter, the hole class or the shaft class, checked in that
 /// order.
-FitResult calculateFit(double diameterMm, std::string_view holeClass = "H7",
-                       std::string_view shaftClass = "g6");
+FitResult calculateFit(double diameterMm, std::string_view holeClass = "H7", std::string_view shaftClass = "g6");
 
 }  // namespace engine

@@ -31,7 +31,6 @@ inline constexpr double kMaxProfilePoints = 100000;
 
 /// @brief The scallop profile over four feed marks (x from −f to 3f), both ends included.
 /// pointCount is taken as a whole number between kMinProfilePoints and kMaxProfilePoints.
-std::vector<SurfaceProfilePoint> surfaceProfile(double feedMmRev, double noseRadiusMm,
-                                                double pointCount = 300);
+std::vector<SurfaceProfilePoint> surfaceProfile(double feedMmRev, double noseRadiusMm, double pointCount = 300);
 
 }  // namespace engine

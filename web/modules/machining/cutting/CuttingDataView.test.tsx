@@ -11,7 +11,12 @@ vi.mock('../../../shell/toast');
 beforeAll(() => engineReady);
 beforeEach(() => {
   vi.clearAllMocks();
-  useAppStore.setState({ activeTab: 'MACHINING', machiningFeedPayload: null, machiningDiameterPayload: null, machiningVcPayload: null });
+  useAppStore.setState({
+    activeTab: 'MACHINING',
+    machiningFeedPayload: null,
+    machiningDiameterPayload: null,
+    machiningVcPayload: null,
+  });
 });
 
 /** The value, unit and note of the KPI card with this caption. */
@@ -24,7 +29,14 @@ const type = (label: string, text: string) => fireEvent.change(field(label), { t
 const barWidth = () => (screen.getByRole('meter').firstElementChild as HTMLElement).style.width;
 const verdict = () => screen.getByText(/^(Düşük Yük|Standart CNC|Ağır Sanayi)/);
 const sixCards = () =>
-  ['Fener Mili Devri (N)', 'Tabla İlerleme Hızı (Vf)', 'Talaş Debisi (MRR)', 'Net Kesme Gücü (Pc)', 'Fener Mili Torku (Mc)', 'Teğetsel Kesme Kuvveti (Fc)'].map(card);
+  [
+    'Fener Mili Devri (N)',
+    'Tabla İlerleme Hızı (Vf)',
+    'Talaş Debisi (MRR)',
+    'Net Kesme Gücü (Pc)',
+    'Fener Mili Torku (Mc)',
+    'Teğetsel Kesme Kuvveti (Fc)',
+  ].map(card);
 
 describe('CuttingDataView', () => {
   it('opens with the milling figures of its defaults', () => {
@@ -136,15 +148,19 @@ describe('CuttingDataView', () => {
   it('takes the thread hand-over into its fields, stays in milling and clears the payloads', () => {
     useAppStore.getState().setMachiningParameters({ d: 8, f: 1.25, vc: 10.1 });
     render(<CuttingDataView />);
-    expect([field('Takım Çapı D (mm)').value, field('Diş Başı İlerleme fz (mm)').value, field('Kesme Hızı Vc (m/dak)').value]).toEqual([
-      '8',
-      '1.25',
-      '10.1',
-    ]);
+    expect([
+      field('Takım Çapı D (mm)').value,
+      field('Diş Başı İlerleme fz (mm)').value,
+      field('Kesme Hızı Vc (m/dak)').value,
+    ]).toEqual(['8', '1.25', '10.1']);
     expect(screen.getByRole('button', { name: 'Frezeleme' })).toHaveAttribute('aria-pressed', 'true');
     expect(card('Fener Mili Devri (N)')).toBe('402dev/dakVc: 10.1 m/dak');
     expect(toast.info).toHaveBeenCalledWith('İlerleme değeri güncellendi: 1.25');
-    expect(useAppStore.getState()).toMatchObject({ machiningFeedPayload: null, machiningDiameterPayload: null, machiningVcPayload: null });
+    expect(useAppStore.getState()).toMatchObject({
+      machiningFeedPayload: null,
+      machiningDiameterPayload: null,
+      machiningVcPayload: null,
+    });
   });
 
   it('takes a feed handed over while it is shown, in turning too, and keeps diameter and Vc', async () => {

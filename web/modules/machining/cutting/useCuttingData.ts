@@ -13,10 +13,24 @@ export interface CuttingDataState {
 }
 
 const cuttingInputs: ReadonlyArray<keyof CuttingFields> = [
-  'mode', 'materialKey', 'diameter', 'cuttingSpeed', 'teeth', 'feed', 'depthAp', 'widthAe', 'efficiency',
+  'mode',
+  'materialKey',
+  'diameter',
+  'cuttingSpeed',
+  'teeth',
+  'feed',
+  'depthAp',
+  'widthAe',
+  'efficiency',
 ];
 const toolLifeInputs: ReadonlyArray<keyof CuttingFields> = [
-  'cuttingSpeed', 'toolType', 'materialKey', 'cuttingSecondsPerPart', 'batchSize', 'insertPrice', 'edgesPerInsert',
+  'cuttingSpeed',
+  'toolType',
+  'materialKey',
+  'cuttingSecondsPerPart',
+  'batchSize',
+  'insertPrice',
+  'edgesPerInsert',
 ];
 
 const touches = (changes: Partial<CuttingFields>, inputs: ReadonlyArray<keyof CuttingFields>) =>
@@ -26,7 +40,9 @@ const touches = (changes: Partial<CuttingFields>, inputs: ReadonlyArray<keyof Cu
 export function applyFieldChanges(state: CuttingDataState, changes: Partial<CuttingFields>): CuttingDataState {
   const fields = { ...state.fields, ...changes };
   const cutting = touches(changes, cuttingInputs) ? (calculateCutting(fields) ?? state.cutting) : state.cutting;
-  const toolLife = touches(changes, toolLifeInputs) ? (calculateFieldToolLife(fields) ?? state.toolLife) : state.toolLife;
+  const toolLife = touches(changes, toolLifeInputs)
+    ? (calculateFieldToolLife(fields) ?? state.toolLife)
+    : state.toolLife;
   return { fields, cutting, toolLife };
 }
 

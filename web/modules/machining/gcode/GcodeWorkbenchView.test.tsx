@@ -12,11 +12,15 @@ import { deferAnalysisAboveChars, typingPauseMs } from './useProgramAnalysis';
 import { cycleTimeNotFiniteToast } from './useWorkbenchExports';
 
 vi.mock('../../../shell/toast');
-vi.mock('../../../documents', () => ({ exportElementPng: vi.fn(() => Promise.resolve()), setCanvasCapturePainter: () => () => {} }));
+vi.mock('../../../documents', () => ({
+  exportElementPng: vi.fn(() => Promise.resolve()),
+  setCanvasCapturePainter: () => () => {},
+}));
 
 beforeAll(() => engineReady);
 // jsdom lays nothing out; the editor measures text ranges, which here have no boxes.
-Range.prototype.getClientRects = () => ({ length: 0, item: () => null, [Symbol.iterator]: [][Symbol.iterator] }) as unknown as DOMRectList;
+Range.prototype.getClientRects = () =>
+  ({ length: 0, item: () => null, [Symbol.iterator]: [][Symbol.iterator] }) as unknown as DOMRectList;
 Range.prototype.getBoundingClientRect = () => new DOMRect();
 beforeEach(() => {
   vi.clearAllMocks();
@@ -29,8 +33,14 @@ const editorView = () => editorViewOf(editor());
 const editorText = () => editorView().state.doc.toString();
 /** Replaces the editor's text as an edit of the user would. */
 const setProgram = (text: string) =>
-  act(() => editorView().dispatch({ changes: { from: 0, to: editorView().state.doc.length, insert: text }, userEvent: 'input' }));
-const setLimit = (name: string, text: string) => fireEvent.change(screen.getByRole('textbox', { name }), { target: { value: text } });
+  act(() =>
+    editorView().dispatch({
+      changes: { from: 0, to: editorView().state.doc.length, insert: text },
+      userEvent: 'input',
+    }),
+  );
+const setLimit = (name: string, text: string) =>
+  fireEvent.change(screen.getByRole('textbox', { name }), { target: { value: text } });
 const counter = () => screen.getByLabelText('Adım sayacı').textContent;
 const run = () => fireEvent.click(screen.getByRole('button', { name: /Simülasyonu Çalıştır/ }));
 
@@ -45,11 +55,22 @@ describe('GcodeWorkbenchView', () => {
     await userEvent.click(screen.getByRole('button', { name: 'T01 Örnek' }));
     expect(editorText()).toBe(sampleProgramSingleTool);
     expect(screen.getByRole('textbox', { name: 'Z max' })).toHaveValue('50');
-    for (const text of ['0.28', '0.06', '00:28', '0.5 dakika', 'T01', '15 NC Bloğu', 'Kusursuz Kod & Güvenli Strok', 'Temiz']) {
+    for (const text of [
+      '0.28',
+      '0.06',
+      '00:28',
+      '0.5 dakika',
+      'T01',
+      '15 NC Bloğu',
+      'Kusursuz Kod & Güvenli Strok',
+      'Temiz',
+    ]) {
       expect(screen.getAllByText(text).length).toBeGreaterThan(0);
     }
     expect(screen.getByText('CNC Takım Magazini & Süre Dağılımı (1 Takım)')).toBeInTheDocument();
-    expect(screen.getByRole('status', { name: 'Takım durumu' })).toHaveTextContent('G00 | X: 0.00 Y: 0.00 Z: 15.00 | F: 0');
+    expect(screen.getByRole('status', { name: 'Takım durumu' })).toHaveTextContent(
+      'G00 | X: 0.00 Y: 0.00 Z: 15.00 | F: 0',
+    );
     expect(counter()).toBe('1/8');
     expect(toast.info).toHaveBeenCalledWith('Tek takımlı (T01) örnek program ve strok sınırları yüklendi.');
   });
@@ -59,7 +80,11 @@ describe('GcodeWorkbenchView', () => {
     await userEvent.click(screen.getByRole('button', { name: /T01-T03 Çoklu Takım/ }));
     const magazine = within(screen.getByRole('region', { name: 'CNC Takım Magazini' }));
     const pieces = within(magazine.getByRole('img', { name: 'Takım süre dağılımı' })).getAllByTitle(/^T0\d: %/);
-    expect(pieces.map((piece) => piece.title)).toEqual(['T01: %39.0 (00:30)', 'T02: %19.2 (00:15)', 'T03: %22.6 (00:17)']);
+    expect(pieces.map((piece) => piece.title)).toEqual([
+      'T01: %39.0 (00:30)',
+      'T02: %19.2 (00:15)',
+      'T03: %22.6 (00:17)',
+    ]);
     expect(['%39 pay', '%19 pay', '%23 pay'].map((text) => magazine.getByText(text))).toHaveLength(3);
     expect(magazine.getByText('8 blok | Kesme: 0.37m')).toBeInTheDocument();
     expect(magazine.getByText('Çalışıyor')).toBeInTheDocument();
@@ -131,7 +156,9 @@ describe('GcodeWorkbenchView', () => {
     expect(screen.getByText('Henüz Bir G-Kod Programı Yüklenmedi')).toBeInTheDocument();
     expect(screen.getByRole('button', { name: 'Temizle' })).toBeInTheDocument();
     run();
-    expect(toast.error).toHaveBeenCalledWith('Lütfen simülasyon için bir G-Kod programı giriniz veya örnek yükleyiniz.');
+    expect(toast.error).toHaveBeenCalledWith(
+      'Lütfen simülasyon için bir G-Kod programı giriniz veya örnek yükleyiniz.',
+    );
     expect(counter()).toBe('0/0');
   });
 

@@ -41,7 +41,8 @@ export function GcodeWorkbenchView() {
     }
     const result = analyseNow()?.analysis;
     if (!result) return;
-    if (result.errors.length > 0) toast.error(`G-Kod analizinde ${result.errors.length} adet kritik sınır aşımı bulundu!`);
+    if (result.errors.length > 0)
+      toast.error(`G-Kod analizinde ${result.errors.length} adet kritik sınır aşımı bulundu!`);
     else toast.success(`Simülasyon hazır: ${result.toolpath.count} hareket segmenti`);
   }, [rewind, textRef, analyseNow]);
 
@@ -90,7 +91,14 @@ export function GcodeWorkbenchView() {
           onPng={() => void exports.exportToolpathPng()}
           onNc={() => exports.downloadProgramFile(textRef.current)}
         />
-        <PlotArea ref={plotRef} mode={mode} toolpath={toolpath} currentSegmentIdx={playback.index} currentPos={position} limits={limits} />
+        <PlotArea
+          ref={plotRef}
+          mode={mode}
+          toolpath={toolpath}
+          currentSegmentIdx={playback.index}
+          currentPos={position}
+          limits={limits}
+        />
         <PlaybackBar
           hasAnalysis={analysis !== null}
           segmentCount={segmentCount}

@@ -23,13 +23,13 @@ describe('workbench formats', () => {
 
   it('writes a dash, never NaN or Infinity, for a figure that overflowed', () => {
     for (const value of [NaN, Infinity, -Infinity]) {
-      expect([metresText(value), minutesText(value), coordinateText(value), feedText(value), formatMinSec(value)]).toEqual([
-        '—',
-        '—',
-        '—',
-        '—',
-        '00:00',
-      ]);
+      expect([
+        metresText(value),
+        minutesText(value),
+        coordinateText(value),
+        feedText(value),
+        formatMinSec(value),
+      ]).toEqual(['—', '—', '—', '—', '00:00']);
     }
     expect([coordinateText(-3), feedText(750)]).toEqual(['-3.00', '750']);
   });

@@ -4,7 +4,8 @@
 export const notFiniteText = '—';
 
 /** A number with fixed decimals, or the dash when it is not finite. */
-export const fixed = (value: number, decimals: number): string => (Number.isFinite(value) ? value.toFixed(decimals) : notFiniteText);
+export const fixed = (value: number, decimals: number): string =>
+  Number.isFinite(value) ? value.toFixed(decimals) : notFiniteText;
 
 /** mm as metres with two decimals. */
 export const metresText = (mm: number): string => fixed(mm / 1000, 2);

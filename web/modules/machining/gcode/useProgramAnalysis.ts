@@ -35,7 +35,10 @@ export function useProgramAnalysis(programDoc: ProgramDocument, limitTexts: Limi
     [x.min, x.max, y.min, y.max, z.min, z.max],
   );
   const immediate = programDoc.length <= deferAnalysisAboveChars;
-  const immediateResult = useMemo(() => (immediate ? analyseProgram(programDoc, limits) : null), [immediate, programDoc, limits]);
+  const immediateResult = useMemo(
+    () => (immediate ? analyseProgram(programDoc, limits) : null),
+    [immediate, programDoc, limits],
+  );
   const [deferredResult, setDeferredResult] = useState<AnalysedProgram | null>(null);
 
   useEffect(() => {

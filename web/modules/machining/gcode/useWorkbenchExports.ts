@@ -7,7 +7,8 @@ import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { cycleTimeMinutes, minutesText } from './gcodeFormat';
 
-export const cycleTimeNotFiniteToast = 'İşleme süresi hesaplanamadı: programdaki çok büyük bir değer süreyi belirsiz kılıyor.';
+export const cycleTimeNotFiniteToast =
+  'İşleme süresi hesaplanamadı: programdaki çok büyük bir değer süreyi belirsiz kılıyor.';
 
 export function useWorkbenchExports(plotRef: RefObject<HTMLDivElement | null>) {
   const setGcodeCycleTimeMinutes = useAppStore((s) => s.setGcodeCycleTimeMinutes);

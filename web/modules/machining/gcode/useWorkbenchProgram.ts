@@ -12,7 +12,14 @@ export function useWorkbenchProgram() {
   const docRef = useRef(programDoc);
   docRef.current = programDoc;
   /** The editor's text as one string, of the latest document even before the next render. */
-  const textRef = useMemo(() => ({ get current() { return programString(docRef.current); } }), []);
+  const textRef = useMemo(
+    () => ({
+      get current() {
+        return programString(docRef.current);
+      },
+    }),
+    [],
+  );
 
   /** An edit made in the editor, which has already refused what it cannot hold. */
   const setEdited = useCallback((doc: ProgramDocument) => {
@@ -56,5 +63,16 @@ export function useWorkbenchProgram() {
     setLimitTexts(emptyLimitTexts);
   }, [setText]);
 
-  return { programDoc, textRef, limitTexts, setText, setEdited, setLimit, resetLimits, loadSingleToolSample, loadMultiToolSample, clearTexts };
+  return {
+    programDoc,
+    textRef,
+    limitTexts,
+    setText,
+    setEdited,
+    setLimit,
+    resetLimits,
+    loadSingleToolSample,
+    loadMultiToolSample,
+    clearTexts,
+  };
 }

@@ -9,15 +9,22 @@ vi.mock('../../../shell/toast');
 
 beforeEach(() => {
   vi.clearAllMocks();
-  useAppStore.setState({ activeTab: 'THREAD', machiningFeedPayload: null, machiningDiameterPayload: null, machiningVcPayload: null });
+  useAppStore.setState({
+    activeTab: 'THREAD',
+    machiningFeedPayload: null,
+    machiningDiameterPayload: null,
+    machiningVcPayload: null,
+  });
 });
 
 function card(label: string) {
   const caption = screen.getByText(label.toLocaleUpperCase('tr-TR'));
   return caption.parentElement!.textContent!.slice(caption.textContent!.length);
 }
-const cards = () => ['Ön Delik Matkap Çapı', 'Diş Adımı (Pitch)', 'Diş Profil Derinliği (h3)', 'Senkron İlerleme (F)'].map(card);
-const speed = (text: string) => fireEvent.change(screen.getByLabelText('Kılavuz Çekme Devri (N, dev/dak)'), { target: { value: text } });
+const cards = () =>
+  ['Ön Delik Matkap Çapı', 'Diş Adımı (Pitch)', 'Diş Profil Derinliği (h3)', 'Senkron İlerleme (F)'].map(card);
+const speed = (text: string) =>
+  fireEvent.change(screen.getByLabelText('Kılavuz Çekme Devri (N, dev/dak)'), { target: { value: text } });
 const send = () => userEvent.click(screen.getByRole('button', { name: 'Senkron Parametreleri Kesmeye Aktar' }));
 
 describe('ThreadTableView', () => {
@@ -31,15 +38,28 @@ describe('ThreadTableView', () => {
       '500mm/dakN=400 dev/dak için',
     ]);
     expect(screen.getByText('Anma Dış Çapı: Ø8.000 mm')).toBeInTheDocument();
-    expect(screen.getAllByRole('button', { pressed: true }).map((button) => button.textContent)).toEqual(['Metrik', 'M8']);
+    expect(screen.getAllByRole('button', { pressed: true }).map((button) => button.textContent)).toEqual([
+      'Metrik',
+      'M8',
+    ]);
   });
 
   it('selects the series start size: İnce gives M8x1.0, Gaz (BSP) gives G 1/4', async () => {
     render(<ThreadTableView />);
     await userEvent.click(screen.getByRole('button', { name: 'İnce' }));
-    expect(cards()).toEqual(['Ø7.0mmKılavuz Öncesi Delik', '1.00mm1 Tam Turda İlerleme', '0.613mm0.6134 × Adım', '400mm/dakN=400 dev/dak için']);
+    expect(cards()).toEqual([
+      'Ø7.0mmKılavuz Öncesi Delik',
+      '1.00mm1 Tam Turda İlerleme',
+      '0.613mm0.6134 × Adım',
+      '400mm/dakN=400 dev/dak için',
+    ]);
     await userEvent.click(screen.getByRole('button', { name: 'Gaz (BSP)' }));
-    expect(cards()).toEqual(['Ø11.8mmKılavuz Öncesi Delik', '1.34mm1 Tam Turda İlerleme', '0.856mm0.6403 × Adım', '534.8mm/dakN=400 dev/dak için']);
+    expect(cards()).toEqual([
+      'Ø11.8mmKılavuz Öncesi Delik',
+      '1.34mm1 Tam Turda İlerleme',
+      '0.856mm0.6403 × Adım',
+      '534.8mm/dakN=400 dev/dak için',
+    ]);
     expect(screen.getByText('Anma Dış Çapı: Ø13.157 mm')).toBeInTheDocument();
     await userEvent.click(screen.getByRole('button', { name: 'G 3/8' }));
     expect(card('Ön Delik Matkap Çapı')).toBe('Ø15.3mmKılavuz Öncesi Delik');
@@ -53,7 +73,11 @@ describe('ThreadTableView', () => {
     }
     expect(container.textContent).not.toMatch(/NaN|Infinity/);
     await send();
-    expect(useAppStore.getState()).toMatchObject({ machiningDiameterPayload: 8, machiningFeedPayload: 1.25, machiningVcPayload: 10.1 });
+    expect(useAppStore.getState()).toMatchObject({
+      machiningDiameterPayload: 8,
+      machiningFeedPayload: 1.25,
+      machiningVcPayload: 10.1,
+    });
   });
 
   it('sends M10 at 1000 rev/min to cutting data', async () => {

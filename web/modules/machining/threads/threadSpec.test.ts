@@ -13,7 +13,13 @@ describe('buildThreadSpec and the tapping figures at 400 rev/min, first and last
     ['bsp', 'G 1', 33.249, 2.309, 30.75, 1.478, 923.6, 41.8],
   ])('%s %s', (series, size, nominal, pitch, drill, depth, feed, vc) => {
     const spec = buildThreadSpec(series, size);
-    expect(spec).toMatchObject({ designation: size, nominalDiaMm: nominal, pitchMm: pitch, drillDiaMm: drill, depthMm: depth });
+    expect(spec).toMatchObject({
+      designation: size,
+      nominalDiaMm: nominal,
+      pitchMm: pitch,
+      drillDiaMm: drill,
+      depthMm: depth,
+    });
     expect(synchronousFeed(400, spec)).toBe(feed);
     expect(tappingHandOver(spec, 400)).toEqual({ d: nominal, f: pitch, vc });
   });

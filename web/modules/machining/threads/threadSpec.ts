@@ -27,9 +27,30 @@ interface SeriesOption {
 }
 
 export const threadSeriesOptions: readonly SeriesOption[] = [
-  { series: 'coarse', label: 'Metrik', table: metricCoarseThreads, startSize: 'M8', threadType: 'Metrik Standart (Kaba)', depthFactor: 0.6134 },
-  { series: 'fine', label: 'İnce', table: metricFineThreads, startSize: 'M8x1.0', threadType: 'Metrik İnce Diş', depthFactor: 0.6134 },
-  { series: 'bsp', label: 'Gaz (BSP)', table: bspThreads, startSize: 'G 1/4', threadType: 'Gaz / Boru Dişi (BSP/G)', depthFactor: 0.6403 },
+  {
+    series: 'coarse',
+    label: 'Metrik',
+    table: metricCoarseThreads,
+    startSize: 'M8',
+    threadType: 'Metrik Standart (Kaba)',
+    depthFactor: 0.6134,
+  },
+  {
+    series: 'fine',
+    label: 'İnce',
+    table: metricFineThreads,
+    startSize: 'M8x1.0',
+    threadType: 'Metrik İnce Diş',
+    depthFactor: 0.6134,
+  },
+  {
+    series: 'bsp',
+    label: 'Gaz (BSP)',
+    table: bspThreads,
+    startSize: 'G 1/4',
+    threadType: 'Gaz / Boru Dişi (BSP/G)',
+    depthFactor: 0.6403,
+  },
 ];
 
 export function seriesOption(series: ThreadSeries): SeriesOption {

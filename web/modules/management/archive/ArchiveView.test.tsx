@@ -16,16 +16,58 @@ const pdfMock = vi.mocked(renderHtmlToPdf);
 const downloadMock = vi.mocked(downloadBlob);
 
 const capability = {
-  sampleSize: 25, nominal: 30, toleranceSpan: 0.041, lsl: 29.98, usl: 30.021, mean: 30.0049, stdDev: 0.0049,
-  cp: 1.4, cpk: 1.1, centeringRatioK: 0.2, ppmTotal: 484, statusText: 'Sınırda', diagnosisNote: 'Not',
+  sampleSize: 25,
+  nominal: 30,
+  toleranceSpan: 0.041,
+  lsl: 29.98,
+  usl: 30.021,
+  mean: 30.0049,
+  stdDev: 0.0049,
+  cp: 1.4,
+  cpk: 1.1,
+  centeringRatioK: 0.2,
+  ppmTotal: 484,
+  statusText: 'Sınırda',
+  diagnosisNote: 'Not',
 };
 
-function spcRecord(id: string, title: string, data: object | undefined = { partName: title, nominal: '30', usl: '30.02', lsl: '29.98', measurementsText: '30.001', result: capability }) {
-  return { type: 'SPC', title, badge: 'Cpk 1.10', summary: 'N=25 ölçüm | Ort=30.005 mm | PPM=484', data, id, date: '14.12.2026 09:05' };
+function spcRecord(
+  id: string,
+  title: string,
+  data: object | undefined = {
+    partName: title,
+    nominal: '30',
+    usl: '30.02',
+    lsl: '29.98',
+    measurementsText: '30.001',
+    result: capability,
+  },
+) {
+  return {
+    type: 'SPC',
+    title,
+    badge: 'Cpk 1.10',
+    summary: 'N=25 ölçüm | Ort=30.005 mm | PPM=484',
+    data,
+    id,
+    date: '14.12.2026 09:05',
+  };
 }
 
-function costRecord(id: string, title: string, data: object | undefined = { partName: title, diameter: '60', density: 7.85 }) {
-  return { type: 'COST', title, badge: '670.15 ₺ / adet', summary: 'Parti: 50 adet', data, id, date: '02.12.2026 17:40' };
+function costRecord(
+  id: string,
+  title: string,
+  data: object | undefined = { partName: title, diameter: '60', density: 7.85 },
+) {
+  return {
+    type: 'COST',
+    title,
+    badge: '670.15 ₺ / adet',
+    summary: 'Parti: 50 adet',
+    data,
+    id,
+    date: '02.12.2026 17:40',
+  };
 }
 
 const store = (records: unknown[]) => localStorage.setItem(archiveStorageKey, JSON.stringify(records));
@@ -35,7 +77,8 @@ const cardButton = (title: string, name: string) => within(card(title)).getByRol
 const cardTitles = () => screen.queryAllByRole('heading', { level: 3 }).map((heading) => heading.textContent);
 const search = (text: string) => fireEvent.change(screen.getByLabelText('Arşivde ara'), { target: { value: text } });
 const picker = () => screen.getByLabelText('Arşiv yedeği dosyası') as HTMLInputElement;
-const backupFile = (content: unknown) => new File([JSON.stringify(content)], 'yedek.json', { type: 'application/json' });
+const backupFile = (content: unknown) =>
+  new File([JSON.stringify(content)], 'yedek.json', { type: 'application/json' });
 
 beforeEach(() => {
   vi.clearAllMocks();
@@ -72,7 +115,11 @@ describe('list, search and filter', () => {
   });
 
   it('shows markup in stored texts as text and survives records with missing members', () => {
-    store([{ ...spcRecord('X', '<img src=x onerror="window.hacked=1">'), summary: '<b>kalın</b>' }, { id: 5, type: 'X' }, 'metin']);
+    store([
+      { ...spcRecord('X', '<img src=x onerror="window.hacked=1">'), summary: '<b>kalın</b>' },
+      { id: 5, type: 'X' },
+      'metin',
+    ]);
     const { container } = render(<ArchiveView />);
     expect(screen.getByText('<img src=x onerror="window.hacked=1">')).toBeInTheDocument();
     expect(screen.getByText('<b>kalın</b>')).toBeInTheDocument();
@@ -87,7 +134,11 @@ describe('reopening', () => {
     render(<ArchiveView />);
     await userEvent.click(cardButton('Burç D30', 'Yükle & Aç'));
     expect(useAppStore.getState().spcRestorePayload).toEqual({
-      partName: 'Burç D30', nominal: '30.000', usl: '30.02', lsl: '29.980', measurementsText: '',
+      partName: 'Burç D30',
+      nominal: '30.000',
+      usl: '30.02',
+      lsl: '29.980',
+      measurementsText: '',
     });
     expect(useAppStore.getState().activeTab).toBe('SPC');
     expect(toast.success).toHaveBeenCalledWith('"Burç D30" SPC sekmesine geri yüklendi!');
@@ -97,7 +148,11 @@ describe('reopening', () => {
     store([costRecord('C1', 'Flanş')]);
     render(<ArchiveView />);
     await userEvent.click(cardButton('Flanş', 'Yükle & Aç'));
-    expect(useAppStore.getState().costRestorePayload).toMatchObject({ partName: 'Flanş', diameter: '60', length: '100.0' });
+    expect(useAppStore.getState().costRestorePayload).toMatchObject({
+      partName: 'Flanş',
+      diameter: '60',
+      length: '100.0',
+    });
     expect(useAppStore.getState().activeTab).toBe('COST');
     expect(toast.success).toHaveBeenCalledWith('"Flanş" Maliyet sekmesine geri yüklendi!');
   });
@@ -128,7 +183,11 @@ describe('re-printing', () => {
   it.each([
     ['no result', { partName: 'P' }, 'Bu kayıt için PDF verisi bulunamadı.'],
     ['a result that is a text', { result: 'bozuk' }, 'Bu kayıt için PDF verisi bulunamadı.'],
-    ['a result without numbers', { result: { partName: 'P', batchSize: null } }, 'PDF oluşturma hatası: kaydın hesaplama sonucu eksik veya bozuk.'],
+    [
+      'a result without numbers',
+      { result: { partName: 'P', batchSize: null } },
+      'PDF oluşturma hatası: kaydın hesaplama sonucu eksik veya bozuk.',
+    ],
   ])('tells in Turkish that a cost record with %s cannot be printed', async (_case, data, message) => {
     store([costRecord('C1', 'Teklif', data)]);
     render(<ArchiveView />);

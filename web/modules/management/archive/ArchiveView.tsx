@@ -25,7 +25,12 @@ export function ArchiveView() {
           <ArchiveEmptyState searching={search !== ''} onClearSearch={() => setSearch('')} />
         </div>
       ) : (
-        <ArchiveCardGrid records={shown} onRestore={restoreArchiveRecord} onReprint={reprint} onDelete={confirmDeleteArchiveRecord} />
+        <ArchiveCardGrid
+          records={shown}
+          onRestore={restoreArchiveRecord}
+          onReprint={reprint}
+          onDelete={confirmDeleteArchiveRecord}
+        />
       )}
     </div>
   );

@@ -15,7 +15,8 @@ function storedResult(record: ArchiveRecord): object | null {
 
 function failureMessage(error: unknown): string {
   // A stored result with a value that is not a number names the engine's fields; the user gets words.
-  if (error instanceof InvalidDocumentDataError) return 'PDF oluşturma hatası: kaydın hesaplama sonucu eksik veya bozuk.';
+  if (error instanceof InvalidDocumentDataError)
+    return 'PDF oluşturma hatası: kaydın hesaplama sonucu eksik veya bozuk.';
   const message = (error as { message?: unknown } | null)?.message;
   return `PDF oluşturma hatası: ${typeof message === 'string' ? message : String(error)}`;
 }
@@ -35,7 +36,10 @@ export async function reprintArchivePdf(record: ArchiveRecord, metadata: ReportM
       announceDownload(outcome, 'Resmi PDF Kalite Raporu indirildi!');
     } else {
       toast.info('Arşivlenmiş Teklif Formu hazırlanıyor...');
-      announceDownload(await exportQuotationPdf(result as PartCostResult, metadata), 'Resmi Teklif Mektubu PDF olarak indirildi!');
+      announceDownload(
+        await exportQuotationPdf(result as PartCostResult, metadata),
+        'Resmi Teklif Mektubu PDF olarak indirildi!',
+      );
     }
   } catch (error) {
     toast.error(failureMessage(error));

@@ -2,12 +2,19 @@ import { describe, expect, it } from 'vitest';
 import type { ArchiveRecord } from '../../../shell/persistence/archive';
 import { costRestorePayloadOf, spcRestorePayloadOf } from './restorePayloads';
 
-const record = (title: string) => ({ id: 'A', type: 'SPC', title, date: '', badge: '', summary: '' }) as unknown as ArchiveRecord;
+const record = (title: string) =>
+  ({ id: 'A', type: 'SPC', title, date: '', badge: '', summary: '' }) as unknown as ArchiveRecord;
 
 describe('spcRestorePayloadOf', () => {
   it('takes the stored texts, numbers as text', () => {
     expect(
-      spcRestorePayloadOf(record('Burç'), { partName: 'Burç A', nominal: 30, usl: '30.02', lsl: '29.98', measurementsText: '30.001' }),
+      spcRestorePayloadOf(record('Burç'), {
+        partName: 'Burç A',
+        nominal: 30,
+        usl: '30.02',
+        lsl: '29.98',
+        measurementsText: '30.001',
+      }),
     ).toEqual({ partName: 'Burç A', nominal: '30', usl: '30.02', lsl: '29.98', measurementsText: '30.001' });
   });
 
@@ -41,7 +48,10 @@ describe('costRestorePayloadOf', () => {
     [{ electricityPrice: '', machinePowerKw: null }, {}],
     [{ electricityPrice: '0', machinePowerKw: '0.0' }, {}],
     [{ electricityPrice: 0, machinePowerKw: '7,5' }, { machinePowerKw: '7,5' }],
-    [{ electricityPrice: '5.25', machinePowerKw: 11 }, { electricityPrice: '5.25', machinePowerKw: '11' }],
+    [
+      { electricityPrice: '5.25', machinePowerKw: 11 },
+      { electricityPrice: '5.25', machinePowerKw: '11' },
+    ],
   ])('keeps only present, non-empty, non-zero energy fields of %j', (energy, kept) => {
     const payload = costRestorePayloadOf(record('T'), energy);
     const energyFields = Object.fromEntries(

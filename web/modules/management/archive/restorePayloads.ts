@@ -6,7 +6,8 @@ import { textOf } from './archiveSearch';
 type StoredData = Record<string, unknown>;
 
 /** A missing or null value takes the fallback; a stored empty text stays empty. */
-const textOr = (value: unknown, fallback: string): string => (value === undefined || value === null ? fallback : String(value));
+const textOr = (value: unknown, fallback: string): string =>
+  value === undefined || value === null ? fallback : String(value);
 
 /** A non-empty text, or nothing: these fields treat an empty value as missing. */
 const nonEmptyText = (value: unknown): string | undefined =>

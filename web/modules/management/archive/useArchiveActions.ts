@@ -1,5 +1,10 @@
 import { useCallback, type ChangeEvent } from 'react';
-import { deleteArchiveRecord, exportArchiveBackup, importArchiveBackup, type ArchiveRecord } from '../../../shell/persistence/archive';
+import {
+  deleteArchiveRecord,
+  exportArchiveBackup,
+  importArchiveBackup,
+  type ArchiveRecord,
+} from '../../../shell/persistence/archive';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { reprintArchivePdf } from './archiveReprint';
@@ -41,7 +46,10 @@ export function useArchiveActions(reloadArchive: () => void) {
     [setActiveTab, setCostRestorePayload, setSpcRestorePayload],
   );
 
-  const reprint = useCallback((record: ArchiveRecord) => reprintArchivePdf(record, useAppStore.getState().reportMetadata), []);
+  const reprint = useCallback(
+    (record: ArchiveRecord) => reprintArchivePdf(record, useAppStore.getState().reportMetadata),
+    [],
+  );
 
   const confirmDeleteArchiveRecord = useCallback(
     async (id: string, title: string) => {

@@ -20,7 +20,8 @@ const setText = (label: string, value: string) => fireEvent.change(field(label),
 const tile = (label: string) => screen.getByText(label.toLocaleUpperCase('tr-TR')).parentElement!;
 const click = (name: string) => userEvent.click(screen.getByRole('button', { name }));
 /** A row of the component list by its whole text, labels split over elements included. */
-const row = (text: string) => screen.getByText((_content, element) => element?.tagName === 'LI' && element.textContent === text);
+const row = (text: string) =>
+  screen.getByText((_content, element) => element?.tagName === 'LI' && element.textContent === text);
 
 beforeEach(() => {
   vi.clearAllMocks();
@@ -107,13 +108,24 @@ describe('saving and printing', () => {
     render(<CostQuotationView />);
     setText('Parti Adedi (Sipariş)', '10');
     await click('Teklif PDF İndir');
-    expect(pdfMock).toHaveBeenCalledWith(expect.objectContaining({ batchSize: 10 }), expect.objectContaining({ operator: 'Ece Kaya' }));
+    expect(pdfMock).toHaveBeenCalledWith(
+      expect.objectContaining({ batchSize: 10 }),
+      expect.objectContaining({ operator: 'Ece Kaya' }),
+    );
     expect(toast.success).toHaveBeenCalledWith('Resmi Teklif Mektubu PDF olarak indirildi!');
   });
 
   it.each([
-    ['the render fails', () => pdfMock.mockRejectedValueOnce(new Error('capture')), 'Teklif PDF oluşturulurken hata meydana geldi.'],
-    ['the file is not saved', () => pdfMock.mockResolvedValueOnce({ saved: false, reason: 'klasör yazılamıyor' }), 'Dosya kaydedilemedi: klasör yazılamıyor'],
+    [
+      'the render fails',
+      () => pdfMock.mockRejectedValueOnce(new Error('capture')),
+      'Teklif PDF oluşturulurken hata meydana geldi.',
+    ],
+    [
+      'the file is not saved',
+      () => pdfMock.mockResolvedValueOnce({ saved: false, reason: 'klasör yazılamıyor' }),
+      'Dosya kaydedilemedi: klasör yazılamıyor',
+    ],
   ])('shows an error and no success when %s', async (_case, arrange, message) => {
     arrange();
     render(<CostQuotationView />);

@@ -45,11 +45,24 @@ describe('cost texts', () => {
       summary: 'Parti: 50 adet | Ağırlık: 3.33 kg | Toplam: 33.507,58 ₺',
     });
     expect(Object.keys(record.data)).toEqual([
-      'partName', 'diameter', 'length', 'density', 'materialPrice', 'cycleTime',
-      'machineRate', 'batchSize', 'markup', 'electricityPrice', 'machinePowerKw', 'result',
+      'partName',
+      'diameter',
+      'length',
+      'density',
+      'materialPrice',
+      'cycleTime',
+      'machineRate',
+      'batchSize',
+      'markup',
+      'electricityPrice',
+      'machinePowerKw',
+      'result',
     ]);
     const unnamed = { ...defaultCostForm, partName: '', batchSize: 'abc' };
-    const unnamedRecord = buildCostArchiveRecord(unnamed, (evaluateCostForm(unnamed) as { result: PartCostResult }).result);
+    const unnamedRecord = buildCostArchiveRecord(
+      unnamed,
+      (evaluateCostForm(unnamed) as { result: PartCostResult }).result,
+    );
     expect(unnamedRecord.title).toBe('İş Parçası Teklifi');
     expect(unnamedRecord.summary).toBe('Parti: abc adet | Ağırlık: 3.33 kg | Toplam: 893,1 ₺');
   });

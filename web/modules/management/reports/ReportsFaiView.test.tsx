@@ -85,16 +85,30 @@ describe('report header', () => {
     render(<ReportsFaiView />);
     fireEvent.change(lotBox(), { target: { value: 'L-10' } });
     await click(/Kaydet & FAI Raporu İndir/);
-    expect(toast.error).toHaveBeenCalledWith('Rapor üst bilgileri yerel depolamaya yazılamadı, yalnızca bu oturumda geçerli.');
+    expect(toast.error).toHaveBeenCalledWith(
+      'Rapor üst bilgileri yerel depolamaya yazılamadı, yalnızca bu oturumda geçerli.',
+    );
     expect(toast.success).toHaveBeenCalledTimes(1);
     expect(toast.success).toHaveBeenCalledWith('Resmi FAI İlk Parça Onay Protokolü PDF olarak indirildi!');
     expect(useAppStore.getState().reportMetadata.lot).toBe('L-10');
   });
 
   it.each([
-    ['FAI PDF İndir', () => pdfMock.mockRejectedValueOnce(new Error('capture')), 'FAI PDF oluşturulurken hata meydana geldi.'],
-    [/Kaydet & FAI Raporu İndir/, () => pdfMock.mockRejectedValueOnce(new Error('capture')), 'FAI PDF oluşturulurken hata meydana geldi.'],
-    ['FAI PDF İndir', () => pdfMock.mockResolvedValueOnce({ saved: false, reason: 'disk dolu' }), 'Dosya kaydedilemedi: disk dolu'],
+    [
+      'FAI PDF İndir',
+      () => pdfMock.mockRejectedValueOnce(new Error('capture')),
+      'FAI PDF oluşturulurken hata meydana geldi.',
+    ],
+    [
+      /Kaydet & FAI Raporu İndir/,
+      () => pdfMock.mockRejectedValueOnce(new Error('capture')),
+      'FAI PDF oluşturulurken hata meydana geldi.',
+    ],
+    [
+      'FAI PDF İndir',
+      () => pdfMock.mockResolvedValueOnce({ saved: false, reason: 'disk dolu' }),
+      'Dosya kaydedilemedi: disk dolu',
+    ],
   ])('%s reports a failed protocol', async (button, arrange, message) => {
     arrange();
     render(<ReportsFaiView />);

@@ -17,12 +17,19 @@ export function useReportsFai() {
   const [header, setHeader] = useState(() => headerFromMetadata(useAppStore.getState().reportMetadata));
   const [checklist, setChecklist] = useState<readonly FaiChecklistItem[]>(defaultFaiChecklist);
 
-  const updateHeader = useCallback((changes: Partial<ReportHeader>) => setHeader((old) => ({ ...old, ...changes })), []);
-  const toggleFaiItem = useCallback(
-    (id: number) => setChecklist((items) => items.map((item) => (item.id === id ? { ...item, done: !item.done } : item))),
+  const updateHeader = useCallback(
+    (changes: Partial<ReportHeader>) => setHeader((old) => ({ ...old, ...changes })),
     [],
   );
-  const setAllDone = useCallback((done: boolean) => setChecklist((items) => items.map((item) => ({ ...item, done }))), []);
+  const toggleFaiItem = useCallback(
+    (id: number) =>
+      setChecklist((items) => items.map((item) => (item.id === id ? { ...item, done: !item.done } : item))),
+    [],
+  );
+  const setAllDone = useCallback(
+    (done: boolean) => setChecklist((items) => items.map((item) => ({ ...item, done }))),
+    [],
+  );
 
   /** Stores the four texts exactly as typed; false when storage refused them (they hold for this page only). */
   const saveReportHeader = useCallback((): boolean => {

@@ -69,7 +69,11 @@ describe('CaliperDesk', () => {
     await userEvent.type(entryBox(), '30.004{Enter}');
     const numbers = bodyRows().map((row) => within(row).getAllByRole('cell')[0].textContent);
     expect(numbers).toEqual(['3', '2', '1']);
-    expect(bodyRows().map((row) => within(row).getAllByRole('cell')[2].textContent)).toEqual(['30.004', '30.003', '30.001']);
+    expect(bodyRows().map((row) => within(row).getAllByRole('cell')[2].textContent)).toEqual([
+      '30.004',
+      '30.003',
+      '30.001',
+    ]);
   });
 
   it('transfers the readings in the order taken and closes', async () => {

@@ -70,11 +70,20 @@ export const CaliperDesk = memo(function CaliperDesk(props: CaliperDeskProps) {
             <InstrumentFace currentMm={desk.current} figures={display} limits={limits} />
             <div className="col-span-5 flex flex-col justify-between gap-4 bg-bg-entry border border-border-card rounded-3xl p-5">
               <CaliperEntry ref={entry} onReading={desk.addReading} />
-              <SimulatorButtons seriesRunning={desk.seriesRunning} onSimulate={desk.simulate} onSeries={desk.runSeries} />
+              <SimulatorButtons
+                seriesRunning={desk.seriesRunning}
+                onSimulate={desk.simulate}
+                onSeries={desk.runSeries}
+              />
               <DeskCounters figures={figures} />
             </div>
           </div>
-          <ReadingList readings={desk.readings} figures={figures} onDelete={desk.deleteReading} onClear={desk.clearReadings} />
+          <ReadingList
+            readings={desk.readings}
+            figures={figures}
+            onDelete={desk.deleteReading}
+            onClear={desk.clearReadings}
+          />
         </div>
         <CaliperFooter figures={figures} onCancel={onClose} onTransfer={transfer} />
       </div>

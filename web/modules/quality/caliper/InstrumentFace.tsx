@@ -42,7 +42,10 @@ export function InstrumentFace({ currentMm, figures, limits }: Props) {
         </div>
         <div className="text-right">
           <div className="text-[10px] text-text-secondary">SAPMA (Δ)</div>
-          <div className="text-sm font-bold" style={{ color: deviationColor(figures.deviationMm, 'var(--text-primary)') }}>
+          <div
+            className="text-sm font-bold"
+            style={{ color: deviationColor(figures.deviationMm, 'var(--text-primary)') }}
+          >
             {signedMm(figures.deviationMm)} mm
           </div>
           <div className="text-[10px] text-text-secondary">({(figures.deviationMm * 1000).toFixed(1)} µm)</div>

@@ -24,7 +24,9 @@ export function ReadingList({ readings, figures, onDelete, onClear }: Props) {
     <div className="bg-bg-entry border border-border-card rounded-2xl overflow-hidden">
       <div className="flex items-center justify-between gap-2 px-4 py-2 bg-bg-sidebar border-b border-border-card">
         <div className="flex items-center gap-3 flex-wrap">
-          <span className="text-xs font-bold text-text-primary">Muayene Masası Ölçüm Kayıtları ({figures.count} Parça)</span>
+          <span className="text-xs font-bold text-text-primary">
+            Muayene Masası Ölçüm Kayıtları ({figures.count} Parça)
+          </span>
           <span className="font-mono text-[10px] text-text-secondary">
             Min: {figures.minMm.toFixed(3)} | Ort: {figures.meanMm.toFixed(3)} | Max: {figures.maxMm.toFixed(3)}
           </span>

@@ -16,7 +16,10 @@ export const ReadingRow = memo(function ReadingRow({ reading, position, onDelete
       <td className="px-3 py-1.5">{position}</td>
       <td className="px-3 py-1.5">{reading.timestamp}</td>
       <td className="px-3 py-1.5 text-right font-bold">{reading.value.toFixed(3)}</td>
-      <td className="px-3 py-1.5 text-right" style={{ color: deviationColor(reading.deviation, 'var(--text-secondary)') }}>
+      <td
+        className="px-3 py-1.5 text-right"
+        style={{ color: deviationColor(reading.deviation, 'var(--text-secondary)') }}
+      >
         {signedMm(reading.deviation)}
       </td>
       <td className="px-3 py-1.5 text-[10px] font-bold" style={{ color: statusColor[reading.status] }}>

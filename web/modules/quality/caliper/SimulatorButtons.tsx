@@ -37,7 +37,9 @@ function SimulatorButton({ label, sublabel, color, title, mark, onClick, disable
   );
 }
 
-const dot = (color: string) => <span className="w-2.5 h-2.5 shrink-0 rounded-full" style={{ backgroundColor: color }} />;
+const dot = (color: string) => (
+  <span className="w-2.5 h-2.5 shrink-0 rounded-full" style={{ backgroundColor: color }} />
+);
 
 export function SimulatorButtons({ seriesRunning, onSimulate, onSeries }: Props) {
   return (

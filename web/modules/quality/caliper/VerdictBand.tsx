@@ -9,7 +9,15 @@ function verdictText(figures: DisplayFigures, currentMm: number | null, uslMm: n
   return figures.state === 'near_edge' ? 'ŞARTLI KABUL — Sınır Bölgesi' : 'KABUL (OK) — Tolerans İçi';
 }
 
-export function VerdictBand({ figures, currentMm, uslMm }: { figures: DisplayFigures; currentMm: number | null; uslMm: number }) {
+export function VerdictBand({
+  figures,
+  currentMm,
+  uslMm,
+}: {
+  figures: DisplayFigures;
+  currentMm: number | null;
+  uslMm: number;
+}) {
   const color = markerColor[figures.state];
   return (
     <div

@@ -40,6 +40,10 @@ export function makeReading(id: number, valueMm: number, limits: ToleranceLimits
 }
 
 /** The list shown when the desk opens: one reading per value of the SPC box, ids 1 … n. */
-export function readingsFromMeasurements(values: readonly number[], limits: ToleranceLimits, timestamp: string): CaliperReading[] {
+export function readingsFromMeasurements(
+  values: readonly number[],
+  limits: ToleranceLimits,
+  timestamp: string,
+): CaliperReading[] {
   return values.map((value, index) => makeReading(index + 1, value, limits, timestamp));
 }

@@ -31,6 +31,14 @@ describe('listFigures', () => {
   });
 
   it('gives 100 % yield, zero min and max and the nominal as mean for an empty list', () => {
-    expect(listFigures([], 30)).toEqual({ count: 0, accepted: 0, rejected: 0, yieldPercent: 100, minMm: 0, maxMm: 0, meanMm: 30 });
+    expect(listFigures([], 30)).toEqual({
+      count: 0,
+      accepted: 0,
+      rejected: 0,
+      yieldPercent: 100,
+      minMm: 0,
+      maxMm: 0,
+      meanMm: 30,
+    });
   });
 });

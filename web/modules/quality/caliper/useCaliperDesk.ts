@@ -74,7 +74,8 @@ export function useCaliperDesk({ isOpen, limits, initialMeasurements, focusEntry
   }, []);
 
   const simulate = useCallback(
-    (mode: SimulatorMode) => addReading(simulatedReading(mode, limitsRef.current.usl, limitsRef.current.lsl, Math.random)),
+    (mode: SimulatorMode) =>
+      addReading(simulatedReading(mode, limitsRef.current.usl, limitsRef.current.lsl, Math.random)),
     [addReading],
   );
 

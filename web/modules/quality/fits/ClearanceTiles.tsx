@@ -5,7 +5,8 @@ function ClearanceTile({ title, clearanceMm }: { title: string; clearanceMm: num
     <div className="bg-bg-entry border border-border-card rounded-2xl p-3.5">
       <h3 className="text-[11px] font-semibold text-text-secondary">{title.toLocaleUpperCase('tr-TR')}</h3>
       <div className="text-lg font-bold text-text-primary">
-        {umText(clearanceMm)} <span className="text-xs font-normal text-text-secondary">{clearanceMmText(clearanceMm)}</span>
+        {umText(clearanceMm)}{' '}
+        <span className="text-xs font-normal text-text-secondary">{clearanceMmText(clearanceMm)}</span>
       </div>
     </div>
   );

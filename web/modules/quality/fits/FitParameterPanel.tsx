@@ -30,8 +30,20 @@ export function FitParameterPanel(props: Props) {
           <h2 className="text-sm font-bold text-text-primary">ISO 286 Geçme Seçimi</h2>
         </div>
         <LabelledField label="Nominal Çap (mm) [0 - 500 mm]" decimal value={diameterText} onChange={onDiameterText} />
-        <ClassButtonGrid label="Delik Tolerans Sınıfı" classes={holeClasses} selected={holeClass} columns="grid-cols-5" onSelect={onHoleClass} />
-        <ClassButtonGrid label="Mil Tolerans Sınıfı" classes={shaftClasses} selected={shaftClass} columns="grid-cols-4" onSelect={onShaftClass} />
+        <ClassButtonGrid
+          label="Delik Tolerans Sınıfı"
+          classes={holeClasses}
+          selected={holeClass}
+          columns="grid-cols-5"
+          onSelect={onHoleClass}
+        />
+        <ClassButtonGrid
+          label="Mil Tolerans Sınıfı"
+          classes={shaftClasses}
+          selected={shaftClass}
+          columns="grid-cols-4"
+          onSelect={onShaftClass}
+        />
         <div className="pt-4 border-t border-border-card space-y-2">
           <button type="button" className={sendButton} disabled={!canSend} onClick={() => onSend('shaft')}>
             <BarChartIcon className="w-3.5 h-3.5 text-accent" />
@@ -46,7 +58,8 @@ export function FitParameterPanel(props: Props) {
       <div className="flex gap-2 border border-border-card rounded-xl p-3 text-[11px] text-text-secondary">
         <InfoIcon className="w-4 h-4 shrink-0 text-accent" />
         <p>
-          <b>Bilgi:</b> ISO 286 standardı uyarınca nominal çap kademeleri otomatik hesaplanır. H serisi temel delik sistemidir.
+          <b>Bilgi:</b> ISO 286 standardı uyarınca nominal çap kademeleri otomatik hesaplanır. H serisi temel delik
+          sistemidir.
         </p>
       </div>
     </section>

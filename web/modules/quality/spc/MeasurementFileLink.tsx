@@ -20,7 +20,14 @@ export function MeasurementFileLink({ onFile }: { onFile: (file: File) => void }
         <FolderIcon className="w-3 h-3" />
         CSV Yükle
       </button>
-      <input ref={input} type="file" accept=".csv,.txt" className="hidden" aria-label="Ölçüm dosyası" onChange={choose} />
+      <input
+        ref={input}
+        type="file"
+        accept=".csv,.txt"
+        className="hidden"
+        aria-label="Ölçüm dosyası"
+        onChange={choose}
+      />
     </>
   );
 }

@@ -26,7 +26,8 @@ beforeEach(() => {
 describe('SpcAnalysisView', () => {
   it('opens with the silent analysis of the defaults', () => {
     render(<SpcAnalysisView />);
-    for (const value of ['1.40', '1.10', '30.0049', '0.0049', '484']) expect(screen.getByText(value)).toBeInTheDocument();
+    for (const value of ['1.40', '1.10', '30.0049', '0.0049', '484'])
+      expect(screen.getByText(value)).toBeInTheDocument();
     expect(screen.getByText('Sınırda / Dikkat Gerektirir')).toBeInTheDocument();
     expect(screen.getByText(/CNC aşınma ofsetine \(wear offset\) -0.0044 mm/)).toBeInTheDocument();
     expect(toast.success).not.toHaveBeenCalled();
@@ -36,7 +37,12 @@ describe('SpcAnalysisView', () => {
   it.each([
     ['an empty limit', 'Üst Limit (USL)', '', 'Lütfen geçerli nominal ve limit değerleri giriniz.'],
     ['reversed limits', 'Üst Limit (USL)', '29.970', 'Üst limit (29.97), alt limitten (29.98) büyük olmalıdır.'],
-    ['too few values', 'Ölçüm Değerleri (Satır Satır)', '30.005\nabc', 'Lütfen en az 2 adet geçerli ölçüm değeri giriniz.'],
+    [
+      'too few values',
+      'Ölçüm Değerleri (Satır Satır)',
+      '30.005\nabc',
+      'Lütfen en az 2 adet geçerli ölçüm değeri giriniz.',
+    ],
   ])('refuses %s with its toast and keeps the results', async (_case, label, value, message) => {
     render(<SpcAnalysisView />);
     setText(screen.getByLabelText(label), value);
@@ -141,7 +147,13 @@ describe('hand-overs', () => {
   });
 
   it('restores an archive record and analyses it silently, or not at all without limits', () => {
-    const restore = { partName: 'Burç', nominal: '30', usl: '30.02', lsl: '29.98', measurementsText: '30.001\n30.004\n29.999' };
+    const restore = {
+      partName: 'Burç',
+      nominal: '30',
+      usl: '30.02',
+      lsl: '29.98',
+      measurementsText: '30.001\n30.004\n29.999',
+    };
     useAppStore.setState({ spcRestorePayload: restore });
     const { unmount } = render(<SpcAnalysisView />);
     act(() => vi.advanceTimersByTime(50));

@@ -25,8 +25,17 @@ export function SpcFormPanel({ form, onChange, onFile, onOpenCaliper, onAnalyse 
           </span>
           <h2 className="text-sm font-bold text-text-primary tracking-wide">Spesifikasyon ve Veriler</h2>
         </div>
-        <LabelledField label="İş Parçası Adı / Kodu" value={form.partName} onChange={(partName) => onChange({ partName })} />
-        <LabelledField label="Nominal Ölçü (mm)" decimal value={form.nominal} onChange={(nominal) => onChange({ nominal })} />
+        <LabelledField
+          label="İş Parçası Adı / Kodu"
+          value={form.partName}
+          onChange={(partName) => onChange({ partName })}
+        />
+        <LabelledField
+          label="Nominal Ölçü (mm)"
+          decimal
+          value={form.nominal}
+          onChange={(nominal) => onChange({ nominal })}
+        />
         <div className="grid grid-cols-2 gap-2">
           <LabelledField
             label="Alt Limit (LSL)"

@@ -19,13 +19,33 @@ describe('analyzeForm', () => {
   });
 
   it.each([
-    ['an empty limit, before the measurement check', { usl: '', measurementsText: 'x' }, 'Lütfen geçerli nominal ve limit değerleri giriniz.'],
+    [
+      'an empty limit, before the measurement check',
+      { usl: '', measurementsText: 'x' },
+      'Lütfen geçerli nominal ve limit değerleri giriniz.',
+    ],
     ['a limit of 1e400', { lsl: '1e400' }, 'Lütfen geçerli nominal ve limit değerleri giriniz.'],
-    ['one number among words', { measurementsText: '30.005\nabc\n30.1 mm' }, 'Lütfen en az 2 adet geçerli ölçüm değeri giriniz.'],
+    [
+      'one number among words',
+      { measurementsText: '30.005\nabc\n30.1 mm' },
+      'Lütfen en az 2 adet geçerli ölçüm değeri giriniz.',
+    ],
     ['reversed limits', { usl: '29.980', lsl: '30.021' }, 'Üst limit (29.98), alt limitten (30.021) büyük olmalıdır.'],
-    ['values that overflow the sums', { measurementsText: '1e200\n-1e200' }, 'Girilen değerler çok büyük: istatistikler hesaplanamıyor.'],
-    ['limits that overflow the span', { usl: '1e308', lsl: '-1e308' }, 'Girilen değerler çok büyük: istatistikler hesaplanamıyor.'],
-    ['identical values', { measurementsText: '30.005\n30.005\n30.005' }, 'Standart sapma sıfır: Verilerde hiçbir değişkenlik bulunmuyor.'],
+    [
+      'values that overflow the sums',
+      { measurementsText: '1e200\n-1e200' },
+      'Girilen değerler çok büyük: istatistikler hesaplanamıyor.',
+    ],
+    [
+      'limits that overflow the span',
+      { usl: '1e308', lsl: '-1e308' },
+      'Girilen değerler çok büyük: istatistikler hesaplanamıyor.',
+    ],
+    [
+      'identical values',
+      { measurementsText: '30.005\n30.005\n30.005' },
+      'Standart sapma sıfır: Verilerde hiçbir değişkenlik bulunmuyor.',
+    ],
   ])('refuses %s', (_case, changes, message) => {
     expect(analyzeForm({ ...defaultSpcForm, ...changes })).toEqual({ ok: false, message });
   });

@@ -1,5 +1,10 @@
 import { describe, expect, it } from 'vitest';
-import { decodeMeasurementFile, linesPerSlice, parseMeasurementFile, parseMeasurementFileInSlices } from './measurementFile';
+import {
+  decodeMeasurementFile,
+  linesPerSlice,
+  parseMeasurementFile,
+  parseMeasurementFileInSlices,
+} from './measurementFile';
 
 const utf8 = (text: string) => new TextEncoder().encode(text);
 
@@ -55,7 +60,9 @@ describe('parseMeasurementFile', () => {
 
 describe('parseMeasurementFileInSlices', () => {
   it('gives the values of the whole file across slice boundaries, in order', async () => {
-    const lines = Array.from({ length: 2 * linesPerSlice + 5 }, (_, i) => (i % 3 === 0 ? 'başlık' : `${i};${30 + i / 1e4}`));
+    const lines = Array.from({ length: 2 * linesPerSlice + 5 }, (_, i) =>
+      i % 3 === 0 ? 'başlık' : `${i};${30 + i / 1e4}`,
+    );
     const text = lines.join('\r\n');
     const values = await parseMeasurementFileInSlices(text);
     expect(values).toEqual(parseMeasurementFile(text));

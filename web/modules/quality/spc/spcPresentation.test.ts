@@ -61,7 +61,11 @@ describe('caliperDeskLimits', () => {
   it('takes the defaults for empty and non-numeric fields; 0 is a limit', () => {
     expect(caliperDeskLimits({ nominal: '', usl: 'abc', lsl: '' })).toEqual({ nominal: 30, usl: 30.021, lsl: 29.98 });
     expect(caliperDeskLimits({ nominal: '0,01', usl: '0,02', lsl: '0' })).toEqual({ nominal: 0.01, usl: 0.02, lsl: 0 });
-    expect(caliperDeskLimits({ nominal: '12.5 mm', usl: '12.6', lsl: '-0' })).toEqual({ nominal: 12.5, usl: 12.6, lsl: -0 });
+    expect(caliperDeskLimits({ nominal: '12.5 mm', usl: '12.6', lsl: '-0' })).toEqual({
+      nominal: 12.5,
+      usl: 12.6,
+      lsl: -0,
+    });
   });
 });
 

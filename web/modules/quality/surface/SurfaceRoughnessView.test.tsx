@@ -25,14 +25,19 @@ function card(label: string) {
   const caption = screen.getByText(label.toLocaleUpperCase('tr-TR'));
   return caption.parentElement!.textContent!.slice(caption.textContent!.length);
 }
-const type = (label: string, text: string) => fireEvent.change(screen.getByLabelText(label), { target: { value: text } });
+const type = (label: string, text: string) =>
+  fireEvent.change(screen.getByLabelText(label), { target: { value: text } });
 const cards = () => ['Aritmetik Ortalama (Ra)', 'Tepe-Vadi Yüksekliği (Rz / Rth)', 'ISO Pürüzlülük Sınıfı'].map(card);
 const pngButton = () => screen.getByRole('button', { name: 'PNG İndir' });
 
 describe('SurfaceRoughnessView', () => {
   it('opens with the defaults computed: Ra 0.88, Rth 3.52, N7, safe feed 0.202', () => {
     render(<SurfaceRoughnessView />);
-    expect(cards()).toEqual(['0.88µmYüzey Kalite İndeksi', '3.52µmMaksimum Pürüzlülük', 'N7Standart Hassas Talaşlı İmalat']);
+    expect(cards()).toEqual([
+      '0.88µmYüzey Kalite İndeksi',
+      '3.52µmMaksimum Pürüzlülük',
+      'N7Standart Hassas Talaşlı İmalat',
+    ]);
     expect(screen.getByText('f_max ≤ 0.202 mm/dev')).toBeInTheDocument();
     expect(screen.getByRole('button', { name: '0.8' })).toHaveAttribute('aria-pressed', 'true');
   });
@@ -40,7 +45,11 @@ describe('SurfaceRoughnessView', () => {
   it('follows the radius, shows the safe feed rounded down, and keeps the last result for refused input', async () => {
     const { container } = render(<SurfaceRoughnessView />);
     await userEvent.click(screen.getByRole('button', { name: '0.4' }));
-    expect(cards()).toEqual(['1.76µmYüzey Kalite İndeksi', '7.03µmMaksimum Pürüzlülük', 'N8Normal Torna / Freze Bitirme']);
+    expect(cards()).toEqual([
+      '1.76µmYüzey Kalite İndeksi',
+      '7.03µmMaksimum Pürüzlülük',
+      'N8Normal Torna / Freze Bitirme',
+    ]);
     expect(screen.getByText('f_max ≤ 0.143 mm/dev')).toBeInTheDocument();
     await userEvent.click(screen.getByRole('button', { name: '1.2' }));
     expect(screen.getByText('f_max ≤ 0.247 mm/dev')).toBeInTheDocument();

@@ -11,8 +11,17 @@ export function SurfaceRoughnessView() {
   const { sendFeedToMachining, exportProfilePng } = useSurfaceExports(chartRef);
   return (
     <div className="h-full w-full flex gap-4 p-4 overflow-hidden">
-      <SurfaceParameterPanel inputs={inputs} result={outcome?.result ?? null} onChange={update} onSendFeed={sendFeedToMachining} />
-      <SurfaceResultPanel ref={chartRef} outcome={outcome} onPng={() => void exportProfilePng(outcome?.result.raUm ?? null)} />
+      <SurfaceParameterPanel
+        inputs={inputs}
+        result={outcome?.result ?? null}
+        onChange={update}
+        onSendFeed={sendFeedToMachining}
+      />
+      <SurfaceResultPanel
+        ref={chartRef}
+        outcome={outcome}
+        onPng={() => void exportProfilePng(outcome?.result.raUm ?? null)}
+      />
     </div>
   );
 }

@@ -68,7 +68,10 @@ describe('calculateSurfaceOutcome', () => {
 
   it('reads a decimal comma and computes a feed of 0.0005 as 0.001 (N2)', () => {
     expect(calculateSurfaceOutcome(0.4, '0,15', '1,6')?.result.rthUm).toBeCloseTo(7.03125, 10);
-    expect(calculateSurfaceOutcome(0.8, '0.0005', '1.6')?.result).toMatchObject({ feedMmRev: 0.001, isoGrade: expect.stringMatching(/^N2 /) });
+    expect(calculateSurfaceOutcome(0.8, '0.0005', '1.6')?.result).toMatchObject({
+      feedMmRev: 0.001,
+      isoGrade: expect.stringMatching(/^N2 /),
+    });
   });
 });
 

@@ -25,7 +25,10 @@ export function useSurfaceExports(chartRef: RefObject<HTMLDivElement | null>) {
       const chart = chartRef.current;
       if (!chart) return;
       try {
-        announceDownload(await exportElementPng(chart, surfaceProfilePngName(raUm)), 'Yüzey profili grafiği PNG olarak indirildi!');
+        announceDownload(
+          await exportElementPng(chart, surfaceProfilePngName(raUm)),
+          'Yüzey profili grafiği PNG olarak indirildi!',
+        );
       } catch {
         toast.error('Görsel kaydedilemedi.');
       }

@@ -22,7 +22,12 @@ function withInputs(state: SurfaceState, changes: Partial<SurfaceInputs>): Surfa
 }
 
 export function useSurfaceRoughness() {
-  const [state, setState] = useState<SurfaceState>(() => withInputs({ inputs: defaultSurfaceInputs, outcome: null }, {}));
-  const update = useCallback((changes: Partial<SurfaceInputs>) => setState((current) => withInputs(current, changes)), []);
+  const [state, setState] = useState<SurfaceState>(() =>
+    withInputs({ inputs: defaultSurfaceInputs, outcome: null }, {}),
+  );
+  const update = useCallback(
+    (changes: Partial<SurfaceInputs>) => setState((current) => withInputs(current, changes)),
+    [],
+  );
   return { ...state, update };
 }

@@ -1,7 +1,15 @@
 import { motion } from 'framer-motion';
 import type { SmallCard } from './smallCards';
 
-export function SmallModuleCard({ card, archiveCount, onOpen }: { card: SmallCard; archiveCount: number; onOpen: () => void }) {
+export function SmallModuleCard({
+  card,
+  archiveCount,
+  onOpen,
+}: {
+  card: SmallCard;
+  archiveCount: number;
+  onOpen: () => void;
+}) {
   const Icon = card.icon;
   return (
     <motion.button

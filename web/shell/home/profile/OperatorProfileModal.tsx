@@ -64,7 +64,14 @@ export function OperatorProfileModal({ form, onChange, onSave, onClose }: Operat
             placeholder="Örn: Metroloji & CNC Sorumlusu"
           />
           <div className="grid grid-cols-2 gap-3">
-            <LabelledField look="dialog" mono label="Tezgâh Kodu" value={form.machine} onChange={edit('machine')} placeholder="CNC-MILL-01" />
+            <LabelledField
+              look="dialog"
+              mono
+              label="Tezgâh Kodu"
+              value={form.machine}
+              onChange={edit('machine')}
+              placeholder="CNC-MILL-01"
+            />
             <div>
               <label htmlFor="profile-shift" className={`${fieldLabelClassNames.dialog} text-text-secondary`}>
                 Vardiya
@@ -83,7 +90,13 @@ export function OperatorProfileModal({ form, onChange, onSave, onClose }: Operat
               </select>
             </div>
           </div>
-          <LabelledField look="dialog" label="Firma Adı" value={form.company} onChange={edit('company')} placeholder="Firma adı..." />
+          <LabelledField
+            look="dialog"
+            label="Firma Adı"
+            value={form.company}
+            onChange={edit('company')}
+            placeholder="Firma adı..."
+          />
         </div>
         <div className="flex justify-end gap-2 border-t pt-3">
           <button

@@ -35,7 +35,9 @@ describe('shiftLabel', () => {
 
 describe('profileFormFrom', () => {
   it('takes the fallbacks for empty fields and the first shift option for an unknown shift', () => {
-    expect(profileFormFrom({ operator: '', operatorTitle: '', machine: '', company: '', shift: 'Vardiya 1 (Gündüz)' })).toEqual({
+    expect(
+      profileFormFrom({ operator: '', operatorTitle: '', machine: '', company: '', shift: 'Vardiya 1 (Gündüz)' }),
+    ).toEqual({
       operator: defaultOperatorName,
       title: 'Metroloji & CNC Sorumlusu',
       machine: 'CNC-MILL-01',

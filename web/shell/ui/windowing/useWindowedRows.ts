@@ -18,10 +18,16 @@ export interface WindowingMeasures {
  * the drawn range changes and replace the estimate; another list starts from estimates again.
  * The rows element's children must be the drawn rows, in order.
  */
-export function useWindowedRows<Rows extends HTMLElement>(list: { readonly length: number }, measures: WindowingMeasures) {
+export function useWindowedRows<Rows extends HTMLElement>(
+  list: { readonly length: number },
+  measures: WindowingMeasures,
+) {
   const { estimatedRowPx, rowGapPx, overscanRows, fallbackViewportPx } = measures;
   const count = list.length;
-  const offsets = useMemo(() => new RowOffsets(list.length, estimatedRowPx + rowGapPx), [list, estimatedRowPx, rowGapPx]);
+  const offsets = useMemo(
+    () => new RowOffsets(list.length, estimatedRowPx + rowGapPx),
+    [list, estimatedRowPx, rowGapPx],
+  );
   const viewportRef = useRef<HTMLDivElement>(null);
   const rowsRef = useRef<Rows>(null);
   const [view, setView] = useState({ top: 0, height: fallbackViewportPx });

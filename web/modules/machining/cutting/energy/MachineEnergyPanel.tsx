@@ -11,7 +11,17 @@ interface Props {
   onChange: (changes: Partial<CuttingFields>) => void;
 }
 
-function HintedField({ label, hint, value, onChange }: { label: string; hint: string; value: string; onChange: (text: string) => void }) {
+function HintedField({
+  label,
+  hint,
+  value,
+  onChange,
+}: {
+  label: string;
+  hint: string;
+  value: string;
+  onChange: (text: string) => void;
+}) {
   return (
     <div>
       <LabelledField label={label} decimal value={value} onChange={onChange} />
@@ -55,8 +65,20 @@ export function MachineEnergyPanel({ powerKw, fields, onChange }: Props) {
         />
       </div>
       <div className="grid grid-cols-4 gap-2">
-        <FigureTile mono caption="Saatlik Enerji" value={energy.totalPowerKw.toFixed(2)} color="var(--accent-cyan)" unit="kWh / saat" />
-        <FigureTile mono caption="Saatlik Elektrik" value={energy.costPerHour.toFixed(2)} color="var(--accent-yellow)" unit="TL / saat" />
+        <FigureTile
+          mono
+          caption="Saatlik Enerji"
+          value={energy.totalPowerKw.toFixed(2)}
+          color="var(--accent-cyan)"
+          unit="kWh / saat"
+        />
+        <FigureTile
+          mono
+          caption="Saatlik Elektrik"
+          value={energy.costPerHour.toFixed(2)}
+          color="var(--accent-yellow)"
+          unit="TL / saat"
+        />
         <FigureTile
           mono
           caption="Parça Başı Enerji"
@@ -64,7 +86,13 @@ export function MachineEnergyPanel({ powerKw, fields, onChange }: Props) {
           color="var(--accent-green)"
           unit={`TL (${energy.energyPerPart.toFixed(3)} kWh)`}
         />
-        <FigureTile mono caption="Karbon Emisyonu" value={energy.co2PerHour.toFixed(2)} color="var(--text-primary)" unit="kg CO₂e / saat" />
+        <FigureTile
+          mono
+          caption="Karbon Emisyonu"
+          value={energy.co2PerHour.toFixed(2)}
+          color="var(--text-primary)"
+          unit="kg CO₂e / saat"
+        />
       </div>
     </CollapsiblePanel>
   );

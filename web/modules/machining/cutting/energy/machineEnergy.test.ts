@@ -27,7 +27,11 @@ describe('computeMachineEnergy', () => {
   });
 
   it.each(['', '0', 'abc', '1e400'])('an idle power or price of %j takes 2.5 kW and 4.5 TL', (text) => {
-    const energy = computeMachineEnergy(defaultPowerKw, { ...defaultCuttingFields, idlePower: text, electricityPrice: text });
+    const energy = computeMachineEnergy(defaultPowerKw, {
+      ...defaultCuttingFields,
+      idlePower: text,
+      electricityPrice: text,
+    });
     expect(energy.idlePowerKw).toBe(2.5);
     expect(energy.costPerHour).toBeCloseTo((defaultPowerKw + 2.5) * 4.5, 12);
   });

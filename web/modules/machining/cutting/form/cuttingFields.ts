@@ -29,7 +29,9 @@ export interface CuttingFields {
 }
 
 /** The fields that hold typed text. */
-export type CuttingTextField = { [Name in keyof CuttingFields]: CuttingFields[Name] extends string ? Name : never }[keyof CuttingFields];
+export type CuttingTextField = {
+  [Name in keyof CuttingFields]: CuttingFields[Name] extends string ? Name : never;
+}[keyof CuttingFields];
 
 export const defaultCuttingFields: CuttingFields = {
   mode: 'milling',

@@ -16,11 +16,21 @@ export function MachineLoadBox({ powerKw }: { powerKw: number }) {
         <h3 className="text-xs font-bold tracking-wider text-text-primary">
           {turkishCaps('Tezgâh Motor Yükü ve Uygunluk Seviyesi')}
         </h3>
-        <span className="px-2 py-0.5 rounded-full border border-border-card text-[10px] font-bold" style={{ color: band.color }}>
+        <span
+          className="px-2 py-0.5 rounded-full border border-border-card text-[10px] font-bold"
+          style={{ color: band.color }}
+        >
           {band.verdict}
         </span>
       </div>
-      <div className="h-2.5 rounded-full bg-border-card overflow-hidden" role="meter" aria-label="Tezgâh motor yükü" aria-valuenow={powerKw} aria-valuemin={0} aria-valuemax={15}>
+      <div
+        className="h-2.5 rounded-full bg-border-card overflow-hidden"
+        role="meter"
+        aria-label="Tezgâh motor yükü"
+        aria-valuenow={powerKw}
+        aria-valuemin={0}
+        aria-valuemax={15}
+      >
         <div
           className="h-full rounded-full transition-all duration-300"
           style={{ width: `${loadBarPercent(powerKw)}%`, backgroundColor: band.color }}

@@ -7,8 +7,16 @@ export interface MachineLoadBand {
 }
 
 const heavy: MachineLoadBand = { color: 'var(--accent-red)', verdict: 'Ağır Sanayi / Yüksek Güç', overloaded: true };
-const standard: MachineLoadBand = { color: 'var(--accent-yellow)', verdict: 'Standart CNC Dik İşleme', overloaded: false };
-const light: MachineLoadBand = { color: 'var(--accent-green)', verdict: 'Düşük Yük / Kompakt Tezgâh', overloaded: false };
+const standard: MachineLoadBand = {
+  color: 'var(--accent-yellow)',
+  verdict: 'Standart CNC Dik İşleme',
+  overloaded: false,
+};
+const light: MachineLoadBand = {
+  color: 'var(--accent-green)',
+  verdict: 'Düşük Yük / Kompakt Tezgâh',
+  overloaded: false,
+};
 
 export function machineLoadBand(powerKw: number): MachineLoadBand {
   if (powerKw > 11) return heavy;

@@ -54,16 +54,41 @@ export function CuttingParameterPanel({ fields, onChange }: Props) {
         </div>
         {milling ? (
           <div className="grid grid-cols-2 gap-2">
-            <LabelledField label="Ağız Sayısı (z)" decimal value={fields.teeth} onChange={(teeth) => onChange({ teeth })} />
-            <LabelledField label="Diş Başı İlerleme fz (mm)" decimal value={fields.feed} onChange={(feed) => onChange({ feed })} />
+            <LabelledField
+              label="Ağız Sayısı (z)"
+              decimal
+              value={fields.teeth}
+              onChange={(teeth) => onChange({ teeth })}
+            />
+            <LabelledField
+              label="Diş Başı İlerleme fz (mm)"
+              decimal
+              value={fields.feed}
+              onChange={(feed) => onChange({ feed })}
+            />
           </div>
         ) : (
-          <LabelledField label="Devir Başı İlerleme f (mm/dev)" decimal value={fields.feed} onChange={(feed) => onChange({ feed })} />
+          <LabelledField
+            label="Devir Başı İlerleme f (mm/dev)"
+            decimal
+            value={fields.feed}
+            onChange={(feed) => onChange({ feed })}
+          />
         )}
         <div className="grid grid-cols-2 gap-2">
-          <LabelledField label="Eksenel Derinlik ap (mm)" decimal value={fields.depthAp} onChange={(depthAp) => onChange({ depthAp })} />
+          <LabelledField
+            label="Eksenel Derinlik ap (mm)"
+            decimal
+            value={fields.depthAp}
+            onChange={(depthAp) => onChange({ depthAp })}
+          />
           {milling ? (
-            <LabelledField label="Radyal Genişlik ae (mm)" decimal value={fields.widthAe} onChange={(widthAe) => onChange({ widthAe })} />
+            <LabelledField
+              label="Radyal Genişlik ae (mm)"
+              decimal
+              value={fields.widthAe}
+              onChange={(widthAe) => onChange({ widthAe })}
+            />
           ) : (
             <div className="flex items-end pb-1.5 text-[11px] text-text-secondary">Tornalama tek ağızlıdır</div>
           )}

@@ -20,7 +20,9 @@ export function CuttingResultPanel({ cutting, toolLife, fields, onChange }: Prop
     <section className="flex-1 min-w-0 flex flex-col overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
       <div className="mb-4">
         <h2 className="text-sm font-bold text-text-primary">Hesaplanan Kinematik &amp; Tezgâh Yükü</h2>
-        <p className="text-xs text-text-secondary">Kienzle talaş kalınlığı ve özgül kesme kuvveti modeli ile gerçek zamanlı analiz</p>
+        <p className="text-xs text-text-secondary">
+          Kienzle talaş kalınlığı ve özgül kesme kuvveti modeli ile gerçek zamanlı analiz
+        </p>
       </div>
       {cutting ? (
         <div className="flex flex-col gap-4">

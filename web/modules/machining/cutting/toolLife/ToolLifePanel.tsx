@@ -58,14 +58,24 @@ export function ToolLifePanel({ toolLife, fields, onChange }: Props) {
         {field('Kenar / Uç', 'edgesPerInsert')}
       </div>
       <div className="grid grid-cols-4 gap-2">
-        <FigureTile caption="1 Kenarla İşlenen" value={String(toolLife.partsPerEdge)} color="var(--accent-cyan)" unit="parça / kenar" />
+        <FigureTile
+          caption="1 Kenarla İşlenen"
+          value={String(toolLife.partsPerEdge)}
+          color="var(--accent-cyan)"
+          unit="parça / kenar"
+        />
         <FigureTile
           caption="Gereken Kesici Uç"
           value={String(toolLife.totalInsertsNeeded)}
           color="var(--accent-yellow)"
           unit={`adet uç (${toolLife.totalEdgesNeeded} kenar)`}
         />
-        <FigureTile caption="Toplam Uç Maliyeti" value={toolLife.totalInsertCostTl.toFixed(2)} color="var(--text-primary)" unit="₺" />
+        <FigureTile
+          caption="Toplam Uç Maliyeti"
+          value={toolLife.totalInsertCostTl.toFixed(2)}
+          color="var(--text-primary)"
+          unit="₺"
+        />
         <FigureTile
           caption="Parça Başı Takım Yükü"
           value={toolLife.toolCostPerPartTl.toFixed(2)}

@@ -14,7 +14,12 @@ interface Props {
 }
 
 /** The findings of the analysis as cards with their causes, remedies and one-click fixes. */
-export const DiagnosticsPanel = memo(function DiagnosticsPanel({ findings, onApplyFix, unfolded, onToggleFold }: Props) {
+export const DiagnosticsPanel = memo(function DiagnosticsPanel({
+  findings,
+  onApplyFix,
+  unfolded,
+  onToggleFold,
+}: Props) {
   // Cards are listed only while the list is open: a program can give a message per line.
   const diagnostics = useMemo(() => (unfolded ? buildDiagnostics(findings) : null), [unfolded, findings]);
   const errorCount = findings.errors.length;

@@ -15,7 +15,10 @@ const findings: Record<string, Finding> = {
 describe('buildDiagnostics', () => {
   it('gives each finding the card of its kind, errors first, ids by index in their own list', () => {
     const cards = allCards(
-      findingsOf([findings.strokeX, findings.spindle, findings.feed], [findings.dive, findings.programEnd, findings.toolLength]),
+      findingsOf(
+        [findings.strokeX, findings.spindle, findings.feed],
+        [findings.dive, findings.programEnd, findings.toolLength],
+      ),
     );
     expect(cards.map((c) => [c.id, c.type, c.title, c.fixLabel])).toEqual([
       ['err_stroke_0', 'error', 'Satır 12: Eksen Strok Aşımı', undefined],

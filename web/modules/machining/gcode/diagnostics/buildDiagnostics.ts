@@ -38,15 +38,32 @@ function card(
 }
 
 /** Errors first, then warnings, each in its list's order; the id ends with the index in that list. */
-export function buildDiagnostics({ errors, warnings, errorFindings, warningFindings }: AnalysisFindings): DiagnosticList {
+export function buildDiagnostics({
+  errors,
+  warnings,
+  errorFindings,
+  warningFindings,
+}: AnalysisFindings): DiagnosticList {
   return {
     length: errors.length + warnings.length,
     at(position) {
       if (position < errors.length) {
-        return card(kindAt(errorFindings, position), 'error', errors[position], errorFindings.lineNumbers[position], position);
+        return card(
+          kindAt(errorFindings, position),
+          'error',
+          errors[position],
+          errorFindings.lineNumbers[position],
+          position,
+        );
       }
       const index = position - errors.length;
-      return card(kindAt(warningFindings, index), 'warning', warnings[index], warningFindings.lineNumbers[index], index);
+      return card(
+        kindAt(warningFindings, index),
+        'warning',
+        warnings[index],
+        warningFindings.lineNumbers[index],
+        index,
+      );
     },
   };
 }

@@ -25,15 +25,13 @@ export const fixedWhy: Partial<Record<FindingKind, string>> = {
     'Kesici takım malzemeye dalarken fener mili dönmüyor veya devir (S) sıfır. Takım anında kırılır veya tezgâh acil durdurmaya (E-Stop) geçer.',
   feed: 'G01/G02 talaş kaldırma bloğunda F hızı belirtilmemiş. Tezgâh ilerleme hızı olmadan talaş kaldıramaz.',
   programEnd: 'Program sonunda M30 veya M02 bulunmuyor. Tezgâh programın bittiğini algılayamayabilir.',
-  toolLength:
-    'Takım değişimi (T01) yapılmış ancak G43 H01 boy ofseti açılmamış. Takım tablaya veya parçaya dalabilir.',
+  toolLength: 'Takım değişimi (T01) yapılmış ancak G43 H01 boy ofseti açılmamış. Takım tablaya veya parçaya dalabilir.',
 };
 
 export const howToFix: Record<FindingKind, string> = {
   stroke:
     'Hedef koordinat tezgâhın fiziksel işleme alanını aşıyor. Çizimdeki takım yolu ofsetini düzeltiniz veya parça sıfır noktasını (G54 WCS) parça merkezine taşıyınız.',
-  spindle:
-    'Talaşlı kesme hareketinden (G01) hemen önce uygun devir ve dönüş yönü tanımlayınız (Örn: S2800 M03).',
+  spindle: 'Talaşlı kesme hareketinden (G01) hemen önce uygun devir ve dönüş yönü tanımlayınız (Örn: S2800 M03).',
   feed: 'G01 satırına takım ve malzemeye uygun kesme ilerlemesi tanımlayınız (Örn: F750).',
   programEnd: 'Programın en son satırına M30 (başa sar ve dur) kodu ekleyiniz.',
   toolLength: 'Takım değişim satırından hemen sonra G43 H01 komutunu ekleyerek boy ofsetini aktif ediniz.',

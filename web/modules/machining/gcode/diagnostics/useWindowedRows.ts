@@ -1,4 +1,7 @@
-import { useWindowedRows as useShellWindowedRows, type WindowingMeasures } from '../../../../shell/ui/windowing/useWindowedRows';
+import {
+  useWindowedRows as useShellWindowedRows,
+  type WindowingMeasures,
+} from '../../../../shell/ui/windowing/useWindowedRows';
 
 /** Height of a card before it is measured (px): a stroke card at the panel's width in chromium. */
 export const estimatedRowPx = 165;

@@ -63,7 +63,13 @@ export function MonospaceCodeEditor({ id, labelId, placeholder, rows, value, onC
               : null,
           ),
           lookOf(rows),
-          EditorView.contentAttributes.of({ id, 'aria-labelledby': labelId, spellcheck: 'false', autocorrect: 'off', autocapitalize: 'off' }),
+          EditorView.contentAttributes.of({
+            id,
+            'aria-labelledby': labelId,
+            spellcheck: 'false',
+            autocorrect: 'off',
+            autocapitalize: 'off',
+          }),
           EditorState.transactionFilter.of((tr) => {
             if (!tr.docChanged || tr.annotation(fromValue) || !callbacksRef.current.refuses(tr.newDoc)) return tr;
             callbacksRef.current.onRefused();

@@ -24,7 +24,13 @@ export function PlotHeader({ mode, onModeChange, statusStrip, onPng, onNc }: Pro
         <PlotModeSwitch mode={mode} onChange={onModeChange} />
         {statusStrip}
         {/* Only the 2D plot can be captured as an image. */}
-        <button type="button" className={buttonClass} title="Takım Yolu Görselini PNG Olarak İndir" disabled={mode !== '2d'} onClick={onPng}>
+        <button
+          type="button"
+          className={buttonClass}
+          title="Takım Yolu Görselini PNG Olarak İndir"
+          disabled={mode !== '2d'}
+          onClick={onPng}
+        >
           <DownloadIcon className="w-3.5 h-3.5" />
           PNG İndir
         </button>

@@ -16,9 +16,10 @@ export function StatusStrip({ segment, position }: Props) {
       aria-label="Takım durumu"
       className="font-mono text-[11px] px-3 py-1.5 rounded-lg bg-bg-entry border border-border-card text-text-secondary whitespace-nowrap"
     >
-      <span className="font-bold text-accent-cyan">{segment?.motionType ?? 'G00'}</span> |{' '}
-      X: <span className="text-text-primary">{coordinateText(x)}</span> Y: <span className="text-text-primary">{coordinateText(y)}</span>{' '}
-      Z: <span className="text-text-primary">{coordinateText(z)}</span> |{' '}
+      <span className="font-bold text-accent-cyan">{segment?.motionType ?? 'G00'}</span> | X:{' '}
+      <span className="text-text-primary">{coordinateText(x)}</span> Y:{' '}
+      <span className="text-text-primary">{coordinateText(y)}</span> Z:{' '}
+      <span className="text-text-primary">{coordinateText(z)}</span> |{' '}
       <span className="text-accent-yellow">F: {feedText(segment?.feedRate ?? 0)}</span>
     </div>
   );

@@ -21,7 +21,11 @@ export function ToolMagazine({ toolStats, cycleSeconds, activeTool }: Props) {
         </span>
         <span className="text-text-secondary">{activeTool ? `Aktif: ${activeTool}` : 'Tüm Takımlar'}</span>
       </div>
-      <div className="flex h-2.5 rounded-full overflow-hidden shadow-inner mb-3" role="img" aria-label="Takım süre dağılımı">
+      <div
+        className="flex h-2.5 rounded-full overflow-hidden shadow-inner mb-3"
+        role="img"
+        aria-label="Takım süre dağılımı"
+      >
         {magazineBarPieces(toolStats, cycleSeconds).map(({ tool, share }) => (
           <div
             key={tool.toolNumber}
@@ -45,7 +49,9 @@ export function ToolMagazine({ toolStats, cycleSeconds, activeTool }: Props) {
                   <span className="w-2 h-2 rounded-full shrink-0" style={{ backgroundColor: tool.color }} />
                   <span className="font-mono font-bold text-text-primary">{tool.toolNumber}</span>
                   {active && (
-                    <span className="px-1.5 py-0.5 rounded bg-accent text-white text-[9px] font-bold animate-pulse">Çalışıyor</span>
+                    <span className="px-1.5 py-0.5 rounded bg-accent text-white text-[9px] font-bold animate-pulse">
+                      Çalışıyor
+                    </span>
                   )}
                 </div>
                 <div className="text-[10px] text-text-secondary mt-0.5">

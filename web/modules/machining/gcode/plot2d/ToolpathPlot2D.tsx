@@ -49,10 +49,11 @@ export const ToolpathPlot2D = forwardRef<HTMLDivElement, Props>(function Toolpat
     const canvas = canvasRef.current!;
     const plot = new PlotCanvas(canvas);
     plotRef.current = plot;
-    const resize = () => setLayout((old) => {
-      const next = layoutOf(box);
-      return sameLayout(old, next) ? old : next;
-    });
+    const resize = () =>
+      setLayout((old) => {
+        const next = layoutOf(box);
+        return sameLayout(old, next) ? old : next;
+      });
     resize();
     const observer = typeof ResizeObserver === 'undefined' ? null : new ResizeObserver(resize);
     observer?.observe(box);
@@ -73,7 +74,8 @@ export const ToolpathPlot2D = forwardRef<HTMLDivElement, Props>(function Toolpat
       setLayout(current);
       return;
     }
-    if (colours) plotRef.current?.setPicture({ toolpath, scale, palette, colours, clip: visibleRect(layout, strokeReach) });
+    if (colours)
+      plotRef.current?.setPicture({ toolpath, scale, palette, colours, clip: visibleRect(layout, strokeReach) });
   }, [toolpath, scale, palette, colours, layout]);
   useEffect(() => plotRef.current?.setProgress(currentSegmentIdx), [currentSegmentIdx, toolpath]);
 
@@ -102,8 +104,8 @@ export const ToolpathPlot2D = forwardRef<HTMLDivElement, Props>(function Toolpat
       </div>
       {count === 0 && (
         <EmptyPlotOverlay icon={<TerminalIcon className="w-5 h-5" />} heading="Henüz Bir G-Kod Programı Yüklenmedi">
-          Sol paneldeki <strong>T01 Örnek</strong> veya <strong>Çoklu Takım</strong> butonuna tıklayarak örnek CNC programını
-          yükleyebilir veya kendi kodunuzu yapıştırabilirsiniz.
+          Sol paneldeki <strong>T01 Örnek</strong> veya <strong>Çoklu Takım</strong> butonuna tıklayarak örnek CNC
+          programını yükleyebilir veya kendi kodunuzu yapıştırabilirsiniz.
         </EmptyPlotOverlay>
       )}
     </div>

@@ -4,7 +4,13 @@
 import type { ClipRect } from './plotLayout';
 
 /** The part of (x1, y1)–(x2, y2) inside the rectangle; null when none is or a coordinate is not finite. */
-export function clipSegment(x1: number, y1: number, x2: number, y2: number, rect: ClipRect): [number, number, number, number] | null {
+export function clipSegment(
+  x1: number,
+  y1: number,
+  x2: number,
+  y2: number,
+  rect: ClipRect,
+): [number, number, number, number] | null {
   if (!(Number.isFinite(x1) && Number.isFinite(y1) && Number.isFinite(x2) && Number.isFinite(y2))) return null;
   const hx = x2 / 2 - x1 / 2;
   const hy = y2 / 2 - y1 / 2;

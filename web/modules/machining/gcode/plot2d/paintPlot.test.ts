@@ -18,7 +18,8 @@ function recordingContext() {
     beginPath: () => (paths = []),
     moveTo: (x: number, y: number) => paths.push([[x, y]]),
     lineTo: (x: number, y: number) => paths.at(-1)!.push([x, y]),
-    stroke: () => strokes.push({ colour: String(ctx.strokeStyle), width: ctx.lineWidth, dash, alpha: ctx.globalAlpha, paths }),
+    stroke: () =>
+      strokes.push({ colour: String(ctx.strokeStyle), width: ctx.lineWidth, dash, alpha: ctx.globalAlpha, paths }),
     fillText: () => {},
     strokeRect: () => {},
   };
@@ -32,7 +33,13 @@ const toolpath: PlotToolpath = {
   motionTypes: new Uint8Array([0, 1, 1]),
   toolIndices: new Uint16Array([0, 0, 8]),
 };
-const colours = { border: 'border', textSecondary: 'text', accent: 'accent', accentCyan: 'cyan', accentYellow: 'yellow' };
+const colours = {
+  border: 'border',
+  textSecondary: 'text',
+  accent: 'accent',
+  accentCyan: 'cyan',
+  accentYellow: 'yellow',
+};
 const palette = ['p0', 'p1', 'p2', 'p3', 'p4', 'p5', 'p6'];
 const picture = (source: PlotToolpath): PlotPicture => ({
   toolpath: source,
@@ -47,8 +54,31 @@ describe('paintSegments', () => {
     const { ctx, strokes } = recordingContext();
     paintSegments(ctx, picture(toolpath), 0, 2, false);
     expect(strokes).toEqual([
-      { colour: 'yellow', width: 1, dash: [3, 3], alpha: 0.25, paths: [[[230, 140], [294, 140]]] },
-      { colour: 'accent', width: 1, dash: [], alpha: 0.25, paths: [[[294, 140], [294, 107], [230, 107]]] },
+      {
+        colour: 'yellow',
+        width: 1,
+        dash: [3, 3],
+        alpha: 0.25,
+        paths: [
+          [
+            [230, 140],
+            [294, 140],
+          ],
+        ],
+      },
+      {
+        colour: 'accent',
+        width: 1,
+        dash: [],
+        alpha: 0.25,
+        paths: [
+          [
+            [294, 140],
+            [294, 107],
+            [230, 107],
+          ],
+        ],
+      },
     ]);
   });
 
@@ -60,13 +90,25 @@ describe('paintSegments', () => {
       ['p0', 2.5, [], 1],
       ['p1', 2.5, [], 1],
     ]);
-    expect(strokes[2].paths).toEqual([[[294, 107], [230, 107]]]);
+    expect(strokes[2].paths).toEqual([
+      [
+        [294, 107],
+        [230, 107],
+      ],
+    ]);
   });
 
   it('paints only its own range', () => {
     const { ctx, strokes } = recordingContext();
     paintSegments(ctx, picture(toolpath), 1, 1, false);
-    expect(strokes.map((stroke) => stroke.paths)).toEqual([[[[294, 140], [294, 107]]]]);
+    expect(strokes.map((stroke) => stroke.paths)).toEqual([
+      [
+        [
+          [294, 140],
+          [294, 107],
+        ],
+      ],
+    ]);
   });
 
   it('leaves out lines to infinity and cuts a far line at the canvas', () => {
@@ -78,6 +120,13 @@ describe('paintSegments', () => {
     };
     const { ctx, strokes } = recordingContext();
     paintSegments(ctx, picture(far), 0, 2, true);
-    expect(strokes.map((stroke) => stroke.paths)).toEqual([[[[230, 140], [470, 140]]]]);
+    expect(strokes.map((stroke) => stroke.paths)).toEqual([
+      [
+        [
+          [230, 140],
+          [470, 140],
+        ],
+      ],
+    ]);
   });
 });

@@ -135,7 +135,13 @@ export function paintSegments(
   const batches = new Map<string, StrokeBatch>();
   for (let i = Math.max(0, first); i <= Math.min(last, toolpath.count - 1); i++) {
     const p = 6 * i;
-    const line = clipSegment(scale.px(points[p]), scale.py(points[p + 1]), scale.px(points[p + 3]), scale.py(points[p + 4]), clip);
+    const line = clipSegment(
+      scale.px(points[p]),
+      scale.py(points[p + 1]),
+      scale.px(points[p + 3]),
+      scale.py(points[p + 4]),
+      clip,
+    );
     if (!line) continue;
     const rapid = motionTypes[i] === 0;
     const [key, style] = styleOf(rapid, done, toolIndices[i], picture);

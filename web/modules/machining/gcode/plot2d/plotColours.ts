@@ -31,10 +31,11 @@ export function usePlotColours(elementRef: RefObject<Element | null>): PlotColou
   useEffect(() => {
     const element = elementRef.current;
     if (!element) return;
-    const update = () => setColours((old) => {
-      const next = readPlotColours(element);
-      return old && sameColours(old, next) ? old : next;
-    });
+    const update = () =>
+      setColours((old) => {
+        const next = readPlotColours(element);
+        return old && sameColours(old, next) ? old : next;
+      });
     update();
     const observer = new MutationObserver(update);
     observer.observe(document.documentElement, { attributes: true, attributeFilter: ['class'] });

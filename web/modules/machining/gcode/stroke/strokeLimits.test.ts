@@ -19,9 +19,12 @@ describe('a stroke-limit field', () => {
     expect(xMinimumOf(text)).toBe(expected);
   });
 
-  it.each(['', '   ', 'abc', 'mm120', '1e400', '-1e400', 'Infinity', '-', '.'])('%j gives no number: the default', (text) => {
-    expect(xMinimumOf(text)).toBe(-250);
-  });
+  it.each(['', '   ', 'abc', 'mm120', '1e400', '-1e400', 'Infinity', '-', '.'])(
+    '%j gives no number: the default',
+    (text) => {
+      expect(xMinimumOf(text)).toBe(-250);
+    },
+  );
 });
 
 describe('readStrokeLimits', () => {

@@ -6,7 +6,12 @@ export function ResultTiles({ analysis }: { analysis: GcodeAnalysis }) {
   const tools = analysis.toolsUsed.length > 0 ? analysis.toolsUsed.join(', ') : 'T01';
   return (
     <div className="grid grid-cols-4 gap-3">
-      <KpiCard label="Kesme Mesafesi" value={metresText(analysis.cutDistanceMm)} unit="metre" color="var(--accent-cyan)" />
+      <KpiCard
+        label="Kesme Mesafesi"
+        value={metresText(analysis.cutDistanceMm)}
+        unit="metre"
+        color="var(--accent-cyan)"
+      />
       <KpiCard
         label="Boşta Hızlı İlerleme"
         value={metresText(analysis.rapidDistanceMm)}

@@ -76,7 +76,10 @@ export function ToolpathViewer3D({ toolpath, palette, currentPos, currentSegment
 
   if (webglMissing) {
     return (
-      <div role="alert" className="absolute inset-0 flex items-center justify-center text-center px-8 text-xs text-text-secondary">
+      <div
+        role="alert"
+        className="absolute inset-0 flex items-center justify-center text-center px-8 text-xs text-text-secondary"
+      >
         3D görünüm açılamadı: bu sistemde WebGL kullanılamıyor. Takım yolunu 2D görünümde inceleyebilirsiniz.
       </div>
     );

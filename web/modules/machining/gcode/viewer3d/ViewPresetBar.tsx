@@ -13,7 +13,12 @@ export function ViewPresetBar({ onPreset }: { onPreset: (preset: ViewPreset) => 
   return (
     <div className="absolute top-3 right-3 flex items-center gap-1 p-1 rounded-xl border border-border-card backdrop-blur shadow-lg">
       {presetButtons.map(([preset, label]) => (
-        <button key={preset} type="button" className={`${buttonClass} text-text-primary`} onClick={() => onPreset(preset)}>
+        <button
+          key={preset}
+          type="button"
+          className={`${buttonClass} text-text-primary`}
+          onClick={() => onPreset(preset)}
+        >
           {label}
         </button>
       ))}

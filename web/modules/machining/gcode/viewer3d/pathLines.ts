@@ -56,7 +56,10 @@ export class PathLines {
     const stride = previewStride(source.count);
     this.previews =
       stride > 1
-        ? { rapid: new PathPreview(this.rapid, stride, this.slots.rapidCount), cut: new PathPreview(this.cut, stride, this.slots.cutCount) }
+        ? {
+            rapid: new PathPreview(this.rapid, stride, this.slots.rapidCount),
+            cut: new PathPreview(this.cut, stride, this.slots.cutCount),
+          }
         : null;
     if (this.previews) this.group.add(this.previews.rapid.lines, this.previews.cut.lines);
   }

@@ -11,7 +11,8 @@ const source: PathSource = {
   motionTypes: Uint8Array.from({ length: count }, (_, i) => (i % 7 === 0 ? 0 : 1)),
   toolIndices: new Uint16Array(count),
 };
-const arrayOf = (lines: THREE.Object3D, name: string) => (lines as THREE.LineSegments).geometry.getAttribute(name).array;
+const arrayOf = (lines: THREE.Object3D, name: string) =>
+  (lines as THREE.LineSegments).geometry.getAttribute(name).array;
 const everyThird = (array: ArrayLike<number>, perSegment: number) =>
   Array.from(array).filter((_, i) => Math.floor(i / perSegment) % 3 === 0);
 
@@ -21,7 +22,10 @@ describe('the thinned path drawn while the camera moves', () => {
     path.colourRange(0, count - 1, -1);
     path.colourRange(0, 5_000, 5_000);
     const [rapid, cut, rapidPreview, cutPreview] = path.group.children;
-    for (const [full, preview] of [[rapid, rapidPreview], [cut, cutPreview]]) {
+    for (const [full, preview] of [
+      [rapid, rapidPreview],
+      [cut, cutPreview],
+    ]) {
       expect(Array.from(arrayOf(preview, 'position'))).toEqual(everyThird(arrayOf(full, 'position'), 6));
       expect(Array.from(arrayOf(preview, 'color'))).toEqual(everyThird(arrayOf(full, 'color'), 8));
     }

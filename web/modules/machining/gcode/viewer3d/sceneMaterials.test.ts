@@ -24,7 +24,11 @@ describe('path rebuild', () => {
     const oldStock = createStockMesh(block, materials);
     const geometryDisposed = vi.fn();
     for (const object of [oldPath.group, oldStock]) {
-      object.traverse((child) => (child as { geometry?: { addEventListener: (type: 'dispose', f: () => void) => void } }).geometry?.addEventListener('dispose', geometryDisposed));
+      object.traverse((child) =>
+        (
+          child as { geometry?: { addEventListener: (type: 'dispose', f: () => void) => void } }
+        ).geometry?.addEventListener('dispose', geometryDisposed),
+      );
     }
     releaseGeometry(oldPath.group);
     releaseGeometry(oldStock);

@@ -12,7 +12,13 @@ export interface SceneMaterials {
 
 export function createSceneMaterials(): SceneMaterials {
   return {
-    rapid: new THREE.LineDashedMaterial({ vertexColors: true, transparent: true, dashSize: 3, gapSize: 2, linewidth: 1.5 }),
+    rapid: new THREE.LineDashedMaterial({
+      vertexColors: true,
+      transparent: true,
+      dashSize: 3,
+      gapSize: 2,
+      linewidth: 1.5,
+    }),
     cut: new THREE.LineBasicMaterial({ vertexColors: true, transparent: true, linewidth: 2.5 }),
     // The block must not write depth: the path below machine Z 0 lies inside it and would fail the
     // depth test wherever the block's faces were drawn first.

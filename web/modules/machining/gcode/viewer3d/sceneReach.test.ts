@@ -29,7 +29,26 @@ describe('the scene reach', () => {
 
   it('leaves points beyond reach out of the extent, and gives none when no point is in reach', () => {
     // G00 X∞, G00 X−∞, G01 X5 Y5: only the origin and (5, 5, 0) place the block.
-    const points = new Float64Array([0, 0, 0, Infinity, 0, 0, Infinity, 0, 0, -Infinity, 0, 0, -Infinity, 0, 0, 5, 5, 0]);
+    const points = new Float64Array([
+      0,
+      0,
+      0,
+      Infinity,
+      0,
+      0,
+      Infinity,
+      0,
+      0,
+      -Infinity,
+      0,
+      0,
+      -Infinity,
+      0,
+      0,
+      5,
+      5,
+      0,
+    ]);
     expect(pathExtent(points, 3)).toEqual({ min: [0, 0, 0], max: [5, 5, 0] });
     expect(pathExtent(new Float64Array([1e30, 0, 0, Infinity, 0, 0]), 1)).toBeNull();
   });

@@ -22,7 +22,9 @@ export function ThreadResultPanel({ series, spec, speedRpm, feed }: Props) {
             </h2>
             <p className="text-xs text-text-secondary">İmalat Matkap Çapı, Adım ve Senkronize Kılavuz Kinematiği</p>
           </div>
-          <span className="shrink-0 px-3 py-1 rounded-full border border-border-card text-xs font-bold text-accent">{spec.threadType}</span>
+          <span className="shrink-0 px-3 py-1 rounded-full border border-border-card text-xs font-bold text-accent">
+            {spec.threadType}
+          </span>
         </div>
         <div className="grid grid-cols-4 gap-3 my-4">
           {threadCards(series, spec, speedRpm, feed).map((card) => (

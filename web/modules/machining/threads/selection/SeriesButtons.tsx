@@ -1,6 +1,12 @@
 import { threadSeriesOptions, type ThreadSeries } from '../threadSpec';
 
-export function SeriesButtons({ series, onChange }: { series: ThreadSeries; onChange: (series: ThreadSeries) => void }) {
+export function SeriesButtons({
+  series,
+  onChange,
+}: {
+  series: ThreadSeries;
+  onChange: (series: ThreadSeries) => void;
+}) {
   return (
     <div role="group" aria-labelledby="thread-series-label">
       <div id="thread-series-label" className="text-[11px] font-semibold text-text-secondary mb-1">

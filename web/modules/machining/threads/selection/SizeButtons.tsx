@@ -20,7 +20,9 @@ export function SizeButtons({ designations, selected, onChange }: Props) {
               aria-pressed={chosen}
               onClick={() => onChange(designation)}
               className={`py-1.5 px-1 rounded-lg text-xs font-bold truncate transition ${
-                chosen ? 'bg-accent text-white shadow-sm' : 'text-text-secondary hover:text-text-primary hover:bg-bg-card'
+                chosen
+                  ? 'bg-accent text-white shadow-sm'
+                  : 'text-text-secondary hover:text-text-primary hover:bg-bg-card'
               }`}
             >
               {designation}

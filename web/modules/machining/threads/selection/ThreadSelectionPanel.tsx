@@ -15,7 +15,15 @@ interface Props {
 }
 
 /** "Vida & Kılavuz Standartları": series, size, tapping speed and the send button. */
-export function ThreadSelectionPanel({ series, designation, speedText, onSeries, onDesignation, onSpeed, onSend }: Props) {
+export function ThreadSelectionPanel({
+  series,
+  designation,
+  speedText,
+  onSeries,
+  onDesignation,
+  onSpeed,
+  onSend,
+}: Props) {
   return (
     <section className="w-80 shrink-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
       <div className="space-y-4">
@@ -26,7 +34,11 @@ export function ThreadSelectionPanel({ series, designation, speedText, onSeries,
           <h2 className="text-sm font-bold text-text-primary">Vida &amp; Kılavuz Standartları</h2>
         </div>
         <SeriesButtons series={series} onChange={onSeries} />
-        <SizeButtons designations={Object.keys(seriesOption(series).table)} selected={designation} onChange={onDesignation} />
+        <SizeButtons
+          designations={Object.keys(seriesOption(series).table)}
+          selected={designation}
+          onChange={onDesignation}
+        />
         <LabelledField label="Kılavuz Çekme Devri (N, dev/dak)" decimal value={speedText} onChange={onSpeed} />
         <button
           type="button"
@@ -39,8 +51,8 @@ export function ThreadSelectionPanel({ series, designation, speedText, onSeries,
       </div>
       <p className="mt-4 p-3 rounded-xl border border-border-card text-[11px] text-text-secondary">
         <InfoIcon className="inline w-3.5 h-3.5 mr-1 align-text-bottom text-accent" />
-        <b>Rigid Tapping:</b> Senkronize kılavuz çekmede ilerleme kesinlikle <code className="font-mono">F = N × Adım</code>{' '}
-        formülü ile fener mili enkoderine kilitlenmelidir.
+        <b>Rigid Tapping:</b> Senkronize kılavuz çekmede ilerleme kesinlikle{' '}
+        <code className="font-mono">F = N × Adım</code> formülü ile fener mili enkoderine kilitlenmelidir.
       </p>
     </section>
   );

@@ -14,7 +14,14 @@ export function BackupButtons({ onImport, onExport }: Props) {
   const fileInput = useRef<HTMLInputElement>(null);
   return (
     <>
-      <input ref={fileInput} type="file" accept=".json" aria-label="Arşiv yedeği dosyası" className="hidden" onChange={onImport} />
+      <input
+        ref={fileInput}
+        type="file"
+        accept=".json"
+        aria-label="Arşiv yedeği dosyası"
+        className="hidden"
+        onChange={onImport}
+      />
       <button
         type="button"
         title="Daha önce kaydedilmiş JSON arşiv yedeğini içe aktar"
@@ -24,7 +31,12 @@ export function BackupButtons({ onImport, onExport }: Props) {
         <UploadIcon className="w-3.5 h-3.5 text-accent" />
         Yedek Yükle
       </button>
-      <button type="button" title="Tüm arşivi JSON dosyası olarak bilgisayara indir" className={buttonClass} onClick={onExport}>
+      <button
+        type="button"
+        title="Tüm arşivi JSON dosyası olarak bilgisayara indir"
+        className={buttonClass}
+        onClick={onExport}
+      >
         <DownloadIcon className="w-3.5 h-3.5 text-accent" />
         Dışa Aktar
       </button>

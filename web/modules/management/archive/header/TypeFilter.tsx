@@ -16,7 +16,11 @@ export function TypeFilter({ filter, recordCount, onChange }: Props) {
     ['COST', 'Maliyet & Teklif', WalletIcon],
   ];
   return (
-    <div role="group" aria-label="Kayıt türü" className="ml-4 flex gap-0.5 p-0.5 rounded-xl bg-bg-entry border border-border-card">
+    <div
+      role="group"
+      aria-label="Kayıt türü"
+      className="ml-4 flex gap-0.5 p-0.5 rounded-xl bg-bg-entry border border-border-card"
+    >
       {choices.map(([value, label, Icon]) => (
         <button
           key={value}

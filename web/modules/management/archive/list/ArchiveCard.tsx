@@ -11,7 +11,12 @@ export interface ArchiveCardActions {
 }
 
 /** One record; a type other than SPC takes the cost look. Every stored text is shown as text. */
-export const ArchiveCard = memo(function ArchiveCard({ record, onRestore, onReprint, onDelete }: { record: ArchiveRecord } & ArchiveCardActions) {
+export const ArchiveCard = memo(function ArchiveCard({
+  record,
+  onRestore,
+  onReprint,
+  onDelete,
+}: { record: ArchiveRecord } & ArchiveCardActions) {
   const spcLook = record.type === 'SPC';
   const title = textOf(record.title);
   return (
@@ -21,7 +26,11 @@ export const ArchiveCard = memo(function ArchiveCard({ record, onRestore, onRepr
       <div className="flex items-center justify-between gap-2 mb-2">
         <div className="flex items-center gap-2 min-w-0">
           <span className="w-6 h-6 shrink-0 rounded-md bg-bg-entry border border-border-card flex items-center justify-center">
-            {spcLook ? <BarChartIcon className="w-3.5 h-3.5 text-accent-cyan" /> : <WalletIcon className="w-3.5 h-3.5 text-accent-green" />}
+            {spcLook ? (
+              <BarChartIcon className="w-3.5 h-3.5 text-accent-cyan" />
+            ) : (
+              <WalletIcon className="w-3.5 h-3.5 text-accent-green" />
+            )}
           </span>
           <span className="shrink-0 text-[11px] font-bold px-2 py-0.5 rounded-md bg-bg-entry border border-border-card text-text-secondary">
             {turkishCaps(textOf(record.type))}

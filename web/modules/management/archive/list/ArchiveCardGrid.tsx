@@ -22,13 +22,17 @@ function gridRows(records: readonly ArchiveRecord[], columns: number): ArchiveRe
 }
 
 /** Card key: the record's id; a record stored without a text id still gets a stable one. */
-const cardKey = (record: ArchiveRecord, position: number) => (typeof record.id === 'string' ? record.id : `#${position}`);
+const cardKey = (record: ArchiveRecord, position: number) =>
+  typeof record.id === 'string' ? record.id : `#${position}`;
 
 /** The shown records in storage order; only the grid rows near the visible part are drawn. */
 export function ArchiveCardGrid({ records, ...actions }: { records: readonly ArchiveRecord[] } & ArchiveCardActions) {
   const columns = useGridColumns();
   const rows = useMemo(() => gridRows(records, columns), [records, columns]);
-  const { viewportRef, rowsRef, onScroll, start, end, padTop, padBottom } = useWindowedRows<HTMLDivElement>(rows, measures);
+  const { viewportRef, rowsRef, onScroll, start, end, padTop, padBottom } = useWindowedRows<HTMLDivElement>(
+    rows,
+    measures,
+  );
   const drawn = [];
   for (let row = start; row < end; row += 1) {
     drawn.push(
@@ -40,7 +44,12 @@ export function ArchiveCardGrid({ records, ...actions }: { records: readonly Arc
     );
   }
   return (
-    <div ref={viewportRef} onScroll={onScroll} className="flex-1 min-h-0 overflow-y-auto pr-1" data-testid="archive-cards">
+    <div
+      ref={viewportRef}
+      onScroll={onScroll}
+      className="flex-1 min-h-0 overflow-y-auto pr-1"
+      data-testid="archive-cards"
+    >
       <div ref={rowsRef} className="flex flex-col gap-3.5" style={{ paddingTop: padTop, paddingBottom: padBottom }}>
         {drawn}
       </div>

@@ -16,7 +16,11 @@ export function ArchiveEmptyState({ searching, onClearSearch }: { searching: boo
           : 'SPC Analizi ve Maliyet sekmelerinde yer alan "Arşive Kaydet" butonlarına basarak tüm hesaplamalarınızı, toleransları ve müşteri tekliflerinizi buraya arşivleyebilirsiniz.'}
       </p>
       {searching ? (
-        <button type="button" onClick={onClearSearch} className="px-3 py-1.5 rounded-xl bg-accent text-white text-xs font-bold">
+        <button
+          type="button"
+          onClick={onClearSearch}
+          className="px-3 py-1.5 rounded-xl bg-accent text-white text-xs font-bold"
+        >
           Filtreyi Temizle
         </button>
       ) : null}

@@ -16,7 +16,12 @@ export function DensitySelect({ density, onChange }: Props) {
       <label htmlFor={id} className="block text-[11px] font-semibold mb-1 text-text-secondary">
         {costFieldLabels.density}
       </label>
-      <select id={id} className={fieldClassName} value={String(density)} onChange={(event) => onChange(Number(event.target.value))}>
+      <select
+        id={id}
+        className={fieldClassName}
+        value={String(density)}
+        onChange={(event) => onChange(Number(event.target.value))}
+      >
         {densityOptions.map((option) => (
           <option key={option.value} value={String(option.value)}>
             {option.label}

@@ -18,7 +18,13 @@ interface Props {
 export function CostResultPanel({ form, result, onSave, onPdf, onCopy }: Props) {
   return (
     <section className="flex-1 min-w-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-5 shadow-sm">
-      <CostResultHeader partName={form.partName} batchText={form.batchSize} hasResult={result !== null} onSave={onSave} onPdf={onPdf} />
+      <CostResultHeader
+        partName={form.partName}
+        batchText={form.batchSize}
+        hasResult={result !== null}
+        onSave={onSave}
+        onPdf={onPdf}
+      />
       {result ? (
         <div className="flex flex-col gap-4 py-4">
           <div className="grid grid-cols-4 gap-3">
@@ -32,7 +38,11 @@ export function CostResultPanel({ form, result, onSave, onPdf, onCopy }: Props) 
       ) : null}
       <footer className="flex items-center justify-between gap-3 border border-border-card rounded-xl p-3 text-xs text-text-secondary">
         <span>Teklif geçerlilik süresi: 15 takvim günü | KDV hariçtir.</span>
-        <button type="button" onClick={onCopy} className="flex items-center gap-1.5 font-semibold text-accent hover:underline">
+        <button
+          type="button"
+          onClick={onCopy}
+          className="flex items-center gap-1.5 font-semibold text-accent hover:underline"
+        >
           <CopyIcon className="w-3.5 h-3.5" />
           Metin Olarak Kopyala
         </button>

@@ -22,7 +22,9 @@ export function FaiChecklistPanel({ header, checklist, onToggle, onSetAll, onDow
           <h2 className="text-base font-bold tracking-wide text-text-primary">
             FAI (First Article Inspection) — İlk Parça Onay Protokolü
           </h2>
-          <p className="text-xs text-text-secondary">Seri üretime geçmeden önce tamamlanması zorunlu kalite güvence adımları</p>
+          <p className="text-xs text-text-secondary">
+            Seri üretime geçmeden önce tamamlanması zorunlu kalite güvence adımları
+          </p>
         </div>
         <div className="flex items-center gap-2">
           <ApprovalPill counts={counts} />
@@ -42,7 +44,11 @@ export function FaiChecklistPanel({ header, checklist, onToggle, onSetAll, onDow
           Muayene Kontrol Maddeleri ({counts.done}/{counts.total} Onaylandı)
         </span>
         <span className="flex items-center gap-2 text-text-primary">
-          <button type="button" className="text-[11px] font-semibold text-accent hover:underline" onClick={() => onSetAll(true)}>
+          <button
+            type="button"
+            className="text-[11px] font-semibold text-accent hover:underline"
+            onClick={() => onSetAll(true)}
+          >
             Tümünü Onayla
           </button>
           |

@@ -21,7 +21,12 @@ export function ReportHeaderPanel({ header, onChange, onSaveAndDownload, onBackT
           <h2 className="text-sm font-bold text-text-primary tracking-wide">Rapor &amp; FAI Üst Bilgileri</h2>
         </div>
         {reportHeaderFields.map(({ field, label }) => (
-          <LabelledField key={field} label={label} value={header[field]} onChange={(text) => onChange({ [field]: text })} />
+          <LabelledField
+            key={field}
+            label={label}
+            value={header[field]}
+            onChange={(text) => onChange({ [field]: text })}
+          />
         ))}
       </div>
       <div className="space-y-2">

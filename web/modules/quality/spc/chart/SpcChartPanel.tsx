@@ -16,10 +16,7 @@ interface Props {
 
 function ChartBox({ mode, capability, histogram, controlChart }: Props, ref: ForwardedRef<HTMLDivElement>) {
   return (
-    <div
-      ref={ref}
-      className="flex-1 min-h-[220px] flex flex-col bg-bg-entry border border-border-card rounded-2xl p-3"
-    >
+    <div ref={ref} className="flex-1 min-h-[220px] flex flex-col bg-bg-entry border border-border-card rounded-2xl p-3">
       {mode === 'distribution' ? (
         <div className="flex-1 min-h-0">
           <SpcDistributionChart points={histogram} capability={capability} />

@@ -1,4 +1,14 @@
-import { Area, Bar, CartesianGrid, ComposedChart, ReferenceLine, ResponsiveContainer, Tooltip, XAxis, YAxis } from 'recharts';
+import {
+  Area,
+  Bar,
+  CartesianGrid,
+  ComposedChart,
+  ReferenceLine,
+  ResponsiveContainer,
+  Tooltip,
+  XAxis,
+  YAxis,
+} from 'recharts';
 import type { CapabilityResult } from '../../../../engine';
 import type { HistogramPoint } from '../histogram';
 import { axisLine, axisTick, chartMargin, gridProps } from './chartStyle';
@@ -42,7 +52,13 @@ export function SpcDistributionChart({ points, capability }: Props) {
         />
         <YAxis tick={axisTick} axisLine={axisLine} tickLine={axisLine} allowDecimals={false} />
         <Tooltip content={<DistributionTooltip />} />
-        <Bar dataKey="histogram" fill="var(--accent)" fillOpacity={0.35} radius={[4, 4, 0, 0]} isAnimationActive={false} />
+        <Bar
+          dataKey="histogram"
+          fill="var(--accent)"
+          fillOpacity={0.35}
+          radius={[4, 4, 0, 0]}
+          isAnimationActive={false}
+        />
         <Area
           type="monotone"
           dataKey="normalCurve"

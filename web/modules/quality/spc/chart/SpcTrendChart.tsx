@@ -18,8 +18,18 @@ const trendMargin = { ...chartMargin, right: 52 };
 // Columns of the thinned line: about one per pixel of a wide chart.
 const thinnedColumns = 1000;
 
-const specLine = { stroke: 'var(--accent-red)', strokeWidth: 1.8, strokeDasharray: '4 4', ifOverflow: 'extendDomain' as const };
-const controlLine = { stroke: 'var(--accent-yellow)', strokeWidth: 1.2, strokeDasharray: '2 2', ifOverflow: 'extendDomain' as const };
+const specLine = {
+  stroke: 'var(--accent-red)',
+  strokeWidth: 1.8,
+  strokeDasharray: '4 4',
+  ifOverflow: 'extendDomain' as const,
+};
+const controlLine = {
+  stroke: 'var(--accent-yellow)',
+  strokeWidth: 1.2,
+  strokeDasharray: '2 2',
+  ifOverflow: 'extendDomain' as const,
+};
 
 /** Individuals chart of the values by part number with tolerance-limit and ±3σ control lines. */
 export function SpcTrendChart({ points, capability }: Props) {
@@ -37,7 +47,13 @@ export function SpcTrendChart({ points, capability }: Props) {
           tick={axisTick}
           axisLine={axisLine}
           tickLine={axisLine}
-          label={{ value: 'Parça No (#)', position: 'insideBottom', offset: -12, fill: 'var(--text-secondary)', fontSize: 10 }}
+          label={{
+            value: 'Parça No (#)',
+            position: 'insideBottom',
+            offset: -12,
+            fill: 'var(--text-secondary)',
+            fontSize: 10,
+          }}
         />
         <YAxis
           domain={['auto', 'auto']}
@@ -49,8 +65,16 @@ export function SpcTrendChart({ points, capability }: Props) {
         <Tooltip content={<TrendTooltip />} />
         {capability && (
           <>
-            <ReferenceLine y={capability.usl} {...specLine} label={{ value: 'USL', position: 'top', fill: 'var(--accent-red)', fontSize: 10 }} />
-            <ReferenceLine y={capability.lsl} {...specLine} label={{ value: 'LSL', position: 'bottom', fill: 'var(--accent-red)', fontSize: 10 }} />
+            <ReferenceLine
+              y={capability.usl}
+              {...specLine}
+              label={{ value: 'USL', position: 'top', fill: 'var(--accent-red)', fontSize: 10 }}
+            />
+            <ReferenceLine
+              y={capability.lsl}
+              {...specLine}
+              label={{ value: 'LSL', position: 'bottom', fill: 'var(--accent-red)', fontSize: 10 }}
+            />
             <ReferenceLine
               y={capability.mean}
               stroke="var(--accent-green)"
@@ -62,8 +86,16 @@ export function SpcTrendChart({ points, capability }: Props) {
         )}
         {first && (
           <>
-            <ReferenceLine y={first.ucl} {...controlLine} label={{ value: '+3σ UCL', position: 'right', fill: 'var(--accent-yellow)', fontSize: 9 }} />
-            <ReferenceLine y={first.lcl} {...controlLine} label={{ value: '-3σ LCL', position: 'right', fill: 'var(--accent-yellow)', fontSize: 9 }} />
+            <ReferenceLine
+              y={first.ucl}
+              {...controlLine}
+              label={{ value: '+3σ UCL', position: 'right', fill: 'var(--accent-yellow)', fontSize: 9 }}
+            />
+            <ReferenceLine
+              y={first.lcl}
+              {...controlLine}
+              label={{ value: '-3σ LCL', position: 'right', fill: 'var(--accent-yellow)', fontSize: 9 }}
+            />
           </>
         )}
         <Line

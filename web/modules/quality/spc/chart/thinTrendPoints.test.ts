@@ -3,7 +3,18 @@ import type { ControlChartPoint } from '../../../../engine';
 import { thinTrendPoints } from './thinTrendPoints';
 
 function point(index: number, value: number, flags: Partial<ControlChartPoint> = {}): ControlChartPoint {
-  return { index, value, cl: 30, ucl: 30.02, lcl: 29.98, usl: 30.021, lsl: 29.98, isOutlier: false, isWarning: false, ...flags };
+  return {
+    index,
+    value,
+    cl: 30,
+    ucl: 30.02,
+    lcl: 29.98,
+    usl: 30.021,
+    lsl: 29.98,
+    isOutlier: false,
+    isWarning: false,
+    ...flags,
+  };
 }
 
 describe('thinTrendPoints', () => {

@@ -1,6 +1,12 @@
 import { noseRadiiMm, type NoseRadius } from '../surfaceCalculation';
 
-export function NoseRadiusButtons({ radius, onChange }: { radius: NoseRadius; onChange: (radius: NoseRadius) => void }) {
+export function NoseRadiusButtons({
+  radius,
+  onChange,
+}: {
+  radius: NoseRadius;
+  onChange: (radius: NoseRadius) => void;
+}) {
   return (
     <div role="group" aria-labelledby="nose-radius-label">
       <div id="nose-radius-label" className="text-[11px] font-semibold text-text-secondary mb-1">

@@ -9,7 +9,9 @@ export function SafeFeedBox({ maxFeed, onSend }: { maxFeed: number; onSend: () =
       <div className="text-[11px] font-semibold text-text-secondary">
         {turkishCaps('Hedef Ra İçin Güvenli İlerleme')}
       </div>
-      <div className="text-base font-bold text-accent-cyan">f_max ≤ {safeFeedAtThreeDecimals(maxFeed).toFixed(3)} mm/dev</div>
+      <div className="text-base font-bold text-accent-cyan">
+        f_max ≤ {safeFeedAtThreeDecimals(maxFeed).toFixed(3)} mm/dev
+      </div>
       <button
         type="button"
         onClick={onSend}

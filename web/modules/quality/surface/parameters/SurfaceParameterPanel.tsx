@@ -24,9 +24,21 @@ export function SurfaceParameterPanel({ inputs, result, onChange, onSendFeed }: 
           <h2 className="text-sm font-bold text-text-primary">Yüzey Kinematiği (Ra/Rz)</h2>
         </div>
         <NoseRadiusButtons radius={inputs.radius} onChange={(radius) => onChange({ radius })} />
-        <LabelledField label="İlerleme f (mm/dev)" decimal value={inputs.feed} onChange={(feed) => onChange({ feed })} />
-        <LabelledField label="Hedef Ra Değeri (µm)" decimal value={inputs.target} onChange={(target) => onChange({ target })} />
-        {result && <SafeFeedBox maxFeed={result.maxFeedForTargetRa} onSend={() => onSendFeed(result.maxFeedForTargetRa)} />}
+        <LabelledField
+          label="İlerleme f (mm/dev)"
+          decimal
+          value={inputs.feed}
+          onChange={(feed) => onChange({ feed })}
+        />
+        <LabelledField
+          label="Hedef Ra Değeri (µm)"
+          decimal
+          value={inputs.target}
+          onChange={(target) => onChange({ target })}
+        />
+        {result && (
+          <SafeFeedBox maxFeed={result.maxFeedForTargetRa} onSend={() => onSendFeed(result.maxFeedForTargetRa)} />
+        )}
       </div>
       <p className="mt-4 p-3 rounded-xl border border-border-card text-[11px] text-text-secondary">
         <InfoIcon className="inline w-3.5 h-3.5 mr-1 align-text-bottom text-accent" />

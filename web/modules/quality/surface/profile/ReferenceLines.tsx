@@ -16,7 +16,15 @@ export function ReferenceLines({ raUm, rthUm, y, left, right }: Props) {
     <g>
       {lines.map((line) => (
         <g key={line.label}>
-          <line x1={left} x2={right} y1={y(line.value)} y2={y(line.value)} stroke={line.color} strokeWidth={1.5} strokeDasharray={line.dashes} />
+          <line
+            x1={left}
+            x2={right}
+            y1={y(line.value)}
+            y2={y(line.value)}
+            stroke={line.color}
+            strokeWidth={1.5}
+            strokeDasharray={line.dashes}
+          />
           <text x={right - 5} y={y(line.value) + 13} textAnchor="end" fill={line.color} fontSize={10}>
             {line.label}
           </text>

@@ -27,7 +27,12 @@ export const SurfaceProfileChart = memo(function SurfaceProfileChart({ profile, 
   const boxRef = useRef<HTMLDivElement>(null);
   const { width, height } = useElementSize(boxRef);
   const [hovered, setHovered] = useState<number | null>(null);
-  const plot = { left: margin.left + yLabelWidth, top: margin.top, right: width - margin.right, bottom: height - margin.bottom - xLabelHeight };
+  const plot = {
+    left: margin.left + yLabelWidth,
+    top: margin.top,
+    right: width - margin.right,
+    bottom: height - margin.bottom - xLabelHeight,
+  };
 
   const drawing = useMemo(() => {
     if (profile.length < 2 || plot.right <= plot.left || plot.bottom <= plot.top) return null;
@@ -58,7 +63,13 @@ export const SurfaceProfileChart = memo(function SurfaceProfileChart({ profile, 
   return (
     <div ref={boxRef} className="relative h-full w-full">
       {drawing && (
-        <svg width={width} height={height} onMouseMove={hover} onMouseLeave={() => setHovered(null)} aria-label="Yüzey profili">
+        <svg
+          width={width}
+          height={height}
+          onMouseMove={hover}
+          onMouseLeave={() => setHovered(null)}
+          aria-label="Yüzey profili"
+        >
           <defs>
             <linearGradient id="surfaceGradient" x1="0" y1="0" x2="0" y2="1">
               <stop offset="5%" stopColor="var(--accent)" stopOpacity={0.4} />
@@ -93,17 +104,29 @@ export const SurfaceProfileChart = memo(function SurfaceProfileChart({ profile, 
           </g>
           <path d={drawing.area} fill="url(#surfaceGradient)" stroke="none" />
           <path className="profile-curve" d={drawing.line} fill="none" stroke="var(--accent)" strokeWidth={2} />
-          {raUm !== null && rthUm !== null && <ReferenceLines raUm={raUm} rthUm={rthUm} y={drawing.y} left={plot.left} right={plot.right} />}
+          {raUm !== null && rthUm !== null && (
+            <ReferenceLines raUm={raUm} rthUm={rthUm} y={drawing.y} left={plot.left} right={plot.right} />
+          )}
           {hoveredPoint && (
             <g pointerEvents="none">
-              <line x1={drawing.x(hoveredPoint.x)} x2={drawing.x(hoveredPoint.x)} y1={plot.top} y2={plot.bottom} stroke="var(--text-secondary)" />
+              <line
+                x1={drawing.x(hoveredPoint.x)}
+                x2={drawing.x(hoveredPoint.x)}
+                y1={plot.top}
+                y2={plot.bottom}
+                stroke="var(--text-secondary)"
+              />
               <circle cx={drawing.x(hoveredPoint.x)} cy={drawing.y(hoveredPoint.y)} r={4} fill="var(--accent)" />
             </g>
           )}
         </svg>
       )}
       {drawing && hoveredPoint && (
-        <ProfileTooltip point={hoveredPoint} left={Math.min(drawing.x(hoveredPoint.x) + 12, width - 130)} top={plot.top + 8} />
+        <ProfileTooltip
+          point={hoveredPoint}
+          left={Math.min(drawing.x(hoveredPoint.x) + 12, width - 130)}
+          top={plot.top + 8}
+        />
       )}
     </div>
   );

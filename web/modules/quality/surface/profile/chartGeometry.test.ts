@@ -21,7 +21,13 @@ describe('niceTicks and niceCeiling', () => {
 
 describe('monotoneLine', () => {
   it('never overshoots a flat stretch: control points stay inside the neighbouring values', () => {
-    const points = [[0, 10], [1, 0], [2, 0], [3, 0], [4, 10]] as const;
+    const points = [
+      [0, 10],
+      [1, 0],
+      [2, 0],
+      [3, 0],
+      [4, 10],
+    ] as const;
     const numbers = monotoneLine(points).slice(1).split(/[C,]/).map(Number);
     const ys = numbers.filter((_, i) => i % 2 === 1);
     expect(Math.min(...ys)).toBeGreaterThanOrEqual(0);
@@ -29,6 +35,11 @@ describe('monotoneLine', () => {
   });
 
   it('is a straight segment for two points', () => {
-    expect(monotoneLine([[0, 0], [3, 3]])).toBe('M0,0C1,1,2,2,3,3');
+    expect(
+      monotoneLine([
+        [0, 0],
+        [3, 3],
+      ]),
+    ).toBe('M0,0C1,1,2,2,3,3');
   });
 });

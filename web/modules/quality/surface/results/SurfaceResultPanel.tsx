@@ -13,14 +13,19 @@ interface Props {
 const noPoints: SurfaceOutcome['profile'] = [];
 
 /** Header with the PNG button, the profile chart box (the exported element) and the three cards. */
-export const SurfaceResultPanel = forwardRef<HTMLDivElement, Props>(function SurfaceResultPanel({ outcome, onPng }, chartRef) {
+export const SurfaceResultPanel = forwardRef<HTMLDivElement, Props>(function SurfaceResultPanel(
+  { outcome, onPng },
+  chartRef,
+) {
   const result = outcome?.result ?? null;
   return (
     <section className="flex-1 min-w-0 flex flex-col overflow-hidden bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
       <div className="flex items-start justify-between gap-3">
         <div>
           <h2 className="text-sm font-bold text-text-primary">Teorik Takım İzi Dalga Profili (Scallop Height)</h2>
-          <p className="text-xs text-text-secondary">Uç radyüsünün iş parçası üzerinde bıraktığı geometrik mikro tepe ve vadiler</p>
+          <p className="text-xs text-text-secondary">
+            Uç radyüsünün iş parçası üzerinde bıraktığı geometrik mikro tepe ve vadiler
+          </p>
         </div>
         <button
           type="button"
@@ -33,7 +38,11 @@ export const SurfaceResultPanel = forwardRef<HTMLDivElement, Props>(function Sur
         </button>
       </div>
       <div ref={chartRef} className="flex-1 min-h-[220px] my-3 p-3 rounded-2xl border border-border-card bg-bg-entry">
-        <SurfaceProfileChart profile={outcome?.profile ?? noPoints} raUm={result?.raUm ?? null} rthUm={result?.rthUm ?? null} />
+        <SurfaceProfileChart
+          profile={outcome?.profile ?? noPoints}
+          raUm={result?.raUm ?? null}
+          rthUm={result?.rthUm ?? null}
+        />
       </div>
       {result && (
         <div className="grid grid-cols-3 gap-3">

@@ -19,7 +19,12 @@ export function surfaceCards(result: SurfaceResult): KpiCardProps[] {
       color: 'var(--accent-cyan)',
       sublabel: 'Yüzey Kalite İndeksi',
     },
-    { label: 'Tepe-Vadi Yüksekliği (Rz / Rth)', value: result.rthUm.toFixed(2), unit: 'µm', sublabel: 'Maksimum Pürüzlülük' },
+    {
+      label: 'Tepe-Vadi Yüksekliği (Rz / Rth)',
+      value: result.rthUm.toFixed(2),
+      unit: 'µm',
+      sublabel: 'Maksimum Pürüzlülük',
+    },
     { label: 'ISO Pürüzlülük Sınıfı', value: grade, color: 'var(--accent-green)', sublabel: description },
   ];
 }

@@ -17,7 +17,12 @@ describe('appendFeedToCuts', () => {
     ['a zero F replaced', 'G01 X10 F0', [feedError(1)], 'G01 X10 F750'],
     ['a negative F replaced', 'G1X5F-20(KESME)', [feedError(1)], 'G1X5F750(KESME)'],
     ['a ";" inside a comment is not the cut', 'G01 X10 (A;B)', [feedError(1)], 'G01 X10 (A;B) F750'],
-    ['G02 and G03 lines too', 'G02 X10 Y0 R5\nG03 X0 Y0 R5', [feedError(1), feedError(2)], 'G02 X10 Y0 R5 F750\nG03 X0 Y0 R5 F750'],
+    [
+      'G02 and G03 lines too',
+      'G02 X10 Y0 R5\nG03 X0 Y0 R5',
+      [feedError(1), feedError(2)],
+      'G02 X10 Y0 R5 F750\nG03 X0 Y0 R5 F750',
+    ],
     [
       'only the lines named; a line inheriting a valid feed stays',
       'G01 X10\nF300\nG01 X20\nG01 X30 F0',
@@ -42,16 +47,24 @@ describe('insertSpindleStart', () => {
   it('inserts before the first line named by a spindle error, not before the first G01', () => {
     const program = 'G01 X0 F100\nM05\nG00 Z5\nG01 X10';
     // Line 1 cuts with the spindle running in this fixture's story; only line 4 is named.
-    expect(insertSpindleStart(program, findingColumns([spindleError(4)]))).toBe('G01 X0 F100\nM05\nG00 Z5\nS2800 M03\nG01 X10');
+    expect(insertSpindleStart(program, findingColumns([spindleError(4)]))).toBe(
+      'G01 X0 F100\nM05\nG00 Z5\nS2800 M03\nG01 X10',
+    );
   });
 
   it('reads CRLF lines and joins with LF', () => {
-    expect(insertSpindleStart('G90\r\nG01 X10 F100', findingColumns([spindleError(2)]))).toBe('G90\nS2800 M03\nG01 X10 F100');
+    expect(insertSpindleStart('G90\r\nG01 X10 F100', findingColumns([spindleError(2)]))).toBe(
+      'G90\nS2800 M03\nG01 X10 F100',
+    );
   });
 
   it.each([
     ['no spindle error', 'G01 X10', [feedError(1)]],
-    ['the line already before the cut (S0 on the cut keeps the error)', 'S2800 M03\nG01 X10 S0 F100', [spindleError(2)]],
+    [
+      'the line already before the cut (S0 on the cut keeps the error)',
+      'S2800 M03\nG01 X10 S0 F100',
+      [spindleError(2)],
+    ],
     ['the named line is the same text', 'G90\ns2800 m03 ', [spindleError(2)]],
   ])('changes nothing with %s', (_case, program, errors) => {
     expect(insertSpindleStart(program, findingColumns(errors))).toBeNull();
@@ -70,9 +83,17 @@ describe('appendProgramEnd', () => {
 
 describe('insertToolLengthComp', () => {
   it.each([
-    ['after the first T01 line; a T01 in a comment does not count', 'O1 (T01 T02)\nG90\nT01 M06\nS1000 M03', 'O1 (T01 T02)\nG90\nT01 M06\nG43 H01\nS1000 M03'],
+    [
+      'after the first T01 line; a T01 in a comment does not count',
+      'O1 (T01 T02)\nG90\nT01 M06\nS1000 M03',
+      'O1 (T01 T02)\nG90\nT01 M06\nG43 H01\nS1000 M03',
+    ],
     ['T1 reads as T01', 'T1 M6\nM30', 'T1 M6\nG43 H01\nM30'],
-    ['skips a T01 line already followed by G43', 'T01 M06\nG43 H01\nG49\nT01 M06\nM30', 'T01 M06\nG43 H01\nG49\nT01 M06\nG43 H01\nM30'],
+    [
+      'skips a T01 line already followed by G43',
+      'T01 M06\nG43 H01\nG49\nT01 M06\nM30',
+      'T01 M06\nG43 H01\nG49\nT01 M06\nG43 H01\nM30',
+    ],
     ['CRLF input', 'T01 M06\r\nM30', 'T01 M06\nG43 H01\nM30'],
   ])('%s', (_case, program, expected) => {
     expect(insertToolLengthComp(program)).toBe(expected);

@@ -21,8 +21,22 @@ const cardIds = (program: string) => {
 
 describe('fixes on the sample programs', () => {
   it.each<[string, string, FixId, string, number, string]>([
-    ['single tool without "S2800 M03"', withoutLines(sampleProgramSingleTool, 5), 'spindleStart', 'err_spindle_', 7, 'S2800 M03'],
-    ['multi tool without its G43 lines', withoutLines(sampleProgramMultiTool, 6, 19, 32), 'toolLength', 'warn_g43_', 6, 'G43 H01'],
+    [
+      'single tool without "S2800 M03"',
+      withoutLines(sampleProgramSingleTool, 5),
+      'spindleStart',
+      'err_spindle_',
+      7,
+      'S2800 M03',
+    ],
+    [
+      'multi tool without its G43 lines',
+      withoutLines(sampleProgramMultiTool, 6, 19, 32),
+      'toolLength',
+      'warn_g43_',
+      6,
+      'G43 H01',
+    ],
     ['single tool without "M30"', withoutLines(sampleProgramSingleTool, 15), 'programEnd', 'warn_m30_', 15, 'M30'],
     ['multi tool without "M30"', withoutLines(sampleProgramMultiTool, 42), 'programEnd', 'warn_m30_', 42, 'M30'],
   ])('%s', (_case, broken, fixId, cardKind, fixedLine, fixedText) => {
@@ -37,7 +51,11 @@ describe('fixes on the sample programs', () => {
     const analysis = analyzeGcode(withoutLines(sampleProgramSingleTool, 5));
     expect([...analysis.errorFindings.lineNumbers]).toEqual([7, 8, 9, 10, 11]);
     expect(allCards(analysis).map((card) => card.id)).toEqual([
-      'err_spindle_0', 'err_spindle_1', 'err_spindle_2', 'err_spindle_3', 'err_spindle_4',
+      'err_spindle_0',
+      'err_spindle_1',
+      'err_spindle_2',
+      'err_spindle_3',
+      'err_spindle_4',
     ]);
   });
 
