@@ -5,8 +5,12 @@
 namespace engine::bindings {
 namespace {
 
-EM_JS(void, recordFaultInModule, (const char* message, int refusal),
-      { Module["engineFault"] = {message : UTF8ToString(message), refusal : refusal != = 0}; })
+// The body is JavaScript, which clang-format would rewrite as C++ (!== became != =).
+// clang-format off
+EM_JS(void, recordFaultInModule, (const char* message, int refusal), {
+  Module["engineFault"] = { message: UTF8ToString(message), refusal: refusal !== 0 };
+})
+// clang-format on
 
 }  // namespace
 
