@@ -5,28 +5,11 @@
 // real host window when the host is built; printed against the workbench's goals.
 //   node bench/web/gcode/gcode-view.mjs [chromium] [host]    (both without arguments; host:
 //   $MERIDEX_HOST_BINARY, default build/src/zorv-meridex)
-import { existsSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
-import { readServedFolder, routeServedFolder } from '../../../tests/support/servedFolder.mjs';
+import { readFileSync } from 'node:fs';
 import { generateProgram } from '../../engine/generate-program.mjs';
+import { runBenchPages } from '../benchPages.mjs';
 
-const repositoryRoot = fileURLToPath(new URL('../../..', import.meta.url));
-const distDir = join(repositoryRoot, 'dist');
-const hostBinary = process.env.MERIDEX_HOST_BINARY ?? join(repositoryRoot, 'build/src/zorv-meridex');
 const sizes = [10_000, 100_000, 1_000_000];
-const chromiumArgs = [
-  '--headless',
-  '--no-sandbox',
-  '--disable-gpu',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-  '--no-first-run',
-  '--disable-quic',
-];
-const appOrigin = 'http://meridex.test';
 
 const pageScript = `const generateProgram = ${generateProgram.toString()};\n${readFileSync(new URL('./inPage.js', import.meta.url), 'utf8')}`;
 
@@ -115,77 +98,20 @@ function report(title, { empty3dOrbit, badSwitch, bySize }) {
   }
 }
 
-async function inChromium() {
-  const served = await readServedFolder(distDir, { fallbackToPage: true });
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
-  try {
-    const context = await browser.newContext({
-      viewport: { width: 1360, height: 860 },
-      deviceScaleFactor: 1,
-      locale: 'tr-TR',
-    });
-    // Other origins are aborted; the route added later answers the application origin.
-    await context.route('**/*', (route) => route.abort());
-    await routeServedFolder(context, appOrigin, served);
-    const page = await context.newPage();
-    await page.goto(appOrigin + '/');
+await runBenchPages({
+  pageScript,
+  benchObject: 'gcodeViewBench',
+  openInChromium: async (page) => {
     await page.getByRole('button', { name: 'CNC G-Kod & Strok' }).click();
     await page.locator('#gcode-program').waitFor();
-    await page.addScriptTag({ content: pageScript });
-    return await measure(
-      (fn, ...args) => page.evaluate(([name, values]) => window.gcodeViewBench[name](...values), [fn, args]),
-      console.log,
-    );
-  } finally {
-    await browser.close();
-  }
-}
-
-async function inHostWindow() {
-  process.env.MERIDEX_HOST_BINARY = hostBinary;
-  const harness = await import('../../../tests/host/window/drivenHost.mjs');
-  const { waitFor } = await import('../../../tests/host/window/harness.mjs');
-  const host = await harness.startDrivenHost();
-  try {
-    const session = await host.openSession();
-    await session.waitForPage();
-    await harness.clickWhenShown(session, 'CNC G-Kod & Strok');
+  },
+  openInHost: async (session, drivenHost, waitFor) => {
+    await drivenHost.clickWhenShown(session, 'CNC G-Kod & Strok');
     await waitFor('the G-code editor', () => session.execute(`return !!document.getElementById('gcode-program');`));
-    await session.execute(pageScript);
-    // Started, then polled: a WebDriver script may not run longer than its 30 s timeout.
-    const run = async (fn, ...args) => {
-      await session.execute(
-        `window.benchReply = null;
-         window.gcodeViewBench[arguments[0]](...arguments[1]).then(
-           (value) => (window.benchReply = { value }),
-           (error) => (window.benchReply = { error: String(error) }));`,
-        [fn, args],
-      );
-      const reply = await waitFor(fn, () => session.execute('return window.benchReply;'), {
-        timeoutMs: 180000,
-        intervalMs: 200,
-      });
-      if (reply.error) throw new Error(`${fn}: ${reply.error}`);
-      return reply.value;
-    };
-    const results = await measure(run, console.log);
-    await session.end();
-    return results;
-  } finally {
-    await host.close();
-  }
-}
-
-const targets = process.argv.length > 2 ? process.argv.slice(2) : ['chromium', 'host'];
-if (targets.includes('chromium')) report('chromium (headless, software GL), 1360 × 860, medians', await inChromium());
-if (!targets.includes('host')) {
-  // chromium only
-} else if (existsSync(hostBinary)) {
-  try {
-    report('host window (WebKitGTK under Xvfb), 1360 × 860, medians', await inHostWindow());
-  } catch (error) {
-    console.log(`\nhost window: not measured (${error.message})`);
-  }
-} else {
-  console.log(`\nhost window: not measured (no host at ${hostBinary}; tools/prepare.sh builds it)`);
-}
+  },
+  measure: (run) => measure(run, console.log),
+  replyTimeoutMs: 180000,
+  report,
+  chromiumTitle: 'chromium (headless, software GL), 1360 × 860, medians',
+  hostTitle: 'host window (WebKitGTK under Xvfb), 1360 × 860, medians',
+});

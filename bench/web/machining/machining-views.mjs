@@ -4,26 +4,9 @@
 // recalculated and painted within two frames.
 //   node bench/web/machining/machining-views.mjs [chromium] [host]    (both without arguments;
 //   host: $MERIDEX_HOST_BINARY, default build/src/zorv-meridex)
-import { existsSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
-import { readServedFolder, routeServedFolder } from '../../../tests/support/servedFolder.mjs';
+import { readFileSync } from 'node:fs';
+import { runBenchPages } from '../benchPages.mjs';
 
-const repositoryRoot = fileURLToPath(new URL('../../..', import.meta.url));
-const distDir = join(repositoryRoot, 'dist');
-const hostBinary = process.env.MERIDEX_HOST_BINARY ?? join(repositoryRoot, 'build/src/zorv-meridex');
-const chromiumArgs = [
-  '--headless',
-  '--no-sandbox',
-  '--disable-gpu',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-  '--no-first-run',
-  '--disable-quic',
-];
-const appOrigin = 'http://meridex.test';
 const pageScript = readFileSync(new URL('./inPage.js', import.meta.url), 'utf8');
 // Changes per field; the median of them is reported.
 const rounds = 9;
@@ -53,72 +36,14 @@ function report(title, { frameMs, views }) {
   }
 }
 
-async function inChromium() {
-  const served = await readServedFolder(distDir, { fallbackToPage: true });
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
-  try {
-    const context = await browser.newContext({
-      viewport: { width: 1360, height: 860 },
-      deviceScaleFactor: 1,
-      locale: 'tr-TR',
-    });
-    await context.route('**/*', (route) => route.abort());
-    await routeServedFolder(context, appOrigin, served);
-    const page = await context.newPage();
-    await page.goto(appOrigin + '/');
-    await page.getByRole('heading', { name: 'ZORV MERIDEX' }).waitFor();
-    await page.addScriptTag({ content: pageScript });
-    return await measure((fn, ...args) =>
-      page.evaluate(([name, values]) => window.machiningViewsBench[name](...values), [fn, args]),
-    );
-  } finally {
-    await browser.close();
-  }
-}
-
-async function inHostWindow() {
-  process.env.MERIDEX_HOST_BINARY = hostBinary;
-  const { startDrivenHost } = await import('../../../tests/host/window/drivenHost.mjs');
-  const { waitFor } = await import('../../../tests/host/window/harness.mjs');
-  const host = await startDrivenHost();
-  try {
-    const session = await host.openSession();
-    await session.waitForPage();
-    await session.execute(pageScript);
-    // Started, then polled: a WebDriver script may not run longer than its 30 s timeout.
-    const run = async (fn, ...args) => {
-      await session.execute(
-        `window.benchReply = null;
-         window.machiningViewsBench[arguments[0]](...arguments[1]).then(
-           (value) => (window.benchReply = { value }),
-           (error) => (window.benchReply = { error: String(error) }));`,
-        [fn, args],
-      );
-      const reply = await waitFor(fn, () => session.execute('return window.benchReply;'), {
-        timeoutMs: 600000,
-        intervalMs: 200,
-      });
-      if (reply.error) throw new Error(`${fn}: ${reply.error}`);
-      return reply.value;
-    };
-    const results = await measure(run);
-    await session.end();
-    return results;
-  } finally {
-    await host.close();
-  }
-}
-
-const targets = process.argv.length > 2 ? process.argv.slice(2) : ['chromium', 'host'];
-if (targets.includes('chromium')) report('chromium (headless), 1360 × 860', await inChromium());
-if (!targets.includes('host')) {
-  // chromium only
-} else if (existsSync(hostBinary)) {
-  try {
-    report('host window (WebKitGTK under Xvfb), 1360 × 860', await inHostWindow());
-  } catch (error) {
-    console.log(`\nhost window: not measured (${error.message})`);
-  }
-} else {
-  console.log(`\nhost window: not measured (no host at ${hostBinary}; tools/prepare.sh builds it)`);
-}
+await runBenchPages({
+  pageScript,
+  benchObject: 'machiningViewsBench',
+  openInChromium: (page) => page.getByRole('heading', { name: 'ZORV MERIDEX' }).waitFor(),
+  openInHost: async () => undefined,
+  measure,
+  replyTimeoutMs: 600000,
+  report,
+  chromiumTitle: 'chromium (headless), 1360 × 860',
+  hostTitle: 'host window (WebKitGTK under Xvfb), 1360 × 860',
+});
