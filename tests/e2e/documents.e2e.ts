@@ -31,6 +31,22 @@ async function downloadOf(call: () => Promise<unknown>) {
   return { path, name: file.suggestedFilename() };
 }
 
+/** Runs `call`, which starts `count` downloads, and waits until all of them have arrived. */
+async function downloadsOf(count: number, call: () => Promise<unknown>) {
+  let arrived = 0;
+  const allArrived = new Promise<void>((resolve) => {
+    const onDownload = () => {
+      if (++arrived < count) return;
+      page.off('download', onDownload);
+      resolve();
+    };
+    page.on('download', onDownload);
+  });
+  const result = await call();
+  await allArrived;
+  return result;
+}
+
 async function expectOneA4PageDocument(path: string) {
   const facts = await pdfFacts(path);
   expect(facts.pages).toBe(1);
@@ -104,22 +120,25 @@ describe('PDF documents', () => {
     const long = 'Ş'.repeat(5000);
     const strange = `${hostileText} 🔧 ‏שלום עולם‏ ${long}`;
     const meta = { company: strange, operator: strange, machine: strange, lot: 'uzun' };
-    const injected = await page.evaluate(
-      async ([capability, cost, head]) => {
-        let boldTexts: string[] = [];
-        const watcher = new MutationObserver(() => {
-          boldTexts = boldTexts.concat(
-            [...document.querySelectorAll('body > div b')].map((bold) => bold.textContent ?? ''),
-          );
-        });
-        watcher.observe(document.body, { childList: true, subtree: true });
-        await window.meridexDocuments.exportSpcCertificatePdf({ ...capability, diagnosisNote: head.company }, head);
-        await window.meridexDocuments.exportQuotationPdf({ ...cost, partName: head.company }, head);
-        await window.meridexDocuments.exportFaiProtocolPdf(head, [{ id: 1, text: head.company, done: true }]);
-        watcher.disconnect();
-        return boldTexts.filter((text) => text === 'A&B');
-      },
-      [defaultCapability, defaultCostResult(), meta] as const,
+    // The three documents are waited for, so none of them is taken for a later test's download.
+    const injected = await downloadsOf(3, () =>
+      page.evaluate(
+        async ([capability, cost, head]) => {
+          let boldTexts: string[] = [];
+          const watcher = new MutationObserver(() => {
+            boldTexts = boldTexts.concat(
+              [...document.querySelectorAll('body > div b')].map((bold) => bold.textContent ?? ''),
+            );
+          });
+          watcher.observe(document.body, { childList: true, subtree: true });
+          await window.meridexDocuments.exportSpcCertificatePdf({ ...capability, diagnosisNote: head.company }, head);
+          await window.meridexDocuments.exportQuotationPdf({ ...cost, partName: head.company }, head);
+          await window.meridexDocuments.exportFaiProtocolPdf(head, [{ id: 1, text: head.company, done: true }]);
+          watcher.disconnect();
+          return boldTexts.filter((text) => text === 'A&B');
+        },
+        [defaultCapability, defaultCostResult(), meta] as const,
+      ),
     );
     expect(injected).toEqual([]);
     const { path } = await downloadOf(() =>
