@@ -4,7 +4,7 @@ import { toast } from '../../../shell/toast';
 import { ThreadResultPanel } from './results/ThreadResultPanel';
 import { ThreadSelectionPanel } from './selection/ThreadSelectionPanel';
 import { synchronousFeed, tappingHandOver, tappingSpeedRpm } from './tapping';
-import { buildThreadSpec, seriesOption, type ThreadSeries } from './threadSpec';
+import { selectedThread, seriesOption, type ThreadSeries } from './selectedThread';
 
 /** The thread and tap module: tap drill, pitch, depth and synchronous feed of a thread size. */
 export function ThreadTableView() {
@@ -14,8 +14,8 @@ export function ThreadTableView() {
   const setMachiningParameters = useAppStore((state) => state.setMachiningParameters);
   const setActiveTab = useAppStore((state) => state.setActiveTab);
 
-  const spec = buildThreadSpec(series, designation);
-  const speedRpm = tappingSpeedRpm(speedText, spec);
+  const thread = selectedThread(series, designation);
+  const speedRpm = tappingSpeedRpm(speedText, thread);
 
   const chooseSeries = (next: ThreadSeries) => {
     setSeries(next);
@@ -23,8 +23,8 @@ export function ThreadTableView() {
   };
 
   const sendThreadToMachining = () => {
-    setMachiningParameters(tappingHandOver(spec, speedRpm));
-    toast.success(`${spec.designation} parametreleri Kesme sekmesine aktarıldı!`);
+    setMachiningParameters(tappingHandOver(thread, speedRpm));
+    toast.success(`${thread.designation} parametreleri Kesme sekmesine aktarıldı!`);
     setActiveTab('MACHINING');
   };
 
@@ -39,7 +39,7 @@ export function ThreadTableView() {
         onSpeed={setSpeedText}
         onSend={sendThreadToMachining}
       />
-      <ThreadResultPanel series={series} spec={spec} speedRpm={speedRpm} feed={synchronousFeed(speedRpm, spec)} />
+      <ThreadResultPanel series={series} thread={thread} speedRpm={speedRpm} feed={synchronousFeed(speedRpm, thread)} />
     </div>
   );
 }

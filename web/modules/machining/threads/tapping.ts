@@ -1,6 +1,6 @@
 // Rigid tapping: the spindle speed typed, the synchronous feed and the cutting speed handed on.
 import { readLeadingNumber } from '../../../shell/forms';
-import type { ThreadSpec } from './threadSpec';
+import type { ThreadSpec } from './selectedThread';
 
 export const defaultTappingSpeed = 400;
 
@@ -9,24 +9,24 @@ export const defaultTappingSpeed = 400;
  * would give a negative feed and hand a negative cutting speed on), or so large that the feed or
  * the cutting speed leave the float range.
  */
-export function tappingSpeedRpm(text: string, spec: ThreadSpec): number {
+export function tappingSpeedRpm(text: string, thread: ThreadSpec): number {
   const speed = readLeadingNumber(text);
   if (speed === null || speed <= 0) return defaultTappingSpeed;
-  const finite = Number.isFinite(speed * spec.pitchMm) && Number.isFinite(cuttingSpeedAt(spec, speed));
+  const finite = Number.isFinite(speed * thread.pitchMm) && Number.isFinite(cuttingSpeedAt(thread, speed));
   return finite ? speed : defaultTappingSpeed;
 }
 
 /** mm/min, F = N × P to 1 decimal. */
-export function synchronousFeed(speedRpm: number, spec: ThreadSpec): number {
-  return Number((speedRpm * spec.pitchMm).toFixed(1));
+export function synchronousFeed(speedRpm: number, thread: ThreadSpec): number {
+  return Number((speedRpm * thread.pitchMm).toFixed(1));
 }
 
 /** m/min at the nominal diameter, unrounded. */
-function cuttingSpeedAt(spec: ThreadSpec, speedRpm: number): number {
-  return (Math.PI * spec.nominalDiaMm * speedRpm) / 1000;
+function cuttingSpeedAt(thread: ThreadSpec, speedRpm: number): number {
+  return (Math.PI * thread.nominalDiaMm * speedRpm) / 1000;
 }
 
 /** The diameter, pitch and cutting speed (1 decimal) that the cutting data view receives. */
-export function tappingHandOver(spec: ThreadSpec, speedRpm: number) {
-  return { d: spec.nominalDiaMm, f: spec.pitchMm, vc: Number(cuttingSpeedAt(spec, speedRpm).toFixed(1)) };
+export function tappingHandOver(thread: ThreadSpec, speedRpm: number) {
+  return { d: thread.nominalDiaMm, f: thread.pitchMm, vc: Number(cuttingSpeedAt(thread, speedRpm).toFixed(1)) };
 }

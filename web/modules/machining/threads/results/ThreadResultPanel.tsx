@@ -1,40 +1,40 @@
 import { KpiCard } from '../../../../shell/ui/KpiCard';
-import type { ThreadSeries, ThreadSpec } from '../threadSpec';
+import type { ThreadSeries, ThreadSpec } from '../selectedThread';
 import { TappingTips } from './TappingTips';
 import { threadCards } from './threadCards';
 
 interface Props {
   series: ThreadSeries;
-  spec: ThreadSpec;
+  thread: ThreadSpec;
   speedRpm: number;
   feed: number;
 }
 
 /** The selected thread's heading, its four figures, the tapping tips and its major diameter. */
-export function ThreadResultPanel({ series, spec, speedRpm, feed }: Props) {
+export function ThreadResultPanel({ series, thread, speedRpm, feed }: Props) {
   return (
     <section className="flex-1 min-w-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-5 shadow-sm">
       <div>
         <div className="flex items-start justify-between gap-3 pb-3 border-b border-border-card">
           <div>
             <h2 className="text-base font-bold text-text-primary">
-              {spec.designation} — {spec.threadType}
+              {thread.designation} — {thread.threadType}
             </h2>
             <p className="text-xs text-text-secondary">İmalat Matkap Çapı, Adım ve Senkronize Kılavuz Kinematiği</p>
           </div>
           <span className="shrink-0 px-3 py-1 rounded-full border border-border-card text-xs font-bold text-accent">
-            {spec.threadType}
+            {thread.threadType}
           </span>
         </div>
         <div className="grid grid-cols-4 gap-3 my-4">
-          {threadCards(series, spec, speedRpm, feed).map((card) => (
+          {threadCards(series, thread, speedRpm, feed).map((card) => (
             <KpiCard key={card.label} {...card} />
           ))}
         </div>
         <TappingTips />
       </div>
       <div className="mt-4 pt-3 border-t border-border-card text-right font-mono text-xs text-text-secondary">
-        Anma Dış Çapı: Ø{spec.nominalDiaMm.toFixed(3)} mm
+        Anma Dış Çapı: Ø{thread.nominalDiaMm.toFixed(3)} mm
       </div>
     </section>
   );

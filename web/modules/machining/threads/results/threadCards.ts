@@ -1,19 +1,19 @@
 import type { KpiCardProps } from '../../../../shell/ui/KpiCard';
-import { seriesOption, type ThreadSeries, type ThreadSpec } from '../threadSpec';
+import { seriesOption, type ThreadSeries, type ThreadSpec } from '../selectedThread';
 
-export function threadCards(series: ThreadSeries, spec: ThreadSpec, speedRpm: number, feed: number): KpiCardProps[] {
+export function threadCards(series: ThreadSeries, thread: ThreadSpec, speedRpm: number, feed: number): KpiCardProps[] {
   return [
     {
       label: 'Ön Delik Matkap Çapı',
-      value: `Ø${spec.drillDiaMm.toFixed(1)}`,
+      value: `Ø${thread.drillDiaMm.toFixed(1)}`,
       unit: 'mm',
       color: 'var(--accent-cyan)',
       sublabel: 'Kılavuz Öncesi Delik',
     },
-    { label: 'Diş Adımı (Pitch)', value: spec.pitchMm.toFixed(2), unit: 'mm', sublabel: '1 Tam Turda İlerleme' },
+    { label: 'Diş Adımı (Pitch)', value: thread.pitchMm.toFixed(2), unit: 'mm', sublabel: '1 Tam Turda İlerleme' },
     {
       label: 'Diş Profil Derinliği (h3)',
-      value: spec.depthMm.toFixed(3),
+      value: thread.depthMm.toFixed(3),
       unit: 'mm',
       sublabel: `${seriesOption(series).depthFactor} × Adım`,
     },

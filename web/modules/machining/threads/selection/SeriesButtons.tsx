@@ -1,4 +1,4 @@
-import { threadSeriesOptions, type ThreadSeries } from '../threadSpec';
+import { threadSeriesOptions, type ThreadSeries } from '../selectedThread';
 
 export function SeriesButtons({
   series,

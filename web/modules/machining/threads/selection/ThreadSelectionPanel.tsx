@@ -1,6 +1,6 @@
 import { LabelledField } from '../../../../shell/forms';
 import { CogIcon, InfoIcon, LightningIcon } from '../../../../shell/icons';
-import { seriesOption, type ThreadSeries } from '../threadSpec';
+import { seriesOption, type ThreadSeries } from '../selectedThread';
 import { SeriesButtons } from './SeriesButtons';
 import { SizeButtons } from './SizeButtons';
 

@@ -57,7 +57,7 @@ export function seriesOption(series: ThreadSeries): SeriesOption {
   return threadSeriesOptions.find((option) => option.series === series) ?? threadSeriesOptions[0];
 }
 
-const fallbackSpec: ThreadSpec = {
+const fallbackThread: ThreadSpec = {
   designation: 'M8',
   nominalDiaMm: 8,
   pitchMm: 1.25,
@@ -69,10 +69,10 @@ const fallbackSpec: ThreadSpec = {
 /** "M8" gives 8, "M10x1.25" gives 10. */
 const metricDiameter = (designation: string) => Number(/^M(\d+(?:\.\d+)?)/.exec(designation)?.[1]);
 
-export function buildThreadSpec(series: ThreadSeries, designation: string): ThreadSpec {
+export function selectedThread(series: ThreadSeries, designation: string): ThreadSpec {
   const option = seriesOption(series);
   const row = Object.hasOwn(option.table, designation) ? option.table[designation] : undefined;
-  if (!row) return fallbackSpec;
+  if (!row) return fallbackThread;
   const [nominalDiaMm, pitchMm, drillDiaMm] = series === 'bsp' ? row : [metricDiameter(designation), row[0], row[1]];
   return {
     designation,
