@@ -5,8 +5,13 @@
 // few segments paints only around them. A canvas is one bitmap to the compositor, however many
 // segments it holds.
 import {
+  applyStyle,
   paintFrame,
   paintSegments,
+  strokeRuns,
+  styleOf,
+  stylesThrough,
+  type PlotMode,
   type PaintTarget,
   type PlotContext,
   type PlotPicture,
@@ -49,14 +54,13 @@ function withIdentity(ctx: Context2D, draw: () => void): void {
   ctx.restore();
 }
 
-/** Runs `draw` in the plot's units with everything outside the device-pixel rectangle left alone. */
-function withinRect(ctx: Context2D, rect: RepaintRect, transform: DOMMatrix2DInit, draw: () => void): void {
+/** Runs `draw` in the plot's units with everything outside the device-pixel rectangles left alone. */
+function withinRect(ctx: Context2D, rects: RepaintRect[], transform: DOMMatrix2DInit, draw: () => void): void {
   ctx.save();
   ctx.resetTransform();
   ctx.beginPath();
-  ctx.rect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  for (const rect of rects) ctx.rect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
   ctx.clip();
-  ctx.clearRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
   ctx.setTransform(transform);
   draw();
   ctx.restore();
@@ -219,33 +223,46 @@ export class PlotCanvas {
     this.setProgress(this.wantedIndex);
   }
 
-  /** Each rectangle painted as the whole picture would paint it, the copy first, then the visible canvas. */
+  /**
+   * The rectangles painted as the whole picture would paint them: cleared and framed, then each
+   * style's segments drawn rectangle by rectangle (on the layer for a translucent style) and the
+   * layer laid on once; then the visible canvas takes the copy there and the done segments.
+   */
   private repaintRects(surfaces: Surfaces, rects: RepaintRect[]): void {
     const { painted } = this;
     if (!painted) return;
     const { picture, plan } = painted;
     const { base, visible, layer, transform, frame } = surfaces;
     const layerContext = layer.context as Context2D;
-    for (const rect of rects) {
-      withinRect(base, rect, transform, () => {
-        const target = { ctx: base, pixelsPerUnit: frame.pixelsPerUnit };
-        paintFrame(target, picture);
-        // The layer is blank outside a compose; only this rectangle of it is used.
-        layerContext.save();
-        layerContext.resetTransform();
-        layerContext.beginPath();
-        layerContext.rect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-        layerContext.clip();
-        layerContext.setTransform(transform);
-        paintSegments(target, picture, plan, 'pending', rect.segments, layer);
-        layerContext.restore();
+    const { pixelsPerUnit } = frame;
+    const paintStyles = (ctx: Context2D, mode: PlotMode, last: number, pick: (rect: RepaintRect) => Uint32Array) => {
+      for (const code of stylesThrough(plan[mode], last)) {
+        const style = styleOf(mode, code, picture);
+        const onLayer = style.alpha < 1;
+        const target = onLayer ? layerContext : ctx;
+        for (const rect of rects) {
+          withinRect(target, [rect], transform, () => {
+            applyStyle({ ctx: target, pixelsPerUnit }, style, onLayer ? 1 : style.alpha);
+            strokeRuns(target, plan, plan[mode], code, pick(rect));
+          });
+        }
+        if (onLayer) layer.compose(ctx, style.alpha);
+      }
+    };
+    withinRect(base, rects, transform, () => {
+      withIdentity(base, () => base.clearRect(0, 0, frame.width, frame.height));
+      paintFrame({ ctx: base, pixelsPerUnit }, picture);
+      paintStyles(base, 'pending', plan.count - 1, (rect) => rect.segments);
+    });
+    withinRect(visible, rects, transform, () => {
+      withIdentity(visible, () => {
+        visible.clearRect(0, 0, frame.width, frame.height);
+        visible.drawImage(this.base, 0, 0);
       });
-      withinRect(visible, rect, transform, () => {
-        withIdentity(visible, () => visible.drawImage(this.base, 0, 0));
-        const done = rect.segments.subarray(0, countThrough(rect.segments, this.doneThrough));
-        paintSegments(this.visibleTarget(surfaces), picture, plan, 'done', done);
-      });
-    }
+      paintStyles(visible, 'done', this.doneThrough, (rect) =>
+        rect.segments.subarray(0, countThrough(rect.segments, this.doneThrough)),
+      );
+    });
   }
 
   private showBase(surfaces: Surfaces): void {

@@ -51,7 +51,7 @@ export function strokeWidth(units: number, pixelsPerUnit: number): number {
   return device >= 0.999 && device <= 1.25 ? 0.999 / pixelsPerUnit : units;
 }
 
-function applyStyle({ ctx, pixelsPerUnit }: PaintTarget, style: StrokeStyle, alpha = style.alpha): void {
+export function applyStyle({ ctx, pixelsPerUnit }: PaintTarget, style: StrokeStyle, alpha = style.alpha): void {
   ctx.strokeStyle = style.colour;
   ctx.lineWidth = strokeWidth(style.width, pixelsPerUnit);
   ctx.setLineDash(style.dash);
@@ -106,7 +106,7 @@ export type SegmentSet = { first: number; last: number } | Uint32Array;
  * The shown segments of one style among `set`, in index order: a stroke call per group of
  * linesPerStroke places, a cut continuing its predecessor's subpath when that one is drawn too.
  */
-function strokeRuns(ctx: PlotContext, plan: PlotPlan, runs: StyleRuns, code: number, set: SegmentSet): void {
+export function strokeRuns(ctx: PlotContext, plan: PlotPlan, runs: StyleRuns, code: number, set: SegmentSet): void {
   const { lines } = plan;
   const { style, slot } = runs;
   let group = -1;

@@ -3,8 +3,8 @@
 // rectangles along their length (a long diagonal line is a chain of small boxes, not one big
 // one); in each, every segment of the new picture that reaches it is drawn again, in the order,
 // styles, stroke calls and joins of a paint of the whole picture. When the change moves segments
-// between stroke calls or styles, or its rectangles would cover much of the plot, the answer is
-// null: the whole plot is painted instead.
+// between stroke calls or styles, or its rectangles would cover much of the plot or draw more
+// lines than the whole picture has, the answer is null: the whole plot is painted instead.
 import { strokeWidth } from './paintPlot';
 import { isShown, type PlotPlan, type StyleRuns } from './plotPlan';
 
@@ -18,7 +18,10 @@ export interface DeviceFrame {
   offsetY: number;
 }
 
-/** Device-pixel rectangle [left, right) × [top, bottom), and the segments to draw in it, ascending. */
+/**
+ * Device-pixel rectangle [left, right) × [top, bottom), and the segments to draw in it, ascending;
+ * the rectangles of one repaint do not overlap.
+ */
 export interface RepaintRect {
   left: number;
   top: number;
@@ -33,6 +36,8 @@ export interface SegmentChange {
   newEnd: number;
 }
 
+/** Device px of the tiles that rectangles are rounded out to. */
+const tilePx = 16;
 /** Device px of a rectangle's side along a changed line. */
 const pieceLengthPx = 24;
 /** Beyond these the whole plot is painted: it costs little more. */
@@ -42,6 +47,8 @@ const maxAreaShare = 0.3;
 const miterLimit = 4;
 /** Anti-aliasing spreads a line this far beyond its width. */
 const smearPx = 1.5;
+/** Line draws a part repaint may always make: a few thousand paint in a few milliseconds either way. */
+const minDrawBudget = 4096;
 
 /** Device px from a segment's line within which its stroke can colour a pixel. */
 function reachPx(widthUnits: number, pixelsPerUnit: number): number {
@@ -80,27 +87,52 @@ function keepsPlaces(old: PlotPlan, next: PlotPlan, { first, oldEnd, newEnd }: S
   return sameNumbers(pendingBefore, pendingAfter) && sameNumbers(doneBefore, doneAfter);
 }
 
-/** Rectangles along line i of the plan, each widened by `reach` and cut to the canvas. */
-function coverLine(plan: PlotPlan, i: number, reach: number, frame: DeviceFrame, out: RepaintRect[]): void {
-  const { pixelsPerUnit: k, offsetX, offsetY, width, height } = frame;
+/** Line i of the plan in device px, or null when it is not shown. */
+function deviceLine(plan: PlotPlan, i: number, frame: DeviceFrame): number[] | null {
+  if (!isShown(plan, i)) return null;
+  const { pixelsPerUnit: k, offsetX, offsetY } = frame;
   const at = 4 * i;
-  const x1 = offsetX + plan.lines[at] * k;
-  const y1 = offsetY + plan.lines[at + 1] * k;
-  const x2 = offsetX + plan.lines[at + 2] * k;
-  const y2 = offsetY + plan.lines[at + 3] * k;
-  const pieces = Math.max(1, Math.ceil(Math.max(Math.abs(x2 - x1), Math.abs(y2 - y1)) / pieceLengthPx));
+  return [0, 1, 2, 3].map((c) => (c % 2 === 0 ? offsetX : offsetY) + plan.lines[at + c] * k);
+}
+
+const pieceCount = (line: number[]) =>
+  Math.max(1, Math.ceil(Math.max(Math.abs(line[2] - line[0]), Math.abs(line[3] - line[1])) / pieceLengthPx));
+
+/**
+ * Rectangles along the lines, each widened by `reach` and cut to the canvas. Two lines (a segment
+ * before and after a small move) are covered piece by piece together, so that their common
+ * pixels are painted once.
+ */
+function coverLines(lines: number[][], reach: number, frame: DeviceFrame, out: RepaintRect[]): void {
+  const pieces = Math.max(...lines.map(pieceCount));
   for (let piece = 0; piece < pieces && out.length <= maxRects; piece++) {
-    const xa = x1 + ((x2 - x1) * piece) / pieces;
-    const ya = y1 + ((y2 - y1) * piece) / pieces;
-    const xb = x1 + ((x2 - x1) * (piece + 1)) / pieces;
-    const yb = y1 + ((y2 - y1) * (piece + 1)) / pieces;
-    const left = Math.max(0, Math.floor(Math.min(xa, xb) - reach));
-    const top = Math.max(0, Math.floor(Math.min(ya, yb) - reach));
-    const right = Math.min(width, Math.ceil(Math.max(xa, xb) + reach));
-    const bottom = Math.min(height, Math.ceil(Math.max(ya, yb) + reach));
-    if (right > left && bottom > top) out.push({ left, top, right, bottom, segments: new Uint32Array(0) });
+    let left = Infinity;
+    let top = Infinity;
+    let right = -Infinity;
+    let bottom = -Infinity;
+    for (const [x1, y1, x2, y2] of lines) {
+      for (const t of [piece / pieces, (piece + 1) / pieces]) {
+        const x = x1 + (x2 - x1) * t;
+        const y = y1 + (y2 - y1) * t;
+        left = Math.min(left, x);
+        right = Math.max(right, x);
+        top = Math.min(top, y);
+        bottom = Math.max(bottom, y);
+      }
+    }
+    const rect = {
+      left: Math.max(0, Math.floor(left - reach)),
+      top: Math.max(0, Math.floor(top - reach)),
+      right: Math.min(frame.width, Math.ceil(right + reach)),
+      bottom: Math.min(frame.height, Math.ceil(bottom + reach)),
+      segments: new Uint32Array(0),
+    };
+    if (rect.right > rect.left && rect.bottom > rect.top) out.push(rect);
   }
 }
+
+/** Whether the two lines stay within a piece's length of each other at both ends. */
+const staysClose = (a: number[], b: number[]) => a.every((value, c) => Math.abs(value - b[c]) <= pieceLengthPx);
 
 /** Whether line (x1, y1)–(x2, y2) passes through the rectangle [l, r] × [t, b]. */
 function crosses(x1: number, y1: number, x2: number, y2: number, l: number, t: number, r: number, b: number): boolean {
@@ -152,16 +184,56 @@ export function partialRepaint(
   const pendingReach = reachPx(1, pixelsPerUnit);
   const doneReach = Math.max(pendingReach, reachPx(2.5, pixelsPerUnit));
   const rects: RepaintRect[] = [];
-  for (const [plan, end] of [
-    [old, change.oldEnd],
-    [next, change.newEnd],
-  ] as const) {
-    for (let i = change.first; i < end; i++) {
-      if (isShown(plan, i)) coverLine(plan, i, i <= done ? doneReach : pendingReach, frame, rects);
+  const { first, oldEnd, newEnd } = change;
+  for (let i = first; i < Math.max(oldEnd, newEnd); i++) {
+    const before = i < oldEnd ? deviceLine(old, i, frame) : null;
+    const after = i < newEnd ? deviceLine(next, i, frame) : null;
+    const reach = i <= done ? doneReach : pendingReach;
+    if (before && after && staysClose(before, after)) coverLines([before, after], reach, frame, rects);
+    else for (const line of [before, after]) if (line) coverLines([line], reach, frame, rects);
+  }
+  if (rects.length > maxRects) return null;
+  const runs = tileRuns(rects, frame);
+  const area = runs.reduce((sum, r) => sum + (r.right - r.left) * (r.bottom - r.top), 0);
+  if (runs.length > maxRects || area > maxAreaShare * frame.width * frame.height) return null;
+  // A dense picture puts many segments through every rectangle: past as many line draws as the
+  // whole picture has, painting it whole is cheaper.
+  let draws = 0;
+  for (const run of runs) {
+    run.segments = segmentsIn(run, next, done, [doneReach, pendingReach], frame);
+    draws += run.segments.length;
+    if (draws > Math.max(next.count, minDrawBudget)) return null;
+  }
+  return runs;
+}
+
+/**
+ * The tiles the rectangles touch, as runs of tiles along each tile row: rectangles that do not
+ * overlap, so that each pixel is painted once, in one rectangle.
+ */
+function tileRuns(rects: RepaintRect[], frame: DeviceFrame): RepaintRect[] {
+  const columns = Math.ceil(frame.width / tilePx);
+  const rows = Math.ceil(frame.height / tilePx);
+  const dirty = new Uint8Array(columns * rows);
+  for (const { left, top, right, bottom } of rects) {
+    for (let row = Math.floor(top / tilePx); row <= Math.floor((bottom - 1) / tilePx); row++) {
+      dirty.fill(1, row * columns + Math.floor(left / tilePx), row * columns + Math.floor((right - 1) / tilePx) + 1);
     }
   }
-  const area = rects.reduce((sum, r) => sum + (r.right - r.left) * (r.bottom - r.top), 0);
-  if (rects.length > maxRects || area > maxAreaShare * frame.width * frame.height) return null;
-  for (const rect of rects) rect.segments = segmentsIn(rect, next, done, [doneReach, pendingReach], frame);
-  return rects;
+  const runs: RepaintRect[] = [];
+  for (let row = 0; row < rows; row++) {
+    for (let column = 0; column < columns; column++) {
+      if (!dirty[row * columns + column]) continue;
+      const start = column;
+      while (column + 1 < columns && dirty[row * columns + column + 1]) column++;
+      runs.push({
+        left: start * tilePx,
+        top: row * tilePx,
+        right: Math.min(frame.width, (column + 1) * tilePx),
+        bottom: Math.min(frame.height, (row + 1) * tilePx),
+        segments: new Uint32Array(0),
+      });
+    }
+  }
+  return runs;
 }

@@ -13,7 +13,8 @@ interface Rect {
 }
 interface State {
   transform: Matrix;
-  clip: Rect | null;
+  /** Union of rectangles; null for none. */
+  clip: Rect[] | null;
   strokeStyle: string;
   fillStyle: string;
   lineWidth: number;
@@ -149,32 +150,39 @@ export class CoverageContext {
     this.lineTo(x, y);
   }
 
-  /** The device-pixel rectangle of the current path, which must be one rect(). */
+  /** The current path must be made of rect() calls: the clip becomes its union within the old clip. */
   clip() {
-    const points = this.path.flat();
-    const xs = points.filter((_, i) => i % 2 === 0);
-    const ys = points.filter((_, i) => i % 2 === 1);
-    const rect = { left: Math.min(...xs), top: Math.min(...ys), right: Math.max(...xs), bottom: Math.max(...ys) };
+    const rects = this.path.map((points) => {
+      const xs = points.filter((_, i) => i % 2 === 0);
+      const ys = points.filter((_, i) => i % 2 === 1);
+      return { left: Math.min(...xs), top: Math.min(...ys), right: Math.max(...xs), bottom: Math.max(...ys) };
+    });
     const old = this.state.clip;
     this.state.clip = old
-      ? {
-          left: Math.max(old.left, rect.left),
-          top: Math.max(old.top, rect.top),
-          right: Math.min(old.right, rect.right),
-          bottom: Math.min(old.bottom, rect.bottom),
-        }
-      : rect;
+      ? old.flatMap((a) =>
+          rects.map((b) => ({
+            left: Math.max(a.left, b.left),
+            top: Math.max(a.top, b.top),
+            right: Math.min(a.right, b.right),
+            bottom: Math.min(a.bottom, b.bottom),
+          })),
+        )
+      : rects;
   }
 
-  /** Pixels with their centre inside the clip and the box, each passed to `visit`. */
+  /** Pixels with their centre inside the clip and the box, each passed to `visit` once. */
   private eachPixel(box: Rect, visit: (index: number, x: number, y: number) => void) {
     this.fitBitmap();
-    const clip = this.state.clip ?? { left: 0, top: 0, right: this.width, bottom: this.height };
-    const left = Math.max(0, Math.ceil(Math.max(box.left, clip.left) - 0.5));
-    const right = Math.min(this.width, Math.ceil(Math.min(box.right, clip.right) - 0.5));
-    const top = Math.max(0, Math.ceil(Math.max(box.top, clip.top) - 0.5));
-    const bottom = Math.min(this.height, Math.ceil(Math.min(box.bottom, clip.bottom) - 0.5));
-    for (let y = top; y < bottom; y++) for (let x = left; x < right; x++) visit(y * this.width + x, x + 0.5, y + 0.5);
+    const left = Math.max(0, Math.ceil(box.left - 0.5));
+    const right = Math.min(this.width, Math.ceil(box.right - 0.5));
+    const top = Math.max(0, Math.ceil(box.top - 0.5));
+    const bottom = Math.min(this.height, Math.ceil(box.bottom - 0.5));
+    const clip = this.state.clip;
+    const inClip = (x: number, y: number) =>
+      !clip || clip.some((r) => x >= r.left && x < r.right && y >= r.top && y < r.bottom);
+    for (let y = top; y < bottom; y++) {
+      for (let x = left; x < right; x++) if (inClip(x + 0.5, y + 0.5)) visit(y * this.width + x, x + 0.5, y + 0.5);
+    }
   }
 
   clearRect(x: number, y: number, w: number, h: number) {
