@@ -250,13 +250,13 @@ export class PlotCanvas {
       }
     };
     withinRect(base, rects, transform, () => {
-      withIdentity(base, () => base.clearRect(0, 0, frame.width, frame.height));
+      withIdentity(base, () => clearRects(base, rects));
       paintFrame({ ctx: base, pixelsPerUnit }, picture);
       paintStyles(base, 'pending', plan.count - 1, (rect) => rect.segments);
     });
     withinRect(visible, rects, transform, () => {
       withIdentity(visible, () => {
-        visible.clearRect(0, 0, frame.width, frame.height);
+        clearRects(visible, rects);
         visible.drawImage(this.base, 0, 0);
       });
       paintStyles(visible, 'done', this.doneThrough, (rect) =>
@@ -273,6 +273,10 @@ export class PlotCanvas {
       visible.drawImage(this.base, 0, 0);
     });
   }
+}
+
+function clearRects(ctx: Context2D, rects: RepaintRect[]): void {
+  for (const r of rects) ctx.clearRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 /** How many of the ascending indices are at most `last`. */
