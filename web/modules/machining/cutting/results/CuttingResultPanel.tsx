@@ -1,11 +1,10 @@
 import type { ToolLifeResult } from '../../../../engine';
-import { KpiCard } from '../../../../shell/ui/KpiCard';
 import { MachineEnergyPanel } from '../energy/MachineEnergyPanel';
 import type { CuttingOutcome } from '../form/cuttingCalculation';
 import type { CuttingFields } from '../form/cuttingFields';
 import { MachineLoadBox } from '../load/MachineLoadBox';
 import { ToolLifePanel } from '../toolLife/ToolLifePanel';
-import { cuttingCards } from './cuttingCards';
+import { CuttingCards } from './CuttingCards';
 
 interface Props {
   cutting: CuttingOutcome | null;
@@ -17,7 +16,7 @@ interface Props {
 /** "Hesaplanan Kinematik & Tezgâh Yükü": cards, load, tool life and energy. */
 export function CuttingResultPanel({ cutting, toolLife, fields, onChange }: Props) {
   return (
-    <section className="flex-1 min-w-0 flex flex-col overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
+    <section className="flex-1 min-w-0 flex flex-col overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-hairline">
       <div className="mb-4">
         <h2 className="text-sm font-bold text-text-primary">Hesaplanan Kinematik &amp; Tezgâh Yükü</h2>
         <p className="text-xs text-text-secondary">
@@ -26,11 +25,7 @@ export function CuttingResultPanel({ cutting, toolLife, fields, onChange }: Prop
       </div>
       {cutting ? (
         <div className="flex flex-col gap-4">
-          <div className="grid grid-cols-3 gap-3">
-            {cuttingCards(cutting).map((card) => (
-              <KpiCard key={card.label} {...card} />
-            ))}
-          </div>
+          <CuttingCards cutting={cutting} />
           <MachineLoadBox powerKw={cutting.result.powerKw} />
           {toolLife && <ToolLifePanel toolLife={toolLife} fields={fields} onChange={onChange} />}
           <MachineEnergyPanel powerKw={cutting.result.powerKw} fields={fields} onChange={onChange} />

@@ -13,7 +13,7 @@ interface Props {
 /** The selected thread's heading, its four figures, the tapping tips and its major diameter. */
 export function ThreadResultPanel({ series, thread, speedRpm, feed }: Props) {
   return (
-    <section className="flex-1 min-w-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-5 shadow-sm">
+    <section className="flex-1 min-w-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-5 shadow-hairline">
       <div>
         <div className="flex items-start justify-between gap-3 pb-3 border-b border-border-card">
           <div>

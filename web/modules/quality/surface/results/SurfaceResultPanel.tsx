@@ -19,7 +19,7 @@ export const SurfaceResultPanel = forwardRef<HTMLDivElement, Props>(function Sur
 ) {
   const result = outcome?.result ?? null;
   return (
-    <section className="flex-1 min-w-0 flex flex-col overflow-hidden bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
+    <section className="flex-1 min-w-0 flex flex-col overflow-hidden bg-bg-card rounded-2xl border border-border-card p-4 shadow-hairline">
       <div className="flex items-start justify-between gap-3">
         <div>
           <h2 className="text-sm font-bold text-text-primary">Teorik Takım İzi Dalga Profili (Scallop Height)</h2>
