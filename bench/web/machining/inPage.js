@@ -10,7 +10,11 @@
     const label = [...document.querySelectorAll('label')].find((l) => l.textContent.trim() === text);
     return label && document.getElementById(label.htmlFor);
   };
-  const prototypes = { INPUT: HTMLInputElement.prototype, SELECT: HTMLSelectElement.prototype };
+  const prototypes = {
+    INPUT: HTMLInputElement.prototype,
+    SELECT: HTMLSelectElement.prototype,
+    TEXTAREA: HTMLTextAreaElement.prototype,
+  };
 
   async function waitUntil(probe, timeoutMs = 20000) {
     const deadline = performance.now() + timeoutMs;
