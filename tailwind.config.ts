@@ -37,6 +37,16 @@ export default {
       gradientColorStops: tokens('accent'),
       ringColor: tokens('accent'),
       accentColor: tokens('accent'),
+      // A resting shadow without blur: WebKit blurs a shadow again on every repaint inside its box.
+      boxShadow: { hairline: '0 1px 0 0 rgb(0 0 0 / 0.05)' },
+      // A new KPI value rises into place: opacity and transform only, which need no new layout.
+      keyframes: {
+        'value-enter': {
+          from: { opacity: '0.3', transform: 'translateY(4px)' },
+          to: { opacity: '1', transform: 'none' },
+        },
+      },
+      animation: { 'value-enter': 'value-enter 0.25s cubic-bezier(0, 0, 0.58, 1)' },
       fontFamily: {
         sans: ['"Segoe UI"', 'Inter', 'system-ui', 'sans-serif'],
         mono: ['"Cascadia Code"', 'Consolas', 'monospace'],

@@ -10,7 +10,11 @@
     const label = [...document.querySelectorAll('label')].find((l) => l.textContent.trim() === text);
     return label && document.getElementById(label.htmlFor);
   };
-  const prototypes = { INPUT: HTMLInputElement.prototype, SELECT: HTMLSelectElement.prototype };
+  const prototypes = {
+    INPUT: HTMLInputElement.prototype,
+    SELECT: HTMLSelectElement.prototype,
+    TEXTAREA: HTMLTextAreaElement.prototype,
+  };
 
   async function waitUntil(probe, timeoutMs = 20000) {
     const deadline = performance.now() + timeoutMs;
@@ -26,8 +30,25 @@
     element.dispatchEvent(new Event(element.tagName === 'SELECT' ? 'change' : 'input', { bubbles: true }));
   }
 
-  /** Nothing changed: the floor of the measure (an action right after a frame waits two frames). */
-  const idle = ['nothing (floor)', () => {}];
+  /**
+   * The floor of the measure: a key into a plain text area in the same window, the least a
+   * change can cost there (an action right after a frame waits two frames). The text area is
+   * there only while the floor is measured.
+   */
+  const plainTextArea = [
+    'plain text area key (floor)',
+    (round) => {
+      let area = document.getElementById('bench-floor');
+      if (!area) {
+        area = document.createElement('textarea');
+        area.id = 'bench-floor';
+        area.style.cssText = 'position:fixed;right:8px;bottom:8px;width:120px;height:40px;z-index:9999';
+        document.body.append(area);
+      }
+      change(area, 'x'.repeat(1 + (round % 2)));
+    },
+  ];
+  const removeFloor = () => document.getElementById('bench-floor')?.remove();
 
   /** Median frame interval of the idle page, ms: the unit "within two frames" is measured in. */
   async function frameInterval() {
@@ -36,28 +57,47 @@
     return median(times.slice(1).map((time, i) => time - times[i]));
   }
 
+  /** Resolves when the task queue is next served: after the rendering of the frame it starts in. */
+  const nextTask = () =>
+    new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve(performance.now());
+      channel.port2.postMessage(null);
+    });
+
   /**
    * Each action runs `rounds` times: from the event to the second frame after it, and whether the
    * view's result text had already changed at the first frame (the change was in that frame).
+   * Beside it, for finding where the time goes: the script time of the change itself, and the
+   * page's own rendering work of the first frame (from its frame callback to the next task).
    */
   async function timeActions(actions, resultText, rounds) {
     const rows = [];
     for (const [name, act] of actions) {
       const toSecondFrame = [];
+      const scriptMs = [];
+      const renderMs = [];
       let changedByFirstFrame = 0;
       for (let round = 0; round < rounds; round += 1) {
         await frame();
         const before = resultText();
         const start = performance.now();
         act(round);
-        await frame();
+        scriptMs.push(performance.now() - start);
+        const firstFrame = await frame();
+        const rendered = nextTask();
         if (resultText() !== before) changedByFirstFrame += 1;
-        toSecondFrame.push((await frame()) - start);
+        const second = frame();
+        renderMs.push((await rendered) - firstFrame);
+        toSecondFrame.push((await second) - start);
       }
+      if (act === plainTextArea[1]) removeFloor();
       rows.push({
         name,
         medianMs: median(toSecondFrame),
         maxMs: Math.max(...toSecondFrame),
+        scriptMs: median(scriptMs),
+        renderMs: median(renderMs),
         changedByFirstFrame,
         rounds,
       });
@@ -90,7 +130,7 @@
     await frame();
     return timeActions(
       [
-        idle,
+        plainTextArea,
         typeInto('Takım Çapı D (mm)', alternate('40', '50.0')),
         typeInto('Kesme Hızı Vc (m/dak)', alternate('200', '180.0')),
         typeInto('Ağız Sayısı (z)', alternate('3', '4')),
@@ -115,6 +155,7 @@
     const chartAndCards = () => (document.querySelector('.profile-curve')?.getAttribute('d') ?? '') + viewText();
     return timeActions(
       [
+        plainTextArea,
         typeInto('İlerleme f (mm/dev)', alternate('0.2', '0.15')),
         typeInto('Hedef Ra Değeri (µm)', alternate('0.8', '1.6')),
         click('nose radius', alternate('0.4', '0.8')),
@@ -128,6 +169,7 @@
     await open('Diş & Kılavuz Tablosu', 'Vida & Kılavuz Standartları');
     return timeActions(
       [
+        plainTextArea,
         typeInto('Kılavuz Çekme Devri (N, dev/dak)', alternate('800', '400')),
         click('size', alternate('M12', 'M8')),
         click('series', alternate('İnce', 'Metrik')),

@@ -1,26 +1,38 @@
-// A KPI value must show whole: in a narrow card its font steps down, 1 px at a time, until the
-// value fits its row, but never below 60 % of the card's own size; beyond that the ellipsis the
-// card always had cuts it.
+// Keeps a KPI value's font fitted to its row: after every new text, and whenever the row's width
+// changes (a window resize, the sidebar). One observer serves every card, so the cards that a
+// resize narrows are refitted in one pass.
 import { type RefObject, useLayoutEffect } from 'react';
+import { fitFontSizes, scheduleFontFit, type FitTarget } from './fitFontSizes';
 
-const floorShare = 0.6;
-const stepPx = 1;
+type CurrentTarget = () => FitTarget | null;
 
-const overflows = (element: HTMLElement) => element.scrollWidth > element.clientWidth;
+const watched = new Map<Element, { width: number; current: CurrentTarget }>();
+let observer: ResizeObserver | undefined;
 
-function fitFontSize(row: HTMLElement, value: HTMLElement) {
-  value.style.fontSize = '';
-  const fullPx = Number.parseFloat(getComputedStyle(value).fontSize);
-  if (!(fullPx > 0)) return;
-  const floorPx = fullPx * floorShare;
-  let sizePx = fullPx;
-  while ((overflows(value) || overflows(row)) && sizePx > floorPx) {
-    sizePx = Math.max(floorPx, sizePx - stepPx);
-    value.style.fontSize = `${sizePx}px`;
+function onResize(entries: ResizeObserverEntry[]) {
+  const targets: FitTarget[] = [];
+  for (const entry of entries) {
+    const watch = watched.get(entry.target);
+    // Only a new width can change the fit; the height follows the fixed line height.
+    if (!watch || entry.contentRect.width === watch.width) continue;
+    watch.width = entry.contentRect.width;
+    const target = watch.current();
+    if (target) targets.push(target);
   }
+  if (targets.length > 0) fitFontSizes(targets);
 }
 
-/** Fits the value element's font to its row, again whenever the text or the row's width changes. */
+function watchWidth(row: HTMLElement, current: CurrentTarget): () => void {
+  if (typeof ResizeObserver === 'undefined') return () => undefined;
+  observer ??= new ResizeObserver(onResize);
+  watched.set(row, { width: row.getBoundingClientRect().width, current });
+  observer.observe(row);
+  return () => {
+    watched.delete(row);
+    observer?.unobserve(row);
+  };
+}
+
 export function useFittedFontSize(
   rowRef: RefObject<HTMLElement | null>,
   valueRef: RefObject<HTMLElement | null>,
@@ -28,17 +40,13 @@ export function useFittedFontSize(
 ): void {
   useLayoutEffect(() => {
     const row = rowRef.current;
-    if (!row || !valueRef.current) return;
-    fitFontSize(row, valueRef.current);
-    if (typeof ResizeObserver === 'undefined') return;
-    // Only a new width can change the fit; the height follows the fixed line height.
-    let width = row.clientWidth;
-    const observer = new ResizeObserver(() => {
-      if (row.clientWidth === width || !valueRef.current) return;
-      width = row.clientWidth;
-      fitFontSize(row, valueRef.current);
-    });
-    observer.observe(row);
-    return () => observer.disconnect();
+    const value = valueRef.current;
+    if (row && value) scheduleFontFit({ row, value });
   }, [rowRef, valueRef, text]);
+
+  useLayoutEffect(() => {
+    const row = rowRef.current;
+    if (!row) return;
+    return watchWidth(row, () => (valueRef.current ? { row, value: valueRef.current } : null));
+  }, [rowRef, valueRef]);
 }

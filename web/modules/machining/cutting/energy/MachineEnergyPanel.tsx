@@ -1,8 +1,10 @@
+import { memo } from 'react';
 import { LabelledField } from '../../../../shell/forms';
 import { LeafIcon, ZapIcon } from '../../../../shell/icons';
 import type { CuttingFields } from '../form/cuttingFields';
 import { CollapsiblePanel } from '../panels/CollapsiblePanel';
 import { FigureTile } from '../panels/FigureTile';
+import { shownFieldsEqual } from '../panels/shownFieldsEqual';
 import { computeMachineEnergy } from './machineEnergy';
 
 interface Props {
@@ -31,69 +33,72 @@ function HintedField({
 }
 
 /** Energy, electricity cost and CO₂ of the cut plus the machine's idle draw. */
-export function MachineEnergyPanel({ powerKw, fields, onChange }: Props) {
-  const energy = computeMachineEnergy(powerKw, fields);
-  return (
-    <CollapsiblePanel
-      icon={
-        <span className="w-7 h-7 shrink-0 rounded-lg border border-border-card flex items-center justify-center">
-          <ZapIcon className="w-4 h-4 text-accent-yellow" />
-        </span>
-      }
-      title="Tezgâh Enerji Tüketimi & Karbon Ayak İzi (Green Machining)"
-      summary={`Net Kesme Gücü (${energy.cuttingPowerKw.toFixed(2)} kW) + Boşta (${energy.idlePowerKw.toFixed(1)} kW) = Toplam ${energy.totalPowerKw.toFixed(2)} kW`}
-      pill={
-        <span className="flex items-center gap-1 px-2 py-0.5 rounded-full border border-border-card text-[11px] font-bold text-accent-green">
-          <LeafIcon className="w-3 h-3" />
-          {energy.co2PerPart.toFixed(3)} kg CO₂e / parça
-        </span>
-      }
-      toggleClassName="text-accent-green"
-    >
-      <div className="grid grid-cols-2 gap-3">
-        <HintedField
-          label="Tezgâh Boşta Gücü P_boşta (kW)"
-          hint="Hidrolik, fanlar, soğutma pompası, CNC kontrolörü"
-          value={fields.idlePower}
-          onChange={(idlePower) => onChange({ idlePower })}
-        />
-        <HintedField
-          label="Elektrik Birim Fiyatı (TL / kWh)"
-          hint="Sanayi OSB elektrik faturası tarifesi"
-          value={fields.electricityPrice}
-          onChange={(electricityPrice) => onChange({ electricityPrice })}
-        />
-      </div>
-      <div className="grid grid-cols-4 gap-2">
-        <FigureTile
-          mono
-          caption="Saatlik Enerji"
-          value={energy.totalPowerKw.toFixed(2)}
-          color="var(--accent-cyan)"
-          unit="kWh / saat"
-        />
-        <FigureTile
-          mono
-          caption="Saatlik Elektrik"
-          value={energy.costPerHour.toFixed(2)}
-          color="var(--accent-yellow)"
-          unit="TL / saat"
-        />
-        <FigureTile
-          mono
-          caption="Parça Başı Enerji"
-          value={energy.costPerPart.toFixed(2)}
-          color="var(--accent-green)"
-          unit={`TL (${energy.energyPerPart.toFixed(3)} kWh)`}
-        />
-        <FigureTile
-          mono
-          caption="Karbon Emisyonu"
-          value={energy.co2PerHour.toFixed(2)}
-          color="var(--text-primary)"
-          unit="kg CO₂e / saat"
-        />
-      </div>
-    </CollapsiblePanel>
-  );
-}
+export const MachineEnergyPanel = memo(
+  function MachineEnergyPanel({ powerKw, fields, onChange }: Props) {
+    const energy = computeMachineEnergy(powerKw, fields);
+    return (
+      <CollapsiblePanel
+        icon={
+          <span className="w-7 h-7 shrink-0 rounded-lg border border-border-card flex items-center justify-center">
+            <ZapIcon className="w-4 h-4 text-accent-yellow" />
+          </span>
+        }
+        title="Tezgâh Enerji Tüketimi & Karbon Ayak İzi (Green Machining)"
+        summary={`Net Kesme Gücü (${energy.cuttingPowerKw.toFixed(2)} kW) + Boşta (${energy.idlePowerKw.toFixed(1)} kW) = Toplam ${energy.totalPowerKw.toFixed(2)} kW`}
+        pill={
+          <span className="flex items-center gap-1 px-2 py-0.5 rounded-full border border-border-card text-[11px] font-bold text-accent-green">
+            <LeafIcon className="w-3 h-3" />
+            {energy.co2PerPart.toFixed(3)} kg CO₂e / parça
+          </span>
+        }
+        toggleClassName="text-accent-green"
+      >
+        <div className="grid grid-cols-2 gap-3">
+          <HintedField
+            label="Tezgâh Boşta Gücü P_boşta (kW)"
+            hint="Hidrolik, fanlar, soğutma pompası, CNC kontrolörü"
+            value={fields.idlePower}
+            onChange={(idlePower) => onChange({ idlePower })}
+          />
+          <HintedField
+            label="Elektrik Birim Fiyatı (TL / kWh)"
+            hint="Sanayi OSB elektrik faturası tarifesi"
+            value={fields.electricityPrice}
+            onChange={(electricityPrice) => onChange({ electricityPrice })}
+          />
+        </div>
+        <div className="grid grid-cols-4 gap-2">
+          <FigureTile
+            mono
+            caption="Saatlik Enerji"
+            value={energy.totalPowerKw.toFixed(2)}
+            color="var(--accent-cyan)"
+            unit="kWh / saat"
+          />
+          <FigureTile
+            mono
+            caption="Saatlik Elektrik"
+            value={energy.costPerHour.toFixed(2)}
+            color="var(--accent-yellow)"
+            unit="TL / saat"
+          />
+          <FigureTile
+            mono
+            caption="Parça Başı Enerji"
+            value={energy.costPerPart.toFixed(2)}
+            color="var(--accent-green)"
+            unit={`TL (${energy.energyPerPart.toFixed(3)} kWh)`}
+          />
+          <FigureTile
+            mono
+            caption="Karbon Emisyonu"
+            value={energy.co2PerHour.toFixed(2)}
+            color="var(--text-primary)"
+            unit="kg CO₂e / saat"
+          />
+        </div>
+      </CollapsiblePanel>
+    );
+  },
+  shownFieldsEqual<Props>(['idlePower', 'electricityPrice', 'cuttingSecondsPerPart']),
+);

@@ -1,3 +1,4 @@
+import { memo } from 'react';
 import { AlertCircleIcon, CheckIcon } from '../../../../shell/icons';
 import { loadBarPercent, machineLoadBand } from './machineLoadBand';
 import { turkishCaps } from '../../../../shell/ui/turkishCaps';
@@ -8,7 +9,7 @@ const balancedNote =
   'Seçilen kesme parametreleri standart endüstriyel CNC tezgâhları için optimum güç ve tork aralığındadır. Talaş oluşumu ve takım ömrü dengelidir.';
 
 /** The drive's load as a bar full at 15 kW, its band's verdict and advice. */
-export function MachineLoadBox({ powerKw }: { powerKw: number }) {
+export const MachineLoadBox = memo(function MachineLoadBox({ powerKw }: { powerKw: number }) {
   const band = machineLoadBand(powerKw);
   return (
     <section className="p-4 rounded-2xl border border-border-card bg-bg-entry space-y-3">
@@ -24,7 +25,7 @@ export function MachineLoadBox({ powerKw }: { powerKw: number }) {
         </span>
       </div>
       <div
-        className="h-2.5 rounded-full bg-border-card overflow-hidden"
+        className="h-2.5 rounded-full bg-border-card"
         role="meter"
         aria-label="Tezgâh motor yükü"
         aria-valuenow={powerKw}
@@ -49,4 +50,4 @@ export function MachineLoadBox({ powerKw }: { powerKw: number }) {
       )}
     </section>
   );
-}
+});

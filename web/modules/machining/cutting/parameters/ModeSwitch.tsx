@@ -17,7 +17,7 @@ export function ModeSwitch({ mode, onChange }: { mode: CuttingMode; onChange: (m
             aria-pressed={active}
             onClick={() => onChange(option.mode)}
             className={`py-1.5 rounded-lg text-xs font-bold transition ${
-              active ? 'bg-accent text-white shadow-sm' : 'text-text-secondary hover:text-text-primary'
+              active ? 'bg-accent text-white shadow-hairline' : 'text-text-secondary hover:text-text-primary'
             }`}
           >
             {option.label}

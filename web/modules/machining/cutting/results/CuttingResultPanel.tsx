@@ -1,11 +1,10 @@
 import type { ToolLifeResult } from '../../../../engine';
-import { KpiCard } from '../../../../shell/ui/KpiCard';
 import { MachineEnergyPanel } from '../energy/MachineEnergyPanel';
 import type { CuttingOutcome } from '../form/cuttingCalculation';
 import type { CuttingFields } from '../form/cuttingFields';
 import { MachineLoadBox } from '../load/MachineLoadBox';
 import { ToolLifePanel } from '../toolLife/ToolLifePanel';
-import { cuttingCards } from './cuttingCards';
+import { CuttingCards } from './CuttingCards';
 
 interface Props {
   cutting: CuttingOutcome | null;
@@ -17,27 +16,28 @@ interface Props {
 /** "Hesaplanan Kinematik & Tezgâh Yükü": cards, load, tool life and energy. */
 export function CuttingResultPanel({ cutting, toolLife, fields, onChange }: Props) {
   return (
-    <section className="flex-1 min-w-0 flex flex-col overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
-      <div className="mb-4">
-        <h2 className="text-sm font-bold text-text-primary">Hesaplanan Kinematik &amp; Tezgâh Yükü</h2>
-        <p className="text-xs text-text-secondary">
-          Kienzle talaş kalınlığı ve özgül kesme kuvveti modeli ile gerçek zamanlı analiz
-        </p>
-      </div>
-      {cutting ? (
-        <div className="flex flex-col gap-4">
-          <div className="grid grid-cols-3 gap-3">
-            {cuttingCards(cutting).map((card) => (
-              <KpiCard key={card.label} {...card} />
-            ))}
-          </div>
-          <MachineLoadBox powerKw={cutting.result.powerKw} />
-          {toolLife && <ToolLifePanel toolLife={toolLife} fields={fields} onChange={onChange} />}
-          <MachineEnergyPanel powerKw={cutting.result.powerKw} fields={fields} onChange={onChange} />
+    // The rounded card does not scroll itself: a square box inside its vertical inset does, so
+    // WebKit need not clip the entering card values and the moving load bar to a rounded shape
+    // in every frame they move (a frame per change in the host window).
+    <section className="flex-1 min-w-0 flex flex-col py-4 bg-bg-card rounded-2xl border border-border-card shadow-hairline">
+      <div className="flex-1 min-h-0 flex flex-col overflow-y-auto px-4">
+        <div className="mb-4">
+          <h2 className="text-sm font-bold text-text-primary">Hesaplanan Kinematik &amp; Tezgâh Yükü</h2>
+          <p className="text-xs text-text-secondary">
+            Kienzle talaş kalınlığı ve özgül kesme kuvveti modeli ile gerçek zamanlı analiz
+          </p>
         </div>
-      ) : (
-        <p className="m-auto text-xs text-text-secondary">Lütfen parametreleri kontrol ediniz.</p>
-      )}
+        {cutting ? (
+          <div className="flex flex-col gap-4">
+            <CuttingCards cutting={cutting} />
+            <MachineLoadBox powerKw={cutting.result.powerKw} />
+            {toolLife && <ToolLifePanel toolLife={toolLife} fields={fields} onChange={onChange} />}
+            <MachineEnergyPanel powerKw={cutting.result.powerKw} fields={fields} onChange={onChange} />
+          </div>
+        ) : (
+          <p className="m-auto text-xs text-text-secondary">Lütfen parametreleri kontrol ediniz.</p>
+        )}
+      </div>
     </section>
   );
 }

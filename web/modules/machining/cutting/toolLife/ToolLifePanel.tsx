@@ -1,3 +1,4 @@
+import { memo } from 'react';
 import type { ToolLifeResult } from '../../../../engine';
 import { LabelledField } from '../../../../shell/forms';
 import { ClockIcon } from '../../../../shell/icons';
@@ -5,6 +6,7 @@ import { toolTypeOptions, type CuttingFields, type CuttingTextField } from '../f
 import { LabelledSelect } from '../parameters/LabelledSelect';
 import { CollapsiblePanel } from '../panels/CollapsiblePanel';
 import { FigureTile } from '../panels/FigureTile';
+import { shownFieldsEqual } from '../panels/shownFieldsEqual';
 
 interface Props {
   toolLife: ToolLifeResult;
@@ -16,73 +18,76 @@ const smallField =
   'w-full bg-bg-card border border-border-card rounded-lg px-2 py-1 text-[11px] text-text-primary outline-none focus:border-accent';
 
 /** Taylor tool life of one edge and the insert cost of the batch. */
-export function ToolLifePanel({ toolLife, fields, onChange }: Props) {
-  const field = (label: string, name: CuttingTextField) => (
-    <LabelledField
-      label={label}
-      decimal
-      labelClassName="text-[10px] text-text-secondary"
-      inputClassName={smallField}
-      value={fields[name]}
-      onChange={(text) => onChange({ [name]: text })}
-    />
-  );
-  return (
-    <CollapsiblePanel
-      icon={
-        <span className="w-7 h-7 shrink-0 rounded-lg flex items-center justify-center">
-          <ClockIcon className="w-4 h-4 text-accent" />
-        </span>
-      }
-      title="Taylor Kesici Takım Ömrü Modeli (Vc · Tⁿ = C)"
-      summary={`Ekonomik Vc (60 dk): ${toolLife.economicVc} m/dak | 1 Kenarla: ${toolLife.partsPerEdge} parça`}
-      pill={
-        <span className="px-2 py-0.5 rounded-full border border-border-card text-[11px] font-bold text-accent">
-          Ömür: {toolLife.toolLifeMinutes} dk
-        </span>
-      }
-      toggleClassName="text-text-secondary"
-    >
-      <div className="grid grid-cols-5 gap-2">
-        <LabelledSelect
-          label="Uç Tipi"
-          value={fields.toolType}
-          options={toolTypeOptions}
-          onChange={(toolType) => onChange({ toolType })}
-          labelClassName="text-[10px]"
-          selectClassName={smallField}
-        />
-        {field('Kesme Süresi (sn/parça)', 'cuttingSecondsPerPart')}
-        {field('Parti Adedi', 'batchSize')}
-        {field('Uç Fiyatı (₺)', 'insertPrice')}
-        {field('Kenar / Uç', 'edgesPerInsert')}
-      </div>
-      <div className="grid grid-cols-4 gap-2">
-        <FigureTile
-          caption="1 Kenarla İşlenen"
-          value={String(toolLife.partsPerEdge)}
-          color="var(--accent-cyan)"
-          unit="parça / kenar"
-        />
-        <FigureTile
-          caption="Gereken Kesici Uç"
-          value={String(toolLife.totalInsertsNeeded)}
-          color="var(--accent-yellow)"
-          unit={`adet uç (${toolLife.totalEdgesNeeded} kenar)`}
-        />
-        <FigureTile
-          caption="Toplam Uç Maliyeti"
-          value={toolLife.totalInsertCostTl.toFixed(2)}
-          color="var(--text-primary)"
-          unit="₺"
-        />
-        <FigureTile
-          caption="Parça Başı Takım Yükü"
-          value={toolLife.toolCostPerPartTl.toFixed(2)}
-          color="var(--accent-green)"
-          unit="₺ / parça"
-        />
-      </div>
-    </CollapsiblePanel>
-  );
-}
+export const ToolLifePanel = memo(
+  function ToolLifePanel({ toolLife, fields, onChange }: Props) {
+    const field = (label: string, name: CuttingTextField) => (
+      <LabelledField
+        label={label}
+        decimal
+        labelClassName="text-[10px] text-text-secondary"
+        inputClassName={smallField}
+        value={fields[name]}
+        onChange={(text) => onChange({ [name]: text })}
+      />
+    );
+    return (
+      <CollapsiblePanel
+        icon={
+          <span className="w-7 h-7 shrink-0 rounded-lg flex items-center justify-center">
+            <ClockIcon className="w-4 h-4 text-accent" />
+          </span>
+        }
+        title="Taylor Kesici Takım Ömrü Modeli (Vc · Tⁿ = C)"
+        summary={`Ekonomik Vc (60 dk): ${toolLife.economicVc} m/dak | 1 Kenarla: ${toolLife.partsPerEdge} parça`}
+        pill={
+          <span className="px-2 py-0.5 rounded-full border border-border-card text-[11px] font-bold text-accent">
+            Ömür: {toolLife.toolLifeMinutes} dk
+          </span>
+        }
+        toggleClassName="text-text-secondary"
+      >
+        <div className="grid grid-cols-5 gap-2">
+          <LabelledSelect
+            label="Uç Tipi"
+            value={fields.toolType}
+            options={toolTypeOptions}
+            onChange={(toolType) => onChange({ toolType })}
+            labelClassName="text-[10px]"
+            selectClassName={smallField}
+          />
+          {field('Kesme Süresi (sn/parça)', 'cuttingSecondsPerPart')}
+          {field('Parti Adedi', 'batchSize')}
+          {field('Uç Fiyatı (₺)', 'insertPrice')}
+          {field('Kenar / Uç', 'edgesPerInsert')}
+        </div>
+        <div className="grid grid-cols-4 gap-2">
+          <FigureTile
+            caption="1 Kenarla İşlenen"
+            value={String(toolLife.partsPerEdge)}
+            color="var(--accent-cyan)"
+            unit="parça / kenar"
+          />
+          <FigureTile
+            caption="Gereken Kesici Uç"
+            value={String(toolLife.totalInsertsNeeded)}
+            color="var(--accent-yellow)"
+            unit={`adet uç (${toolLife.totalEdgesNeeded} kenar)`}
+          />
+          <FigureTile
+            caption="Toplam Uç Maliyeti"
+            value={toolLife.totalInsertCostTl.toFixed(2)}
+            color="var(--text-primary)"
+            unit="₺"
+          />
+          <FigureTile
+            caption="Parça Başı Takım Yükü"
+            value={toolLife.toolCostPerPartTl.toFixed(2)}
+            color="var(--accent-green)"
+            unit="₺ / parça"
+          />
+        </div>
+      </CollapsiblePanel>
+    );
+  },
+  shownFieldsEqual<Props>(['toolType', 'cuttingSecondsPerPart', 'batchSize', 'insertPrice', 'edgesPerInsert']),
+);

@@ -22,7 +22,7 @@ export function SeriesButtons({
               aria-pressed={active}
               onClick={() => onChange(option.series)}
               className={`py-1.5 rounded-lg text-xs font-bold text-center transition ${
-                active ? 'bg-accent text-white shadow-sm' : 'text-text-secondary hover:text-text-primary'
+                active ? 'bg-accent text-white shadow-hairline' : 'text-text-secondary hover:text-text-primary'
               }`}
             >
               {option.label}

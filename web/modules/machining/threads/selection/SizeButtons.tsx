@@ -21,7 +21,7 @@ export function SizeButtons({ designations, selected, onChange }: Props) {
               onClick={() => onChange(designation)}
               className={`py-1.5 px-1 rounded-lg text-xs font-bold truncate transition ${
                 chosen
-                  ? 'bg-accent text-white shadow-sm'
+                  ? 'bg-accent text-white shadow-hairline'
                   : 'text-text-secondary hover:text-text-primary hover:bg-bg-card'
               }`}
             >

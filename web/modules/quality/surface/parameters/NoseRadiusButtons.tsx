@@ -23,7 +23,7 @@ export function NoseRadiusButtons({
               onClick={() => onChange(option)}
               className={`py-1.5 rounded-lg text-xs font-bold transition ${
                 chosen
-                  ? 'bg-accent text-white shadow-sm'
+                  ? 'bg-accent text-white shadow-hairline'
                   : 'bg-bg-entry border border-border-card text-text-secondary hover:text-text-primary'
               }`}
             >

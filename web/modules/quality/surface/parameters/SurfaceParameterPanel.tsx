@@ -15,7 +15,7 @@ interface Props {
 /** "Yüzey Kinematiği (Ra/Rz)": nose radius, feed, target and the safe feed. */
 export function SurfaceParameterPanel({ inputs, result, onChange, onSendFeed }: Props) {
   return (
-    <section className="w-80 shrink-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
+    <section className="w-80 shrink-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-hairline">
       <div className="space-y-4">
         <div className="flex items-center gap-2 pb-2 border-b border-border-card">
           <span className="w-7 h-7 rounded-lg flex items-center justify-center">

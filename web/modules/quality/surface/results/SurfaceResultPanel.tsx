@@ -19,38 +19,42 @@ export const SurfaceResultPanel = forwardRef<HTMLDivElement, Props>(function Sur
 ) {
   const result = outcome?.result ?? null;
   return (
-    <section className="flex-1 min-w-0 flex flex-col overflow-hidden bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
-      <div className="flex items-start justify-between gap-3">
-        <div>
-          <h2 className="text-sm font-bold text-text-primary">Teorik Takım İzi Dalga Profili (Scallop Height)</h2>
-          <p className="text-xs text-text-secondary">
-            Uç radyüsünün iş parçası üzerinde bıraktığı geometrik mikro tepe ve vadiler
-          </p>
+    // The rounded card clips nothing itself: a square box inside its vertical inset does, so WebKit
+    // need not clip the entering card values to a rounded shape in every frame they move.
+    <section className="flex-1 min-w-0 flex flex-col py-4 bg-bg-card rounded-2xl border border-border-card shadow-hairline">
+      <div className="flex-1 min-h-0 flex flex-col overflow-hidden px-4">
+        <div className="flex items-start justify-between gap-3">
+          <div>
+            <h2 className="text-sm font-bold text-text-primary">Teorik Takım İzi Dalga Profili (Scallop Height)</h2>
+            <p className="text-xs text-text-secondary">
+              Uç radyüsünün iş parçası üzerinde bıraktığı geometrik mikro tepe ve vadiler
+            </p>
+          </div>
+          <button
+            type="button"
+            title="Profili PNG Olarak İndir"
+            onClick={onPng}
+            className="shrink-0 flex items-center gap-1.5 px-3 py-1.5 rounded-xl border border-border-card bg-bg-entry hover:border-accent text-xs font-semibold text-text-primary active:scale-95 transition"
+          >
+            <DownloadIcon className="w-3.5 h-3.5 text-accent" />
+            PNG İndir
+          </button>
         </div>
-        <button
-          type="button"
-          title="Profili PNG Olarak İndir"
-          onClick={onPng}
-          className="shrink-0 flex items-center gap-1.5 px-3 py-1.5 rounded-xl border border-border-card bg-bg-entry hover:border-accent text-xs font-semibold text-text-primary active:scale-95 transition"
-        >
-          <DownloadIcon className="w-3.5 h-3.5 text-accent" />
-          PNG İndir
-        </button>
-      </div>
-      <div ref={chartRef} className="flex-1 min-h-[220px] my-3 p-3 rounded-2xl border border-border-card bg-bg-entry">
-        <SurfaceProfileChart
-          profile={outcome?.profile ?? noPoints}
-          raUm={result?.raUm ?? null}
-          rthUm={result?.rthUm ?? null}
-        />
-      </div>
-      {result && (
-        <div className="grid grid-cols-3 gap-3">
-          {surfaceCards(result).map((card) => (
-            <KpiCard key={card.label} {...card} />
-          ))}
+        <div ref={chartRef} className="flex-1 min-h-[220px] my-3 p-3 rounded-2xl border border-border-card bg-bg-entry">
+          <SurfaceProfileChart
+            profile={outcome?.profile ?? noPoints}
+            raUm={result?.raUm ?? null}
+            rthUm={result?.rthUm ?? null}
+          />
         </div>
-      )}
+        {result && (
+          <div className="grid grid-cols-3 gap-3">
+            {surfaceCards(result).map((card) => (
+              <KpiCard key={card.label} {...card} />
+            ))}
+          </div>
+        )}
+      </div>
     </section>
   );
 });
