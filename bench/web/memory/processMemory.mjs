@@ -53,29 +53,37 @@ export function findWebProcess(matches) {
 export const isWebKitWebProcess = (args) => (args[0] ?? '').endsWith('/WebKitWebProcess');
 export const isChromiumRenderer = (args) => args.includes('--type=renderer') && !args.includes('--extension-process');
 
+// glibc places each malloc arena's heap at a multiple of its 64 MB maximum heap size.
+const mallocHeapAlignment = 64n * 2n ** 20n;
+
+function mappingKind(start, permissions, path) {
+  if (path) return path;
+  if (permissions.includes('x')) return 'anonymous, executable (JIT code)';
+  if (BigInt(`0x${start}`) % mallocHeapAlignment === 0n) return 'anonymous, 64 MB-aligned (malloc arenas)';
+  return 'anonymous, other';
+}
+
 /**
- * Resident kB per mapping of `pid`: named ones ("[heap]", "/memfd:…", a file) summed by name,
- * anonymous ones each on its own, by permissions, size and start address.
+ * Resident kB per kind of mapping of `pid`: named ones ("[heap]", "/memfd:…", a file) by name,
+ * anonymous ones as malloc arenas, JIT code or other.
  */
 export function residentByMapping(pid) {
   const totals = new Map();
-  let name = null;
+  let kind = null;
   for (const line of readFileSync(`/proc/${pid}/smaps`, 'utf8').split('\n')) {
-    const header = /^([0-9a-f]+)-([0-9a-f]+) (\S+) \S+ \S+ \d+\s*(.*)$/.exec(line);
+    const header = /^([0-9a-f]+)-[0-9a-f]+ (\S+) \S+ \S+ \d+\s*(.*)$/.exec(line);
     if (header) {
-      const [, start, end, permissions, path] = header;
-      const sizeMb = (parseInt(end, 16) - parseInt(start, 16)) / 2 ** 20;
-      name = path || `anonymous ${permissions} ${sizeMb.toFixed(1)} MB at ${start}`;
+      kind = mappingKind(header[1], header[2], header[3]);
       continue;
     }
     const rss = /^Rss:\s+(\d+) kB/.exec(line);
-    if (rss && name !== null) totals.set(name, (totals.get(name) ?? 0) + Number(rss[1]));
+    if (rss && kind !== null) totals.set(kind, (totals.get(kind) ?? 0) + Number(rss[1]));
   }
   return totals;
 }
 
 /** The mappings whose resident size changed most between two `residentByMapping` readings. */
-export function largestChanges(before, after, count = 8) {
+export function largestChanges(before, after, count = 6) {
   const names = new Set([...before.keys(), ...after.keys()]);
   return [...names]
     .map((name) => ({ name, deltaKb: (after.get(name) ?? 0) - (before.get(name) ?? 0) }))
