@@ -16,8 +16,10 @@
 #include "platform/gtk/main_window.hpp"
 #include "platform/gtk/navigation_guard.hpp"
 #include "platform/gtk/new_window_handoff.hpp"
+#include "platform/gtk/page_painting.hpp"
 #include "platform/gtk/page_script_installer.hpp"
 #include "platform/gtk/profile_directories.hpp"
+#include "platform/linux/gpu_render_node.hpp"
 
 namespace meridex {
 
@@ -63,6 +65,7 @@ Result<ExitStatus> GtkHostPlatform::run_impl(const ApplicationContext& context) 
   if (!gtk_init_check(nullptr, nullptr)) return HostError{"cannot open the display (gtk_init_check failed)"};
   const ApplicationConfig& config = context.config;
   withholdInspectorUnlessAutomated();
+  choosePagePainting(platform_linux::hasGpuRenderNode());
 
   GObjectRef<WebKitWebContext> webContext(createWebContext(config.identifier));
   registerAppScheme(webContext.get(), context.packagedFiles);
