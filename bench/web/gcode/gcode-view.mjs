@@ -30,6 +30,7 @@ async function measure(run, log) {
     row.paste2dMs = paste2d.shownMs;
     if (paste2d.accepted) {
       row.keys2d = await run('typing');
+      if (lines <= 100_000) row.coordinateKeys2d = await run('coordinateKeys');
       row.tick2d = await run('playbackTicks');
       await run('setMode', '3D');
       row.paste3dMs = (await run('paste', lines)).shownMs;
@@ -85,6 +86,14 @@ function report(title, { empty3dOrbit, badSwitch, bySize }) {
         `    key to 2nd frame, ${mode.toUpperCase()}, median (max)   ${ms(keys.medianMs)} (${ms(keys.maxMs)})${goal ? `   goal < ${goal.toFixed(0)} ms${verdict(keys.medianMs, goal)}` : ''}   floor ${ms(row.plainKeyMs)}`,
       );
       console.log(`      last key to its analysis painted    ${ms(keys.analysisAfterLastKeyMs)}`);
+    }
+    const coordinate = row.coordinateKeys2d;
+    if (coordinate) {
+      // At 10k lines the analysis and its paint follow every key; at 100k they wait for a pause.
+      console.log(
+        `    key moving a segment, 2D, median (max) ${ms(coordinate.medianMs)} (${ms(coordinate.maxMs)})   floor ${ms(row.plainKeyMs)}`,
+      );
+      console.log(`      longest block in the 1 s after it   ${ms(coordinate.afterLastKeyMs)}`);
     }
     for (const mode of ['2d', '3d']) {
       const tick = row[`tick${mode}`].medianMs;

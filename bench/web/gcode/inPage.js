@@ -89,6 +89,37 @@
     return { medianMs: median(times), maxMs: Math.max(...times), analysisAfterLastKeyMs };
   }
 
+  /**
+   * Ten digits typed at ten a second, each at the end of the X word of another line in the middle
+   * of the program (X12.345 becomes X12.3457): a key that moves two segments a little. From each
+   * key to the second frame after it; then the longest frame gap in the second after the last key,
+   * where a long program's analysis and paint follow the typing pause.
+   */
+  async function coordinateKeys(keys = 10) {
+    const view = editor().cmTile.root.view;
+    const times = [];
+    let line = Math.floor(view.state.doc.lines / 2);
+    for (let i = 0; i < keys; i += 1) {
+      let at = -1;
+      while (at < 0) {
+        const { text, from } = view.state.doc.line(line);
+        line += 7;
+        const word = /^X-?[\d.]+/.exec(text);
+        if (word) at = from + word[0].length;
+      }
+      view.dispatch({ selection: { anchor: at } });
+      view.focus();
+      await frames(2);
+      const start = performance.now();
+      document.execCommand('insertText', false, '7');
+      times.push((await frames(2)) - start);
+      if (view.state.doc.sliceString(at, at + 1) !== '7') throw new Error('the key did not reach the editor');
+      await sleep(Math.max(0, 100 - (performance.now() - start)));
+    }
+    const afterLastKeyMs = await longestGapDuring(() => sleep(1000));
+    return { medianMs: median(times), maxMs: Math.max(...times), afterLastKeyMs };
+  }
+
   /** Script time of one playback step (the step-forward button runs what a timer tick runs). */
   async function playbackTicks(ticks = 60) {
     buttonWithText('Başa Al').click();
@@ -201,5 +232,15 @@
     return { sampleMs, badMs };
   }
 
-  window.gcodeViewBench = { setMode, clear, paste, typing, playbackTicks, orbit, plainTextArea, badCoordinateSwitch };
+  window.gcodeViewBench = {
+    setMode,
+    clear,
+    paste,
+    typing,
+    coordinateKeys,
+    playbackTicks,
+    orbit,
+    plainTextArea,
+    badCoordinateSwitch,
+  };
 })();

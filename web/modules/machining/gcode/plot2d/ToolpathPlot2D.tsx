@@ -61,6 +61,7 @@ export const ToolpathPlot2D = forwardRef<HTMLDivElement, Props>(function Toolpat
     return () => {
       observer?.disconnect();
       forgetPainter();
+      plot.dispose();
       plotRef.current = null;
     };
   }, []);

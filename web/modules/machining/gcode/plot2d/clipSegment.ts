@@ -3,6 +3,35 @@
 // such as −1.7e308 … 1.7e308 finite, and a cut end lies exactly on the edge that cut it.
 import type { ClipRect } from './plotLayout';
 
+const inside = (x: number, y: number, { left, right, top, bottom }: ClipRect) =>
+  x >= left && x <= right && y >= top && y <= bottom;
+
+/**
+ * clipSegment written into out[at … at + 3]; false (and nothing written) when no part is inside.
+ * A line wholly inside, the usual case, makes no array.
+ */
+export function clipSegmentInto(
+  x1: number,
+  y1: number,
+  x2: number,
+  y2: number,
+  rect: ClipRect,
+  out: Float64Array,
+  at: number,
+): boolean {
+  if (inside(x1, y1, rect) && inside(x2, y2, rect)) {
+    out[at] = x1;
+    out[at + 1] = y1;
+    out[at + 2] = x2;
+    out[at + 3] = y2;
+    return true;
+  }
+  const line = clipSegment(x1, y1, x2, y2, rect);
+  if (!line) return false;
+  out.set(line, at);
+  return true;
+}
+
 /** The part of (x1, y1)–(x2, y2) inside the rectangle; null when none is or a coordinate is not finite. */
 export function clipSegment(
   x1: number,

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { paintSegments, type PlotPicture } from './paintPlot';
+import { paintSegments, strokeWidth, type PlotMode, type PlotPicture } from './paintPlot';
+import { PlanStore } from './plotPlan';
 import { plotScale } from './plotScale';
 import type { PlotToolpath } from './plotToolpath';
 
@@ -49,10 +50,24 @@ const picture = (source: PlotToolpath): PlotPicture => ({
   clip: { left: -10, top: -10, right: 470, bottom: 290 },
 });
 
+/** Paints segments first … last at two device px per unit, where every width is drawn as given. */
+function paint(
+  ctx: ReturnType<typeof recordingContext>['ctx'],
+  source: PlotToolpath,
+  first: number,
+  last: number,
+  done: boolean,
+) {
+  const shown = picture(source);
+  const plan = new PlanStore().build({ ...shown, paletteSize: palette.length });
+  const mode: PlotMode = done ? 'done' : 'pending';
+  paintSegments({ ctx, pixelsPerUnit: 2 }, shown, plan, mode, { first, last });
+}
+
 describe('paintSegments', () => {
   it('paints pending segments in the dim styles, cuts joined into one subpath', () => {
     const { ctx, strokes } = recordingContext();
-    paintSegments(ctx, picture(toolpath), 0, 2, false);
+    paint(ctx, toolpath, 0, 2, false);
     expect(strokes).toEqual([
       {
         colour: 'yellow',
@@ -84,7 +99,7 @@ describe('paintSegments', () => {
 
   it('paints done cuts in their tool colour (index modulo the palette), each colour its own stroke', () => {
     const { ctx, strokes } = recordingContext();
-    paintSegments(ctx, picture(toolpath), 0, 2, true);
+    paint(ctx, toolpath, 0, 2, true);
     expect(strokes.map(({ colour, width, dash, alpha }) => [colour, width, dash, alpha])).toEqual([
       ['yellow', 1.5, [3, 3], 1],
       ['p0', 2.5, [], 1],
@@ -100,7 +115,7 @@ describe('paintSegments', () => {
 
   it('paints only its own range', () => {
     const { ctx, strokes } = recordingContext();
-    paintSegments(ctx, picture(toolpath), 1, 1, false);
+    paint(ctx, toolpath, 1, 1, false);
     expect(strokes.map((stroke) => stroke.paths)).toEqual([
       [
         [
@@ -119,7 +134,7 @@ describe('paintSegments', () => {
       toolIndices: new Uint16Array([0, 0, 0]),
     };
     const { ctx, strokes } = recordingContext();
-    paintSegments(ctx, picture(far), 0, 2, true);
+    paint(ctx, far, 0, 2, true);
     expect(strokes.map((stroke) => stroke.paths)).toEqual([
       [
         [
@@ -128,5 +143,17 @@ describe('paintSegments', () => {
         ],
       ],
     ]);
+  });
+});
+
+describe('strokeWidth', () => {
+  it.each([
+    ['1 unit at 1.107 px per unit: a hairline', 1, 1.107, 0.999 / 1.107],
+    ['1 unit at exactly 1.25 px', 1, 1.25, 0.999 / 1.25],
+    ['thinner than a pixel already: as given', 0.8, 1.107, 0.8],
+    ['1.5 units at 1.107 px (1.66 px): as given', 1.5, 1.107, 1.5],
+    ['1 unit in the export at twice the size: as given', 1, 2.214, 1],
+  ])('%s', (_, units, pixelsPerUnit, expected) => {
+    expect(strokeWidth(units, pixelsPerUnit)).toBeCloseTo(expected, 12);
   });
 });

@@ -1,11 +1,11 @@
 // Paints the 2D plot onto a canvas context in view-box units: the stroke frame with its axes and
-// label, and runs of segments in their pending or done style. Segments of one style go into one
-// stroke, so 100k segments are a handful of strokes; each is cut to what the canvas can show.
-import { clipSegment } from './clipSegment';
-import type { ClipRect } from './plotLayout';
+// label, and segments of a plan in their pending or done style. Segments of one style go into a
+// few strokes of up to linesPerStroke lines, so 100k segments are a few hundred stroke calls.
 import type { PlotColours } from './plotColours';
+import { linesPerStroke, rapidStyle, type PlotPlan, type StyleRuns } from './plotPlan';
 import type { PlotScale } from './plotScale';
 import type { PlotToolpath } from './plotToolpath';
+import type { ClipRect } from './plotLayout';
 
 export interface PlotPicture {
   toolpath: PlotToolpath | null;
@@ -34,18 +34,36 @@ export type PlotContext = Pick<
   font: string;
 };
 
-function applyStyle(ctx: PlotContext, style: StrokeStyle): void {
-  ctx.strokeStyle = style.colour;
-  ctx.lineWidth = style.width;
-  ctx.setLineDash(style.dash);
-  ctx.globalAlpha = style.alpha;
+/** Where a paint goes: the context, and its device pixels per view-box unit. */
+export interface PaintTarget {
+  ctx: PlotContext;
+  pixelsPerUnit: number;
 }
 
-export function paintFrame(ctx: PlotContext, { scale, colours }: Pick<PlotPicture, 'scale' | 'colours'>): void {
+/**
+ * Line width in view-box units. A stroke of 0.999 to 1.25 device px is drawn 0.999 px wide: the
+ * rasteriser then takes its hairline path, which draws 10k crossing lines in a twentieth of the
+ * time of a 1 px stroke in chromium and about a third in WebKitGTK, at most a tenth of a pixel
+ * thinner. Wider strokes (and the PNG export at twice the size) keep their width.
+ */
+export function strokeWidth(units: number, pixelsPerUnit: number): number {
+  const device = units * pixelsPerUnit;
+  return device >= 0.999 && device <= 1.25 ? 0.999 / pixelsPerUnit : units;
+}
+
+export function applyStyle({ ctx, pixelsPerUnit }: PaintTarget, style: StrokeStyle, alpha = style.alpha): void {
+  ctx.strokeStyle = style.colour;
+  ctx.lineWidth = strokeWidth(style.width, pixelsPerUnit);
+  ctx.setLineDash(style.dash);
+  ctx.globalAlpha = alpha;
+}
+
+export function paintFrame(target: PaintTarget, { scale, colours }: Pick<PlotPicture, 'scale' | 'colours'>): void {
+  const { ctx } = target;
   const { px, py, xMin, xMax, yMin, yMax } = scale;
-  applyStyle(ctx, { colour: colours.border, width: 1.5, dash: [4, 4], alpha: 1 });
+  applyStyle(target, { colour: colours.border, width: 1.5, dash: [4, 4], alpha: 1 });
   ctx.strokeRect(px(xMin), py(yMax), px(xMax) - px(xMin), py(yMin) - py(yMax));
-  applyStyle(ctx, { colour: colours.border, width: 0.8, dash: [], alpha: 0.6 });
+  applyStyle(target, { colour: colours.border, width: 0.8, dash: [], alpha: 0.6 });
   ctx.beginPath();
   ctx.moveTo(px(0), py(yMin));
   ctx.lineTo(px(0), py(yMax));
@@ -58,51 +76,16 @@ export function paintFrame(ctx: PlotContext, { scale, colours }: Pick<PlotPictur
   ctx.fillText('WCS (0,0)', px(0) + 4, py(0) - 4);
 }
 
-/**
- * Lines per stroke call. WebKitGTK's canvas fills one stroked path in time that grows with the
- * square of its lines (100k lines: 56 s); a few hundred per call keep it linear.
- */
-const linesPerStroke = 256;
+export type PlotMode = 'pending' | 'done';
 
-/** x1, y1, x2, y2 per line, and whether it continues the subpath before it. */
-class StrokeBatch {
-  readonly lines: number[] = [];
-  readonly joins: boolean[] = [];
-
-  constructor(readonly style: StrokeStyle) {}
-
-  add(line: readonly number[], joinable: boolean): void {
-    const n = this.lines.length;
-    const joins = joinable && n > 0 && this.lines[n - 2] === line[0] && this.lines[n - 1] === line[1];
-    this.lines.push(...line);
-    this.joins.push(joins);
+export function styleOf(mode: PlotMode, code: number, { colours, palette }: PlotPicture): StrokeStyle {
+  if (code === rapidStyle) {
+    return mode === 'done'
+      ? { colour: colours.accentYellow, width: 1.5, dash: [3, 3], alpha: 1 }
+      : { colour: colours.accentYellow, width: 1, dash: [3, 3], alpha: 0.25 };
   }
-
-  /** At `alpha` 1 on a layer of its own, when the caller composites it at the style's opacity. */
-  paint(ctx: PlotContext, alpha = this.style.alpha): void {
-    applyStyle(ctx, { ...this.style, alpha });
-    const { lines, joins } = this;
-    for (let first = 0; first < joins.length; first += linesPerStroke) {
-      ctx.beginPath();
-      for (let k = first; k < Math.min(joins.length, first + linesPerStroke); k++) {
-        if (!joins[k] || k === first) ctx.moveTo(lines[4 * k], lines[4 * k + 1]);
-        ctx.lineTo(lines[4 * k + 2], lines[4 * k + 3]);
-      }
-      ctx.stroke();
-    }
-  }
-}
-
-function styleOf(rapid: boolean, done: boolean, toolIndex: number, picture: PlotPicture): [string, StrokeStyle] {
-  const { colours, palette } = picture;
-  if (rapid) {
-    return done
-      ? ['rapidDone', { colour: colours.accentYellow, width: 1.5, dash: [3, 3], alpha: 1 }]
-      : ['rapidPending', { colour: colours.accentYellow, width: 1, dash: [3, 3], alpha: 0.25 }];
-  }
-  if (!done) return ['cutPending', { colour: colours.accent, width: 1, dash: [], alpha: 0.25 }];
-  const colourIndex = toolIndex % palette.length;
-  return [`cutDone:${colourIndex}`, { colour: palette[colourIndex], width: 2.5, dash: [], alpha: 1 }];
+  if (mode === 'pending') return { colour: colours.accent, width: 1, dash: [], alpha: 0.25 };
+  return { colour: palette[code - 1], width: 2.5, dash: [], alpha: 1 };
 }
 
 /**
@@ -116,45 +99,73 @@ export interface TranslucentLayer {
   compose(ctx: PlotContext, alpha: number): void;
 }
 
+/** Segments to paint: an inclusive index range, or ascending indices. */
+export type SegmentSet = { first: number; last: number } | Uint32Array;
+
 /**
- * Segments first … last (inclusive) in the pending or the done style. Pending strokes come first
- * in a picture, so the done path lies on top of them. Cut lines that meet continue one subpath
- * (mitred corners); rapid lines each start their own, so their dashes restart.
+ * The shown segments of one style among `set`, in index order: a stroke call per group of
+ * linesPerStroke places, a cut continuing its predecessor's subpath when that one is drawn too.
+ */
+export function strokeRuns(ctx: PlotContext, plan: PlotPlan, runs: StyleRuns, code: number, set: SegmentSet): void {
+  const { lines } = plan;
+  const { style, slot } = runs;
+  let group = -1;
+  let lastPlace = -2;
+  const visit = (i: number) => {
+    const at = 4 * i;
+    if (style[i] !== code || Number.isNaN(lines[at])) return;
+    const place = slot[i] >>> 1;
+    const placeGroup = Math.floor(place / linesPerStroke);
+    if (placeGroup !== group) {
+      if (group >= 0) ctx.stroke();
+      ctx.beginPath();
+      group = placeGroup;
+      ctx.moveTo(lines[at], lines[at + 1]);
+    } else if ((slot[i] & 1) === 0 || place !== lastPlace + 1) {
+      ctx.moveTo(lines[at], lines[at + 1]);
+    }
+    ctx.lineTo(lines[at + 2], lines[at + 3]);
+    lastPlace = place;
+  };
+  if (set instanceof Uint32Array) {
+    for (let k = 0; k < set.length; k++) visit(set[k]);
+  } else {
+    const last = Math.min(set.last, plan.count - 1);
+    for (let i = Math.max(0, set.first); i <= last; i++) visit(i);
+  }
+  if (group >= 0) ctx.stroke();
+}
+
+/** Styles painted for segments up to `last`: those whose first shown segment is not beyond it. */
+export function stylesThrough(runs: StyleRuns, last: number): number[] {
+  return runs.order.filter((_, k) => runs.firstOf[k] <= last);
+}
+
+/**
+ * Segments of `set` in the pending or the done style, styles in the order of their first
+ * segment. Pending strokes come first in a picture, so the done path lies on top of them; rapid
+ * lines each start their own subpath, so their dashes restart.
  */
 export function paintSegments(
-  ctx: PlotContext,
+  target: PaintTarget,
   picture: PlotPicture,
-  first: number,
-  last: number,
-  done: boolean,
+  plan: PlotPlan,
+  mode: PlotMode,
+  set: SegmentSet,
   layer: TranslucentLayer | null = null,
 ): void {
-  const { toolpath, scale, clip } = picture;
-  if (!toolpath) return;
-  const { points, motionTypes, toolIndices } = toolpath;
-  const batches = new Map<string, StrokeBatch>();
-  for (let i = Math.max(0, first); i <= Math.min(last, toolpath.count - 1); i++) {
-    const p = 6 * i;
-    const line = clipSegment(
-      scale.px(points[p]),
-      scale.py(points[p + 1]),
-      scale.px(points[p + 3]),
-      scale.py(points[p + 4]),
-      clip,
-    );
-    if (!line) continue;
-    const rapid = motionTypes[i] === 0;
-    const [key, style] = styleOf(rapid, done, toolIndices[i], picture);
-    let batch = batches.get(key);
-    if (!batch) batches.set(key, (batch = new StrokeBatch(style)));
-    batch.add(line, !rapid);
-  }
-  for (const batch of batches.values()) {
-    if (layer && batch.style.alpha < 1) {
-      batch.paint(layer.context, 1);
-      layer.compose(ctx, batch.style.alpha);
+  const runs = plan[mode];
+  const last = set instanceof Uint32Array ? (set.length ? set[set.length - 1] : -1) : set.last;
+  const { ctx } = target;
+  for (const code of stylesThrough(runs, last)) {
+    const style = styleOf(mode, code, picture);
+    if (layer && style.alpha < 1) {
+      applyStyle({ ctx: layer.context, pixelsPerUnit: target.pixelsPerUnit }, style, 1);
+      strokeRuns(layer.context, plan, runs, code, set);
+      layer.compose(ctx, style.alpha);
     } else {
-      batch.paint(ctx);
+      applyStyle(target, style);
+      strokeRuns(ctx, plan, runs, code, set);
     }
   }
   ctx.setLineDash([]);
