@@ -13,9 +13,11 @@ function parentOf(pid) {
   }
 }
 
+// Chromium rewrites its children's command lines into one blank-separated title: the words are
+// compared as blank-separated words.
 function commandLine(pid) {
   try {
-    return readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0').filter(Boolean);
+    return readFileSync(`/proc/${pid}/cmdline`, 'utf8').split(/[\0 ]/).filter(Boolean);
   } catch {
     return [];
   }
