@@ -1,7 +1,7 @@
 // Repeated visits of the G-code workbench leave nothing behind once the view is left: no live
 // WebGL context, no growth of the engine's heap, no canvas bitmap waiting for a collection.
-// Every canvas, WebGL context and WebAssembly memory the page makes is recorded before its scripts run, so what the
-// view let go of is seen without depending on when the collector runs.
+// Every canvas, WebGL context and WebAssembly memory the page makes is recorded before its
+// scripts run, so what the view let go of is seen without depending on when the collector runs.
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { openApp, type AppSession } from './harness';
 
