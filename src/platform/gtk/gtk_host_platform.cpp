@@ -20,6 +20,7 @@
 #include "platform/gtk/page_script_installer.hpp"
 #include "platform/gtk/profile_directories.hpp"
 #include "platform/gtk/web_engine_end.hpp"
+#include "platform/gtk/web_memory.hpp"
 #include "platform/linux/gpu_render_node.hpp"
 
 namespace meridex {
@@ -36,6 +37,7 @@ WebKitWebContext* createWebContext(std::string_view identifier) {
       "base-data-directory", dataDirectory.c_str(), "base-cache-directory", cacheDirectory.c_str(), nullptr);
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(dataManager);
   g_object_unref(dataManager);
+  loadWebMemoryRelease(context);
   return context;
 }
 

@@ -1,0 +1,68 @@
+// Loaded into the web process: once its resident memory has grown by a step since the last
+// release, a full JavaScript collection runs and malloc gives its free pages back. JavaScriptCore
+// on its own collects rarely while the page makes and drops whole views, and what a collection
+// frees stays resident until then.
+#include <JavaScriptCore/JavaScript.h>
+#include <malloc.h>
+#include <unistd.h>
+#include <webkit2/webkit-web-extension.h>
+
+#include <cstdio>
+
+// Exported by JavaScriptCore beside JSGarbageCollect, which only hints that a collection is due.
+extern "C" JS_EXPORT void JSSynchronousGarbageCollectForDebugging(JSContextRef context);
+
+namespace {
+
+constexpr long long releaseStepBytes = 48LL * 1024 * 1024;
+constexpr unsigned checkIntervalSeconds = 2;
+
+WebKitWebPage* mainPage = nullptr;
+long long residentAfterRelease = 0;
+
+long long residentBytes() {
+  long long sizePages = 0;
+  long long residentPages = 0;
+  FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (!statm) return 0;
+  const int read = std::fscanf(statm, "%lld %lld", &sizePages, &residentPages);
+  std::fclose(statm);
+  return read == 2 ? residentPages * sysconf(_SC_PAGESIZE) : 0;
+}
+
+void release() {
+  // Any context of the page's VM will do: a collection covers the whole VM.
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  JSGlobalContextRef context = webkit_frame_get_javascript_global_context(webkit_web_page_get_main_frame(mainPage));
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  if (context) JSSynchronousGarbageCollectForDebugging(context);
+  malloc_trim(0);
+}
+
+gboolean releaseWhenGrown(gpointer) {
+  if (!mainPage) return G_SOURCE_CONTINUE;
+  const long long resident = residentBytes();
+  if (resident == 0 || resident < residentAfterRelease + releaseStepBytes) return G_SOURCE_CONTINUE;
+  release();
+  residentAfterRelease = residentBytes();
+  return G_SOURCE_CONTINUE;
+}
+
+void forgetPage(gpointer, GObject* page) {
+  if (reinterpret_cast<GObject*>(mainPage) == page) mainPage = nullptr;
+}
+
+void rememberPage(WebKitWebExtension*, WebKitWebPage* page, gpointer) {
+  // The application has one page; a later one (none is made today) takes its place.
+  if (mainPage) g_object_weak_unref(G_OBJECT(mainPage), forgetPage, nullptr);
+  mainPage = page;
+  g_object_weak_ref(G_OBJECT(page), forgetPage, nullptr);
+  residentAfterRelease = residentBytes();
+}
+
+}  // namespace
+
+extern "C" G_MODULE_EXPORT void webkit_web_extension_initialize(WebKitWebExtension* extension) {
+  g_signal_connect(extension, "page-created", G_CALLBACK(rememberPage), nullptr);
+  g_timeout_add_seconds(checkIntervalSeconds, releaseWhenGrown, nullptr);
+}
