@@ -27,10 +27,31 @@ export interface ControlChartResult {
   westernElectricViolations: string[];
 }
 
+const outlierFlag = 1;
+const warningFlag = 2;
+
 /** Chart data of values against the capability of the same values; validates nothing. */
 export function analyzeControlChart(
   values: readonly number[],
   capability: Pick<CapabilityResult, 'mean' | 'stdDev' | 'usl' | 'lsl'>,
 ): ControlChartResult {
-  return callEngine('analyzeControlChart', Float64Array.from(values), capability);
+  const { packedPoints, pointLimits, slope, trendDirection, partsRemainingToOot, westernElectricViolations } =
+    callEngine('analyzeControlChart', Float64Array.from(values), capability);
+  const { cl, ucl, lcl, usl, lsl } = pointLimits;
+  const points: ControlChartPoint[] = new Array(packedPoints.length / 2);
+  for (let i = 0; i < points.length; i++) {
+    const flags = packedPoints[2 * i + 1];
+    points[i] = {
+      index: i + 1,
+      value: packedPoints[2 * i],
+      cl,
+      ucl,
+      lcl,
+      usl,
+      lsl,
+      isOutlier: (flags & outlierFlag) !== 0,
+      isWarning: (flags & warningFlag) !== 0,
+    };
+  }
+  return { points, slope, trendDirection, partsRemainingToOot, westernElectricViolations };
 }
