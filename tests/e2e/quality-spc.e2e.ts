@@ -107,6 +107,27 @@ describe('SPC view', () => {
     expect(await shownBoxText()).toBe('30.0050\n30.0080');
   });
 
+  it('imports 500,000 values from a 4 MB file, analyses them all, and takes a value typed on top', async () => {
+    const page = app.page;
+    const values = Array.from({ length: 500_000 }, (_, i) => (30.004 + ((i * 7919) % 41) / 4000).toFixed(4));
+    const file = join(tmpdir(), `olcum-500k-${process.pid}.csv`);
+    await writeFile(file, `${values.join('\n')}\n`);
+    await page.getByLabel('Ölçüm dosyası').setInputFiles(file);
+    await toastWith('500000 adet veri CSV dosyasından yüklendi.').waitFor();
+    expect((await shownBoxText()).startsWith(`${values[0]}\n${values[1]}\n`)).toBe(true);
+    const analyse = page.getByRole('button', { name: /Analizi Başlat/ });
+    await analyse.click();
+    await main().getByText('Örneklem N: 500000').waitFor();
+
+    await box().click();
+    await page.keyboard.press('Control+Home');
+    await page.keyboard.type('30.0010');
+    await page.keyboard.press('Enter');
+    expect((await shownBoxText()).startsWith(`30.0010\n${values[0]}\n`)).toBe(true);
+    await analyse.click();
+    await main().getByText('Örneklem N: 500001').waitFor();
+  });
+
   it('shows the wear slope footer in the trend mode', async () => {
     await app.page.getByRole('button', { name: 'X̄-R & Aşınma' }).click();
     await main().getByText('Doğrusal Aşınma Eğimi:').waitFor();
