@@ -15,6 +15,12 @@ function parseMeasurementLines(lines: Iterable<string>): number[] {
   for (const line of lines) {
     const trimmed = line.trim();
     if (trimmed === '') continue;
+    // The common line, one plain number, without splitting it.
+    const whole = readWholeNumber(trimmed);
+    if (whole !== null) {
+      values.push(whole);
+      continue;
+    }
     const pieces = decimalCommaValue.test(trimmed) ? [trimmed.replace(',', '.')] : trimmed.split(',');
     for (const piece of pieces) {
       const value = readWholeNumber(piece.trim());
