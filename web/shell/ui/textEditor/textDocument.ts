@@ -17,12 +17,6 @@ export function documentFromLines(lines: readonly string[]): TextDocument {
   return lines.length === 0 ? Text.empty : Text.of(lines);
 }
 
-/** The lines of `first` followed by those of `second`, without joining anything into a string. */
-export function joinDocuments(first: TextDocument, second: TextDocument): TextDocument {
-  if (first.length === 0 && first.lines === 1) return second;
-  return first.append(Text.of(['', ''])).append(second);
-}
-
 /** Every line of the document, in order, without the line breaks. */
 export function documentLines(doc: TextDocument): Iterable<string> {
   return doc.iterLines();
