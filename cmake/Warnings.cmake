@@ -1,5 +1,5 @@
-# The one warning set of every C++ target, native and WebAssembly (web/engine/tools/build-wasm.mjs
-# reads the same file): warnings are errors.
+# The one warning set of every C++ target, native and WebAssembly (the engine's emscripten tree
+# includes this file too): warnings are errors.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/compiler-warnings.txt)
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/compiler-warnings.txt MERIDEX_WARNINGS)
 

@@ -16,8 +16,11 @@
 #include "platform/gtk/main_window.hpp"
 #include "platform/gtk/navigation_guard.hpp"
 #include "platform/gtk/new_window_handoff.hpp"
+#include "platform/gtk/page_painting.hpp"
 #include "platform/gtk/page_script_installer.hpp"
 #include "platform/gtk/profile_directories.hpp"
+#include "platform/gtk/web_engine_end.hpp"
+#include "platform/linux/gpu_render_node.hpp"
 
 namespace meridex {
 
@@ -56,14 +59,10 @@ std::string startUri(const ApplicationConfig& config) {
 
 void closeWindowOfView(WebKitWebView*, gpointer window) { gtk_widget_destroy(GTK_WIDGET(window)); }
 
-}  // namespace
-
-Result<ExitStatus> GtkHostPlatform::run_impl(const ApplicationContext& context) {
-  // No arguments reach GTK: the program has no options.
-  if (!gtk_init_check(nullptr, nullptr)) return HostError{"cannot open the display (gtk_init_check failed)"};
+// The window with its web view and web context, until the window is closed. All of them are
+// released on return, which asks the web engine to end its helper processes.
+Result<ExitStatus> runMainWindow(const ApplicationContext& context) {
   const ApplicationConfig& config = context.config;
-  withholdInspectorUnlessAutomated();
-
   GObjectRef<WebKitWebContext> webContext(createWebContext(config.identifier));
   registerAppScheme(webContext.get(), context.packagedFiles);
   GObjectRef<WebKitUserContentManager> pageContent(webkit_user_content_manager_new());
@@ -91,12 +90,27 @@ Result<ExitStatus> GtkHostPlatform::run_impl(const ApplicationContext& context) 
   if (auto closed = closeNetwork(pageContent.get(), profileCacheDirectory(config.identifier) + "/content-rules",
                                  pageOrigin(config));
       !closed) {
+    // The window goes with the web view it holds; the loop that would quit with it never ran.
+    g_signal_handlers_disconnect_by_func(window, reinterpret_cast<gpointer>(gtk_main_quit), nullptr);
+    gtk_widget_destroy(window);
     return closed.error();
   }
   webkit_web_view_load_uri(webView.get(), startUri(config).c_str());
   gtk_widget_show_all(window);
   gtk_main();
   return ExitStatus{0};
+}
+
+}  // namespace
+
+Result<ExitStatus> GtkHostPlatform::run_impl(const ApplicationContext& context) {
+  // No arguments reach GTK: the program has no options.
+  if (!gtk_init_check(nullptr, nullptr)) return HostError{"cannot open the display (gtk_init_check failed)"};
+  withholdInspectorUnlessAutomated();
+  choosePagePainting(platform_linux::hasGpuRenderNode());
+  auto status = runMainWindow(context);
+  waitForWebEngineToEnd();
+  return status;
 }
 
 }  // namespace gtk

@@ -1,4 +1,4 @@
-// Type of the module that tools/build-wasm.mjs writes to generated/engine.mjs (copied beside it);
+// Type of the module that wasm.cmake writes to generated/engine.mjs (copied beside it);
 // the declarations themselves sit beside the bindings.
 import type { EngineModule } from '../bindings/engineModule';
 

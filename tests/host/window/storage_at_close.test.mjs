@@ -1,0 +1,104 @@
+// Closing the window: a change written to local storage just before is there in the next run, even
+// when everything the host leaves behind is killed the moment it exits (as a power cut right after
+// closing would); and the host's wait for the web engine has a limit.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import { openSession, startDrivenHost } from './drivenHost.mjs';
+import {
+  applicationName,
+  createUserProfile,
+  findWindowByTitle,
+  hostBinary,
+  hostEnvironment,
+  startHostDirectly,
+  startXvfb,
+  waitFor,
+  windowTitle,
+  x11,
+} from './harness.mjs';
+
+const closeHelper = process.env.MERIDEX_SEND_CLOSE_REQUEST;
+const killGroupOnExit = process.env.MERIDEX_KILL_GROUP_ON_EXIT;
+
+// The theme menu's choice in each round, and what it stores.
+const rounds = [
+  { label: 'Siyah', theme: 'theme-black' },
+  { label: 'Açık', theme: 'theme-light' },
+  { label: 'Lacivert', theme: 'theme-navy' },
+  { label: 'Siyah', theme: 'theme-black' },
+  { label: 'Açık', theme: 'theme-light' },
+];
+
+test('a theme chosen right before the close button is kept when the host exits', async () => {
+  const host = await startDrivenHost();
+  const exitFile = join(host.profile.home, 'host-exit-status');
+  const startRun = async () => {
+    rmSync(exitFile, { force: true });
+    const session = await openSession(host.driver, {
+      name: applicationName,
+      binary: killGroupOnExit,
+      args: [exitFile, hostBinary, '--automation'],
+    });
+    await session.waitForPage();
+    return session;
+  };
+  const storedTheme = (session) => session.execute('return localStorage.getItem("hlv_theme");');
+  try {
+    let expected = null;
+    for (const [index, { label, theme }] of rounds.entries()) {
+      const session = await startRun();
+      assert.equal(await storedTheme(session), expected, `run ${index + 1} finds what run ${index} chose`);
+
+      await waitFor('the theme menu', () => session.clickButton('Tema'));
+      await waitFor(`the "${label}" theme`, () => session.clickButton(label));
+      assert.equal(await storedTheme(session), theme);
+
+      await x11(host.xvfb.display, closeHelper, await findWindowByTitle(host.xvfb.display, windowTitle));
+      await waitFor('the host and what it left behind to end', () => existsSync(exitFile), { timeoutMs: 30_000 });
+      assert.equal(readFileSync(exitFile, 'utf8').trim(), '0', 'the host exits with status 0');
+      await session.end();
+      expected = theme;
+    }
+    const last = await startRun();
+    assert.equal(await storedTheme(last), expected, 'the last run finds what the fifth chose');
+    await last.end();
+  } finally {
+    await host.close();
+  }
+});
+
+// The web engine processes the host started, by name ("WebKitNetworkProcess"...).
+function webEngineChildren(pid) {
+  const children = readdirSync(`/proc/${pid}/task`).flatMap((task) =>
+    readFileSync(`/proc/${pid}/task/${task}/children`, 'utf8').split(' ').filter(Boolean),
+  );
+  return children.map((child) => ({
+    pid: Number(child),
+    program: readFileSync(`/proc/${child}/cmdline`, 'utf8').split('\0')[0].split('/').pop(),
+  }));
+}
+
+test('a stuck network process holds the exit no longer than the limit, which the host reports', async () => {
+  const xvfb = await startXvfb();
+  const profile = createUserProfile();
+  const host = startHostDirectly({ env: hostEnvironment({ display: xvfb.display, profile }) });
+  let stuck;
+  try {
+    const window = await findWindowByTitle(xvfb.display, windowTitle);
+    stuck = await waitFor('the network process', () =>
+      webEngineChildren(host.child.pid).find(({ program }) => program === 'WebKitNetworkProcess'),
+    );
+    process.kill(stuck.pid, 'SIGSTOP');
+    await x11(xvfb.display, closeHelper, window);
+    const { code, stderr } = await host.exited;
+    assert.equal(code, 0);
+    assert.match(stderr, /web engine processes still running 5000 ms after the window closed/);
+  } finally {
+    host.child.kill();
+    if (stuck) process.kill(stuck.pid, 'SIGKILL');
+    await xvfb.stop();
+    await profile.remove();
+  }
+});
