@@ -7,9 +7,9 @@ const toastLibrary = { name: 'sonner', message: 'Use the toast facade of web/she
 const toastFacadeFiles = ['web/shell/toast.ts', 'web/shell/frame/ToastHost.tsx'];
 const editorLibrary = {
   group: ['@codemirror/*'],
-  message: 'The editor library belongs to web/modules/machining/gcode/editor/; import from there.',
+  message: 'The editor library belongs to web/shell/ui/textEditor/; import from there.',
 };
-const editorFiles = ['web/modules/machining/gcode/editor/**'];
+const editorFiles = ['web/shell/ui/textEditor/**'];
 
 export default tseslint.config(
   { ignores: ['dist/', 'build*/', 'node_modules/', 'web/engine/generated/'] },

@@ -21,13 +21,25 @@ function measurements(count: number): string {
   return values.join('\n');
 }
 
-/** Puts the text into the measurement box the way a paste does: one input event. */
-function paste(text: string) {
-  return app.page.getByLabel('Ölçüm Değerleri (Satır Satır)').evaluate((box: HTMLTextAreaElement, value) => {
-    box.focus();
-    Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value')!.set!.call(box, value);
-    box.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste' }));
+const box = () => app.page.getByRole('textbox', { name: 'Ölçüm Değerleri (Satır Satır)' });
+
+/** Replaces the measurement box's text the way a paste over all of it does: one paste event. */
+async function paste(text: string) {
+  await box().focus();
+  await app.page.keyboard.press('Control+A');
+  await box().evaluate((editor, value) => {
+    const clipboardData = new DataTransfer();
+    clipboardData.setData('text/plain', value);
+    editor.dispatchEvent(new ClipboardEvent('paste', { clipboardData, bubbles: true, cancelable: true }));
   }, text);
+}
+
+/** The box's whole text as the archive record stores it. */
+async function boxTextThroughArchive(): Promise<string> {
+  await app.page.getByRole('button', { name: 'Arşive Kaydet' }).click();
+  await app.page.getByText('SPC Analizi başarıyla Arşive kaydedildi!').waitFor();
+  const stored = await app.page.evaluate(() => localStorage.getItem('hlv_archive_projects_v2'));
+  return JSON.parse(stored!)[0].data.measurementsText;
 }
 
 /** ms from the click on `button` until the frame after `text` appears; also the longest frame gap. */
@@ -117,6 +129,6 @@ it('1,000 caliper readings typed at 7 ms per key: Enter to new row', async () =>
     `caliper: median Enter→row ${median(latencies.filter(Number.isFinite)).toFixed(1)} ms over ${latencies.length}`,
   );
   await page.getByRole('button', { name: /SPC Analizine Aktar/ }).click();
-  const box = await page.getByLabel('Ölçüm Değerleri (Satır Satır)').inputValue();
-  expect(box.split('\n')).toEqual(typed);
+  await page.getByText('Örneklem N: 1000').waitFor();
+  expect((await boxTextThroughArchive()).split('\n')).toEqual(typed);
 });

@@ -11,7 +11,12 @@ afterEach(async () => {
 });
 
 const toastWith = (text: string) => app.page.locator('[data-sonner-toast]').filter({ hasText: text });
-const box = () => app.page.getByLabel('Ölçüm Değerleri (Satır Satır)');
+const box = () => app.page.getByRole('textbox', { name: 'Ölçüm Değerleri (Satır Satır)' });
+/** The text of the box's drawn lines: the whole text of a list shorter than the box's view. */
+const shownBoxText = () =>
+  box()
+    .locator('.cm-line')
+    .evaluateAll((lines) => lines.map((line) => line.textContent).join('\n'));
 
 describe('ISO 286 view', () => {
   it('sends the shaft limits into a new SPC analysis of 35 values', async () => {
@@ -24,7 +29,7 @@ describe('ISO 286 view', () => {
     expect(await page.getByLabel('İş Parçası Adı / Kodu').inputValue()).toBe('Mil Ø30 g6');
     expect(await page.getByLabel('Üst Limit (USL)').inputValue()).toBe('29.993');
     expect(await page.getByLabel('Alt Limit (LSL)').inputValue()).toBe('29.980');
-    expect((await box().inputValue()).split('\n')).toHaveLength(35);
+    expect((await shownBoxText()).split('\n')).toHaveLength(35);
     await toastWith('SPC Analizi başarıyla tamamlandı!').waitFor();
     expect(await page.getByText('Örneklem N: 35').isVisible()).toBe(true);
   });
@@ -51,7 +56,7 @@ describe('caliper desk', () => {
     await dialog.getByRole('button', { name: /SPC Analizine Aktar ve Grafiğe Yansıt \(26\)/ }).click();
     await toastWith('26 adet ölçüm SPC analizine aktarıldı!').waitFor();
     expect(await dialog.isVisible()).toBe(false);
-    const lines = (await box().inputValue()).split('\n');
+    const lines = (await shownBoxText()).split('\n');
     expect(lines).toHaveLength(26);
     expect(lines.at(-1)).toBe('30.005');
     expect(await page.getByText('Örneklem N: 26').isVisible()).toBe(true);

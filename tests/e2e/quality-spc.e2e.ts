@@ -17,7 +17,12 @@ afterEach(async () => {
 });
 
 const main = () => app.page.getByRole('main');
-const box = () => app.page.getByLabel('Ölçüm Değerleri (Satır Satır)');
+const box = () => app.page.getByRole('textbox', { name: 'Ölçüm Değerleri (Satır Satır)' });
+/** The text of the box's drawn lines: the whole text of a list shorter than the box's view. */
+const shownBoxText = () =>
+  box()
+    .locator('.cm-line')
+    .evaluateAll((lines) => lines.map((line) => line.textContent).join('\n'));
 const toastWith = (text: string) => app.page.locator('[data-sonner-toast]').filter({ hasText: text });
 
 describe('SPC view', () => {
@@ -80,12 +85,12 @@ describe('SPC view', () => {
     await writeFile(file, 'Sıra;Ölçüm\r\n30,012;a\r\n29,991;b\r\n30,004;c\r\n');
     await app.page.getByLabel('Ölçüm dosyası').setInputFiles(file);
     await toastWith('3 adet veri CSV dosyasından yüklendi.').waitFor();
-    expect(await box().inputValue()).toBe('30.0120\n29.9910\n30.0040');
+    expect(await shownBoxText()).toBe('30.0120\n29.9910\n30.0040');
   });
 
   it('refuses UTF-16 without its byte-order mark and an oversized file, and reads UTF-16 with one', async () => {
     const picker = app.page.getByLabel('Ölçüm dosyası');
-    const before = await box().inputValue();
+    const before = await shownBoxText();
     const utf16 = (text: string) => Buffer.from(text, 'utf16le');
     await picker.setInputFiles({ name: 'a.csv', mimeType: 'text/csv', buffer: utf16('30.005\n30.008\n') });
     await toastWith('CSV dosyasında sayısal veri bulunamadı.').waitFor();
@@ -95,11 +100,32 @@ describe('SPC view', () => {
       buffer: Buffer.alloc(9 * 1024 * 1024, '30.001\n'),
     });
     await toastWith('Ölçüm dosyası çok büyük (en fazla 8 MB).').waitFor();
-    expect(await box().inputValue()).toBe(before);
+    expect(await shownBoxText()).toBe(before);
     const withMark = Buffer.concat([Buffer.from([0xff, 0xfe]), utf16('30.005\n30.008\n')]);
     await picker.setInputFiles({ name: 'c.csv', mimeType: 'text/csv', buffer: withMark });
     await toastWith('2 adet veri CSV dosyasından yüklendi.').waitFor();
-    expect(await box().inputValue()).toBe('30.0050\n30.0080');
+    expect(await shownBoxText()).toBe('30.0050\n30.0080');
+  });
+
+  it('imports 500,000 values from a 4 MB file, analyses them all, and takes a value typed on top', async () => {
+    const page = app.page;
+    const values = Array.from({ length: 500_000 }, (_, i) => (30.004 + ((i * 7919) % 41) / 4000).toFixed(4));
+    const file = join(tmpdir(), `olcum-500k-${process.pid}.csv`);
+    await writeFile(file, `${values.join('\n')}\n`);
+    await page.getByLabel('Ölçüm dosyası').setInputFiles(file);
+    await toastWith('500000 adet veri CSV dosyasından yüklendi.').waitFor();
+    expect((await shownBoxText()).startsWith(`${values[0]}\n${values[1]}\n`)).toBe(true);
+    const analyse = page.getByRole('button', { name: /Analizi Başlat/ });
+    await analyse.click();
+    await main().getByText('Örneklem N: 500000').waitFor();
+
+    await box().click();
+    await page.keyboard.press('Control+Home');
+    await page.keyboard.type('30.0010');
+    await page.keyboard.press('Enter');
+    expect((await shownBoxText()).startsWith(`30.0010\n${values[0]}\n`)).toBe(true);
+    await analyse.click();
+    await main().getByText('Örneklem N: 500001').waitFor();
   });
 
   it('shows the wear slope footer in the trend mode', async () => {

@@ -2,7 +2,7 @@
 // embind name with its JavaScript parameter and result types. Kept by hand with the bindings;
 // api/engineModule.test.ts compares the names and argument counts with the built module.
 import type { CapabilityResult } from '../api/capability';
-import type { ControlChartResult } from '../api/controlChart';
+import type { ControlChartPoint, ControlChartResult } from '../api/controlChart';
 import type { CuttingResult } from '../api/cuttingData';
 import type { GcodeAnalysis, GcodeFindings } from '../api/gcode';
 import type { FitResult } from '../api/iso286';
@@ -25,6 +25,15 @@ export type RawGcodeAnalysis = Omit<
   warnings: JoinedMessages & GcodeFindings;
 };
 
+/**
+ * analyzeControlChart's record: the points packed as [value, flags] per point (flags: 1 outlier,
+ * 2 warning) beside the five limits that every point shares.
+ */
+export type PackedControlChart = Omit<ControlChartResult, 'points'> & {
+  packedPoints: Float64Array;
+  pointLimits: Pick<ControlChartPoint, 'cl' | 'ucl' | 'lcl' | 'usl' | 'lsl'>;
+};
+
 /** The functions of the module; a table function returns its table as JSON text. */
 export interface EngineFunctions {
   erfApprox(x: number): number;
@@ -35,7 +44,7 @@ export interface EngineFunctions {
   analyzeControlChart(
     values: Float64Array,
     capability: Pick<CapabilityResult, 'mean' | 'stdDev' | 'usl' | 'lsl'>,
-  ): ControlChartResult;
+  ): PackedControlChart;
 
   calculateMilling(
     diameterMm: number,

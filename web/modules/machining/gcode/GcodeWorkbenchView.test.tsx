@@ -5,7 +5,8 @@ import { engineReady } from '../../../engine';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { maxProgramLines, programTooLongToast } from './editor/editorCapacity';
-import { editorViewOf } from './editor/testing/editorViewOf';
+import '../../../shell/ui/textEditor/testing/editorLayoutInJsdom';
+import { editorViewOf } from '../../../shell/ui/textEditor/testing/editorViewOf';
 import { GcodeWorkbenchView } from './GcodeWorkbenchView';
 import { sampleProgramMultiTool, sampleProgramSingleTool } from './samplePrograms';
 import { deferAnalysisAboveChars, typingPauseMs } from './useProgramAnalysis';
@@ -18,10 +19,6 @@ vi.mock('../../../documents', () => ({
 }));
 
 beforeAll(() => engineReady);
-// jsdom lays nothing out; the editor measures text ranges, which here have no boxes.
-Range.prototype.getClientRects = () =>
-  ({ length: 0, item: () => null, [Symbol.iterator]: [][Symbol.iterator] }) as unknown as DOMRectList;
-Range.prototype.getBoundingClientRect = () => new DOMRect();
 beforeEach(() => {
   vi.clearAllMocks();
   useAppStore.setState({ activeTab: 'GCODE', gcodeCycleTimeMinutes: null });

@@ -5,6 +5,8 @@ import { exportSpcCertificatePdf } from '../../../documents';
 import { loadArchive, type SpcArchiveData } from '../../../shell/persistence/archive';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
+import '../../../shell/ui/textEditor/testing/editorLayoutInJsdom';
+import { editorViewOf } from '../../../shell/ui/textEditor/testing/editorViewOf';
 import '../../../testing/viewTestSetup';
 import { SpcAnalysisView } from './SpcAnalysisView';
 
@@ -15,9 +17,19 @@ vi.mock('../../../documents', async (original) => ({
   exportSpcCertificatePdf: vi.fn(async () => ({ saved: true, fileName: 'spc_kalite_raporu.pdf' })),
 }));
 
-const box = () => screen.getByLabelText('Ölçüm Değerleri (Satır Satır)') as HTMLTextAreaElement;
+const boxLabel = 'Ölçüm Değerleri (Satır Satır)';
+const box = () => screen.getByRole('textbox', { name: boxLabel });
+/** The whole text the measurement box holds, not only the lines it draws. */
+const boxText = () => editorViewOf(box()).state.doc.toString();
+/** Replaces the box's text as an edit of the user would. */
+const setBoxText = (value: string) =>
+  act(() => {
+    const view = editorViewOf(box());
+    view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: value }, userEvent: 'input' });
+  });
 const field = (label: string) => screen.getByLabelText(label) as HTMLInputElement;
 const setText = (element: HTMLElement, value: string) => fireEvent.change(element, { target: { value } });
+const enter = (label: string, value: string) => (label === boxLabel ? setBoxText(value) : setText(field(label), value));
 
 beforeEach(() => {
   vi.clearAllMocks();
@@ -37,15 +49,10 @@ describe('SpcAnalysisView', () => {
   it.each([
     ['an empty limit', 'Üst Limit (USL)', '', 'Lütfen geçerli nominal ve limit değerleri giriniz.'],
     ['reversed limits', 'Üst Limit (USL)', '29.970', 'Üst limit (29.97), alt limitten (29.98) büyük olmalıdır.'],
-    [
-      'too few values',
-      'Ölçüm Değerleri (Satır Satır)',
-      '30.005\nabc',
-      'Lütfen en az 2 adet geçerli ölçüm değeri giriniz.',
-    ],
+    ['too few values', boxLabel, '30.005\nabc', 'Lütfen en az 2 adet geçerli ölçüm değeri giriniz.'],
   ])('refuses %s with its toast and keeps the results', async (_case, label, value, message) => {
     render(<SpcAnalysisView />);
-    setText(screen.getByLabelText(label), value);
+    enter(label, value);
     await userEvent.click(screen.getByRole('button', { name: /Analizi Başlat/ }));
     expect(toast.error).toHaveBeenCalledWith(message);
     expect(screen.getByText('1.10')).toBeInTheDocument();
@@ -56,26 +63,26 @@ describe('SpcAnalysisView', () => {
     const file = new File(['Ölçüm;Not\n30,005;a\r29,998;b\r'], 'olcum.csv', { type: 'text/csv' });
     const picker = screen.getByLabelText('Ölçüm dosyası');
     await userEvent.upload(picker, file);
-    expect(box().value).toBe('30.0050\n29.9980');
+    await waitFor(() => expect(boxText()).toBe('30.0050\n29.9980'));
     expect(toast.success).toHaveBeenLastCalledWith('2 adet veri CSV dosyasından yüklendi.');
-    setText(box(), '');
+    setBoxText('');
     await userEvent.upload(picker, file);
-    expect(box().value).toBe('30.0050\n29.9980');
+    await waitFor(() => expect(boxText()).toBe('30.0050\n29.9980'));
   });
 
   it('refuses a file without numbers and keeps the box', async () => {
     render(<SpcAnalysisView />);
-    const before = box().value;
+    const before = boxText();
     await userEvent.upload(screen.getByLabelText('Ölçüm dosyası'), new File(['a\0b\0'], 'x.txt'));
-    expect(toast.error).toHaveBeenCalledWith('CSV dosyasında sayısal veri bulunamadı.');
-    expect(box().value).toBe(before);
+    await waitFor(() => expect(toast.error).toHaveBeenCalledWith('CSV dosyasında sayısal veri bulunamadı.'));
+    expect(boxText()).toBe(before);
   });
 });
 
 describe('saving and printing after an edit', () => {
   it('analyses the edited form before saving, so the record pairs texts and result', async () => {
     render(<SpcAnalysisView />);
-    setText(box(), '30.001\n30.003\n30.002');
+    setBoxText('30.001\n30.003\n30.002');
     await userEvent.click(screen.getByRole('button', { name: 'Arşive Kaydet' }));
     await waitFor(() => expect(loadArchive()).toHaveLength(1));
     const [record] = loadArchive();
@@ -130,7 +137,7 @@ describe('hand-overs', () => {
     render(<SpcAnalysisView />);
     expect(useAppStore.getState().spcLimitsPayload).toBeNull();
     expect(field('Üst Limit (USL)').value).toBe('29.993');
-    expect(box().value.split('\n')).toHaveLength(35);
+    expect(boxText().split('\n')).toHaveLength(35);
     expect(toast.info).toHaveBeenCalledWith('Tolerans değerleri aktarıldı, analiz çalıştırılıyor.');
     expect(screen.getByText('Örneklem N: 25')).toBeInTheDocument();
     act(() => vi.advanceTimersByTime(50));

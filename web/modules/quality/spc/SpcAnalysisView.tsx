@@ -1,7 +1,8 @@
 import { useCallback, useMemo, useRef, useState } from 'react';
 import { CaliperDesk } from '../caliper/CaliperDesk';
 import { caliperDeskLimits } from './formLimits';
-import { parseMeasurementText } from './measurementText';
+import { documentFromLines, type TextDocument } from '../../../shell/ui/textEditor/textDocument';
+import { parseMeasurementDocument } from './measurementText';
 import { SpcFormPanel } from './SpcFormPanel';
 import { SpcResultPanel } from './SpcResultPanel';
 import { useMeasurementFileImport } from './useMeasurementFileImport';
@@ -18,13 +19,13 @@ export function SpcAnalysisView() {
   useSpcHandOvers(spc);
   const { saveToArchive, exportChartPng, downloadCertificate } = useSpcExports(spc, chartRef);
   const importFile = useMeasurementFileImport(
-    useCallback((measurementsText: string) => updateForm({ measurementsText }), [updateForm]),
+    useCallback((measurements: TextDocument) => updateForm({ measurements }), [updateForm]),
   );
 
   const deskLimits = caliperDeskLimits(form);
   // The desk reads the box only when it opens; parsing on every keystroke of a 100k-line box is wasted.
   const initialMeasurements = useMemo(
-    () => (caliperOpen ? parseMeasurementText(formRef.current.measurementsText) : []),
+    () => (caliperOpen ? parseMeasurementDocument(formRef.current.measurements) : []),
     [caliperOpen, formRef],
   );
 
@@ -32,7 +33,7 @@ export function SpcAnalysisView() {
 
   const applyCaliperMeasurements = useCallback(
     (values: number[]) => {
-      updateForm({ measurementsText: values.map((value) => value.toFixed(3)).join('\n') });
+      updateForm({ measurements: documentFromLines(values.map((value) => value.toFixed(3))) });
       const limits = caliperDeskLimits(formRef.current);
       analyseValues(values, limits.nominal, limits.usl, limits.lsl, formRef.current, true);
     },

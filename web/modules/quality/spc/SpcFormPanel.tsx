@@ -1,6 +1,7 @@
 import { useId } from 'react';
 import { BarChartIcon, ZapIcon } from '../../../shell/icons';
-import { fieldClassName, LabelledField } from '../../../shell/forms';
+import { LabelledField } from '../../../shell/forms';
+import { PlainTextEditor, type PlainTextEditorLook } from '../../../shell/ui/textEditor/PlainTextEditor';
 import { CaliperDeskButton } from './CaliperDeskButton';
 import { MeasurementFileLink } from './MeasurementFileLink';
 import type { SpcForm } from './spcDefaults';
@@ -13,9 +14,14 @@ interface Props {
   onAnalyse: () => void;
 }
 
+// The look of a text area among the form's fields: 0.625rem padding, the fields' placeholder grey
+// (the page's base style), and long lines wrapping.
+const measurementBoxLook: PlainTextEditorLook = { padding: '0.625rem', placeholderColor: '#9ca3af', wrapLines: true };
+
 /** "Spesifikasyon ve Veriler": part, nominal, limits, measurement box and the two actions. */
 export function SpcFormPanel({ form, onChange, onFile, onOpenCaliper, onAnalyse }: Props) {
   const boxId = useId();
+  const boxLabelId = useId();
   return (
     <section className="w-80 shrink-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
       <div className="space-y-3">
@@ -54,19 +60,19 @@ export function SpcFormPanel({ form, onChange, onFile, onOpenCaliper, onAnalyse 
         </div>
         <div>
           <div className="flex items-center justify-between mb-1">
-            <label htmlFor={boxId} className="text-[11px] font-semibold text-text-secondary">
+            <span id={boxLabelId} className="text-[11px] font-semibold text-text-secondary">
               Ölçüm Değerleri (Satır Satır)
-            </label>
+            </span>
             <MeasurementFileLink onFile={onFile} />
           </div>
-          <textarea
+          <PlainTextEditor
             id={boxId}
+            labelId={boxLabelId}
             rows={8}
-            spellCheck={false}
+            look={measurementBoxLook}
             placeholder={'30.005\n30.008\n...'}
-            className={`${fieldClassName.replace('px-3 py-1.5', 'p-2.5')} font-mono resize-none`}
-            value={form.measurementsText}
-            onChange={(event) => onChange({ measurementsText: event.target.value })}
+            value={form.measurements}
+            onChange={(measurements) => onChange({ measurements })}
           />
         </div>
       </div>

@@ -1,7 +1,10 @@
 import { beforeAll, describe, expect, it } from 'vitest';
 import { engineReady } from '../../../engine';
 import { analyzeForm } from './formAnalysis';
+import { documentFromString } from '../../../shell/ui/textEditor/textDocument';
 import { defaultSpcForm } from './spcDefaults';
+
+const box = (text: string) => ({ measurements: documentFromString(text) });
 
 beforeAll(() => engineReady);
 
@@ -21,19 +24,15 @@ describe('analyzeForm', () => {
   it.each([
     [
       'an empty limit, before the measurement check',
-      { usl: '', measurementsText: 'x' },
+      { usl: '', ...box('x') },
       'Lütfen geçerli nominal ve limit değerleri giriniz.',
     ],
     ['a limit of 1e400', { lsl: '1e400' }, 'Lütfen geçerli nominal ve limit değerleri giriniz.'],
-    [
-      'one number among words',
-      { measurementsText: '30.005\nabc\n30.1 mm' },
-      'Lütfen en az 2 adet geçerli ölçüm değeri giriniz.',
-    ],
+    ['one number among words', box('30.005\nabc\n30.1 mm'), 'Lütfen en az 2 adet geçerli ölçüm değeri giriniz.'],
     ['reversed limits', { usl: '29.980', lsl: '30.021' }, 'Üst limit (29.98), alt limitten (30.021) büyük olmalıdır.'],
     [
       'values that overflow the sums',
-      { measurementsText: '1e200\n-1e200' },
+      box('1e200\n-1e200'),
       'Girilen değerler çok büyük: istatistikler hesaplanamıyor.',
     ],
     [
@@ -43,7 +42,7 @@ describe('analyzeForm', () => {
     ],
     [
       'identical values',
-      { measurementsText: '30.005\n30.005\n30.005' },
+      box('30.005\n30.005\n30.005'),
       'Standart sapma sıfır: Verilerde hiçbir değişkenlik bulunmuyor.',
     ],
   ])('refuses %s', (_case, changes, message) => {

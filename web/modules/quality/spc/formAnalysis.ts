@@ -1,5 +1,5 @@
 import { readFormLimits } from './formLimits';
-import { parseMeasurementText } from './measurementText';
+import { parseMeasurementDocument } from './measurementText';
 import type { SpcForm } from './spcDefaults';
 import { runSpcAnalysis, type SpcAnalysisOutcome } from './spcAnalysis';
 
@@ -7,7 +7,7 @@ import { runSpcAnalysis, type SpcAnalysisOutcome } from './spcAnalysis';
 export function analyzeForm(form: SpcForm): SpcAnalysisOutcome {
   const limits = readFormLimits(form);
   if (!limits) return { ok: false, message: 'Lütfen geçerli nominal ve limit değerleri giriniz.' };
-  const values = parseMeasurementText(form.measurementsText);
+  const values = parseMeasurementDocument(form.measurements);
   if (values.length < 2) return { ok: false, message: 'Lütfen en az 2 adet geçerli ölçüm değeri giriniz.' };
   return runSpcAnalysis(values, limits.nominal, limits.usl, limits.lsl);
 }

@@ -1,10 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import {
-  decodeMeasurementFile,
-  linesPerSlice,
-  parseMeasurementFile,
-  parseMeasurementFileInSlices,
-} from './measurementFile';
+import { decodeMeasurementFile, parseMeasurementFile } from './measurementFile';
 
 const utf8 = (text: string) => new TextEncoder().encode(text);
 
@@ -28,9 +23,9 @@ describe('decodeMeasurementFile', () => {
     expect(decodeMeasurementFile(bytes)).toBe(text);
   });
 
-  it('leaves UTF-16 without a byte-order mark to the NUL refusal', () => {
+  it('leaves UTF-16 without a byte-order mark to the NUL refusal', async () => {
     const decoded = decodeMeasurementFile(utf16('30.005\n30.008\n', true, false));
-    expect(parseMeasurementFile(decoded)).toEqual([]);
+    expect(await parseMeasurementFile(decoded)).toEqual([]);
   });
 });
 
@@ -49,28 +44,27 @@ describe('parseMeasurementFile', () => {
     ['1e400;30.001', ['30.0010']],
     ['abc\n\n;;\n', []],
     ['', []],
-  ])('reads %j as %j', (text, expected) => {
-    expect(parseMeasurementFile(text)).toEqual(expected);
+  ])('reads %j as %j', async (text, expected) => {
+    expect(await parseMeasurementFile(text)).toEqual(expected);
   });
 
-  it('refuses a text holding NUL characters', () => {
-    expect(parseMeasurementFile('30.005\0\n30.008')).toEqual([]);
+  it('refuses a text holding NUL characters anywhere, also past the first slice', async () => {
+    expect(await parseMeasurementFile('30.005\0\n30.008')).toEqual([]);
+    expect(await parseMeasurementFile('30.005\n'.repeat(5000) + '\0', { sliceMs: 0 })).toEqual([]);
   });
 });
 
-describe('parseMeasurementFileInSlices', () => {
-  it('gives the values of the whole file across slice boundaries, in order', async () => {
-    const lines = Array.from({ length: 2 * linesPerSlice + 5 }, (_, i) =>
-      i % 3 === 0 ? 'başlık' : `${i};${30 + i / 1e4}`,
-    );
+describe('parseMeasurementFile in slices', () => {
+  it('pauses between slices and gives the values of the whole file in order', async () => {
+    const lines = Array.from({ length: 2000 }, (_, i) => (i % 3 === 0 ? 'başlık' : `${i};${30 + i / 1e4}`));
     const text = lines.join('\r\n');
-    const values = await parseMeasurementFileInSlices(text);
-    expect(values).toEqual(parseMeasurementFile(text));
-    expect(values).toHaveLength(Math.floor((2 * linesPerSlice + 5) * (2 / 3)));
-    expect(values[0]).toBe('1.0000');
-  });
-
-  it('refuses a text with NUL characters as a whole', async () => {
-    expect(await parseMeasurementFileInSlices('30.005\n'.repeat(linesPerSlice) + '\0')).toEqual([]);
+    let pauses = 0;
+    const pause = async () => void (pauses += 1);
+    const sliced = await parseMeasurementFile(text, { sliceMs: 0, pause });
+    expect(pauses).toBeGreaterThan(5);
+    expect(sliced).toEqual(await parseMeasurementFile(text, { sliceMs: Infinity, pause: async () => {} }));
+    expect(sliced).toHaveLength(1333);
+    expect(sliced.slice(0, 2)).toEqual(['1.0000', '2.0000']);
+    expect(sliced.at(-1)).toBe('1999.0000');
   });
 });

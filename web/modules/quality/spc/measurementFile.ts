@@ -35,43 +35,56 @@ function lineValue(line: string): number | null {
   return null;
 }
 
+// Lines read between two looks at the clock.
+const linesPerClockCheck = 256;
+
 /**
- * The values of a measurement file, each as text with 4 decimals: from every line the first
- * field that begins with a finite number. A text holding NUL characters (UTF-16 read without its
- * byte-order mark, or a binary file) gives no values, so nothing garbled is imported.
+ * The values of the text's lines, a slice at a time: each slice reads lines for about `sliceMs`
+ * (at least `linesPerClockCheck` of them) and yields the values found.
  */
-export function parseMeasurementFile(text: string): string[] {
-  const values: string[] = [];
-  for (const slice of measurementSlices(text, Infinity)) values.push(...slice);
-  return values;
-}
-
-/** Lines read between two pauses: about 20 ms of work on this machine. */
-export const linesPerSlice = 20_000;
-
-/** The values of the file, `lines` lines at a time. */
-function* measurementSlices(text: string, lines: number): Generator<string[]> {
-  if (text.includes('\0')) return;
-  const all = text.split(/\r\n|\n|\r/);
-  for (let start = 0; start < all.length; start += lines) {
+function* measurementSlices(text: string, sliceMs: number): Generator<string[]> {
+  // A line ends at LF, CR LF or a lone CR (files of old spreadsheets).
+  const breaks = /\r\n|\n|\r/g;
+  let start = 0;
+  while (start <= text.length) {
     const values: string[] = [];
-    for (const line of all.slice(start, start + lines)) {
-      const value = lineValue(line);
-      if (value !== null) values.push(value.toFixed(4));
-    }
+    const sliceEnd = performance.now() + sliceMs;
+    do {
+      for (let n = 0; n < linesPerClockCheck && start <= text.length; n++) {
+        breaks.lastIndex = start;
+        const found = breaks.exec(text);
+        const value = lineValue(text.slice(start, found ? found.index : text.length));
+        if (value !== null) values.push(value.toFixed(4));
+        start = found ? breaks.lastIndex : text.length + 1;
+      }
+    } while (start <= text.length && performance.now() < sliceEnd);
     yield values;
   }
 }
 
-const pause = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+
+export interface SliceOptions {
+  /** Work between two pauses, ms: short enough that the page keeps painting and taking keys. */
+  sliceMs?: number;
+  /** Gives the page its turn between two slices. */
+  pause?: () => Promise<void>;
+}
 
 /**
- * parseMeasurementFile in slices of lines with a pause between them, so that a file of 500,000
- * lines never holds the page for long.
+ * The values of a measurement file, each as text with 4 decimals: from every line the first
+ * field that begins with a finite number. Read in slices with a pause between them, so that a
+ * file of 500,000 lines never holds the page for long. A text holding NUL characters (UTF-16
+ * read without its byte-order mark, or a binary file) gives no values, so nothing garbled is
+ * imported.
  */
-export async function parseMeasurementFileInSlices(text: string): Promise<string[]> {
+export async function parseMeasurementFile(
+  text: string,
+  { sliceMs = 8, pause = nextTask }: SliceOptions = {},
+): Promise<string[]> {
+  if (text.includes('\0')) return [];
   const values: string[] = [];
-  for (const slice of measurementSlices(text, linesPerSlice)) {
+  for (const slice of measurementSlices(text, sliceMs)) {
     for (const value of slice) values.push(value);
     await pause();
   }

@@ -1,7 +1,11 @@
 import { describe, expect, it } from 'vitest';
-import { parseMeasurementText } from './measurementText';
+import { documentFromString } from '../../../shell/ui/textEditor/textDocument';
+import { parseMeasurementDocument } from './measurementText';
 
-describe('parseMeasurementText', () => {
+// The box's text as a paste or an archive record gives it: lines break at CR, LF and CR LF.
+const parseMeasurementText = (text: string) => parseMeasurementDocument(documentFromString(text));
+
+describe('parseMeasurementDocument', () => {
   it.each([
     ['30.005\n30.008\n29.998', [30.005, 30.008, 29.998]],
     ['30.005\r\n\r\n  30.008  \r29.998\n', [30.005, 30.008, 29.998]],

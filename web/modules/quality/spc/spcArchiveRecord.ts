@@ -1,5 +1,6 @@
 import type { CapabilityResult } from '../../../engine';
 import type { NewArchiveRecord } from '../../../shell/persistence/archive';
+import { documentString } from '../../../shell/ui/textEditor/textDocument';
 import type { SpcForm } from './spcDefaults';
 
 /** Whole-number PPM display: halves round upward. */
@@ -17,7 +18,7 @@ export function buildSpcArchiveRecord(form: SpcForm, capability: CapabilityResul
       nominal: form.nominal,
       usl: form.usl,
       lsl: form.lsl,
-      measurementsText: form.measurementsText,
+      measurementsText: documentString(form.measurements),
       result: capability,
     },
   };

@@ -1,3 +1,5 @@
+import { documentFromLines, sameDocument, type TextDocument } from '../../../shell/ui/textEditor/textDocument';
+
 /** The sample shown on a fresh visit, mm, in the order measured. */
 export const defaultSpcMeasurements = [
   '30.005',
@@ -27,13 +29,13 @@ export const defaultSpcMeasurements = [
   '30.004',
 ] as const;
 
-/** The texts of the SPC form. */
+/** The texts of the SPC form; the measurement box as the editor holds it, one value a line. */
 export interface SpcForm {
   partName: string;
   nominal: string;
   lsl: string;
   usl: string;
-  measurementsText: string;
+  measurements: TextDocument;
 }
 
 export const defaultSpcForm: SpcForm = {
@@ -41,10 +43,10 @@ export const defaultSpcForm: SpcForm = {
   nominal: '30.000',
   lsl: '29.980',
   usl: '30.021',
-  measurementsText: defaultSpcMeasurements.join('\n'),
+  measurements: documentFromLines(defaultSpcMeasurements),
 };
 
 /** Whether two forms hold the same four texts an analysis reads (the part name is not one). */
 export function sameAnalysedTexts(a: SpcForm, b: SpcForm): boolean {
-  return a.nominal === b.nominal && a.lsl === b.lsl && a.usl === b.usl && a.measurementsText === b.measurementsText;
+  return a.nominal === b.nominal && a.lsl === b.lsl && a.usl === b.usl && sameDocument(a.measurements, b.measurements);
 }

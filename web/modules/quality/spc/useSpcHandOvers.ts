@@ -3,7 +3,8 @@ import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { useOwnedTimeouts } from '../../../shell/forms';
 import { readFormLimits } from './formLimits';
-import { parseMeasurementText } from './measurementText';
+import { documentFromLines, documentFromString } from '../../../shell/ui/textEditor/textDocument';
+import { parseMeasurementDocument } from './measurementText';
 import type { SpcForm } from './spcDefaults';
 import { synthesizeMeasurements } from './synthesizeMeasurements';
 import type { useSpcAnalysis } from './useSpcAnalysis';
@@ -30,7 +31,7 @@ export function useSpcHandOvers(spc: ReturnType<typeof useSpcAnalysis>): void {
       nominal: nominal.toFixed(3),
       usl: usl.toFixed(3),
       lsl: lsl.toFixed(3),
-      measurementsText: measurements.join('\n'),
+      measurements: documentFromLines(measurements),
     });
     const texts: SpcForm = formRef.current;
     setSpcLimitsPayload(null);
@@ -41,10 +42,11 @@ export function useSpcHandOvers(spc: ReturnType<typeof useSpcAnalysis>): void {
   useEffect(() => {
     if (!spcRestorePayload) return;
     const { partName, nominal, usl, lsl, measurementsText } = spcRestorePayload;
-    updateForm({ partName, nominal, usl, lsl, measurementsText });
+    const measurements = documentFromString(measurementsText);
+    updateForm({ partName, nominal, usl, lsl, measurements });
     const texts: SpcForm = formRef.current;
     const limits = readFormLimits(texts);
-    const values = parseMeasurementText(measurementsText);
+    const values = parseMeasurementDocument(measurements);
     setSpcRestorePayload(null);
     toast.success('Arşiv kaydı başarıyla yüklendi!');
     if (limits && values.length >= 2) {

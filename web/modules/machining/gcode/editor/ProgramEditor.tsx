@@ -1,8 +1,8 @@
 import { memo } from 'react';
 import { LayersIcon } from '../../../../shell/icons';
 import { toast } from '../../../../shell/toast';
+import { PlainTextEditor, type PlainTextEditorLook } from '../../../../shell/ui/textEditor/PlainTextEditor';
 import { exceedsEditorCapacity, programTooLongToast } from './editorCapacity';
-import { MonospaceCodeEditor } from './MonospaceCodeEditor';
 import type { ProgramDocument } from './programDocument';
 
 interface Props {
@@ -15,6 +15,13 @@ interface Props {
 
 const placeholder =
   'G-Kod programınızı buraya yapıştırın veya yukarıdaki butonlardan örnek bir CNC programı yükleyin...';
+
+// Program lines never wrap (a long line scrolls); 0.75rem padding as the other fields of the view.
+const programLook: PlainTextEditorLook = {
+  padding: '0.75rem',
+  placeholderColor: 'var(--text-secondary)',
+  wrapLines: false,
+};
 
 const refuses = (doc: ProgramDocument) => exceedsEditorCapacity(doc.lines, doc.length);
 const refuse = () => toast.error(programTooLongToast);
@@ -69,10 +76,11 @@ export const ProgramEditor = memo(function ProgramEditor({
           )}
         </span>
       </div>
-      <MonospaceCodeEditor
+      <PlainTextEditor
         id="gcode-program"
         labelId="gcode-program-label"
         rows={8}
+        look={programLook}
         placeholder={placeholder}
         value={programDoc}
         onChange={onChange}

@@ -1,5 +1,5 @@
 import { forwardRef, memo, type ForwardedRef } from 'react';
-import type { CapabilityResult, ControlChartPoint, ControlChartResult } from '../../../../engine';
+import type { CapabilityResult, ControlChartResult } from '../../../../engine';
 import type { HistogramPoint } from '../histogram';
 import { SpcDistributionChart } from './SpcDistributionChart';
 import { SpcTrendChart } from './SpcTrendChart';
@@ -24,7 +24,7 @@ function ChartBox({ mode, capability, histogram, controlChart }: Props, ref: For
       ) : (
         <>
           <div className="flex-1 min-h-[170px]">
-            <SpcTrendChart points={controlChart?.points ?? noPoints} capability={capability} />
+            <SpcTrendChart chart={controlChart} capability={capability} />
           </div>
           {controlChart && <TrendFooter chart={controlChart} />}
         </>
@@ -32,8 +32,6 @@ function ChartBox({ mode, capability, histogram, controlChart }: Props, ref: For
     </div>
   );
 }
-
-const noPoints: ControlChartPoint[] = [];
 
 /**
  * The chart box; its element is what the PNG export and the certificate capture. Memoised: typing

@@ -1,13 +1,14 @@
 import { useMemo } from 'react';
 import { CartesianGrid, Line, LineChart, ReferenceLine, ResponsiveContainer, Tooltip, XAxis, YAxis } from 'recharts';
-import type { CapabilityResult, ControlChartPoint } from '../../../../engine';
+import { controlChartPoints, type CapabilityResult, type ControlChartResult } from '../../../../engine';
 import { axisLine, axisTick, chartMargin, gridProps } from './chartStyle';
 import { thinTrendPoints } from './thinTrendPoints';
 import { TrendDot } from './TrendDot';
 import { TrendTooltip } from './TrendTooltip';
 
 interface Props {
-  points: ControlChartPoint[];
+  /** None before the first analysis: empty axes. */
+  chart: ControlChartResult | null;
   capability: CapabilityResult | null;
 }
 
@@ -32,9 +33,10 @@ const controlLine = {
 };
 
 /** Individuals chart of the values by part number with tolerance-limit and ±3σ control lines. */
-export function SpcTrendChart({ points, capability }: Props) {
-  const drawn = useMemo(() => thinTrendPoints(points, thinnedColumns), [points]);
-  const first = points[0];
+export function SpcTrendChart({ chart, capability }: Props) {
+  const drawn = useMemo(() => (chart ? thinTrendPoints(controlChartPoints(chart), thinnedColumns) : []), [chart]);
+  // The control limits are the same on every point.
+  const first = drawn[0];
   return (
     <ResponsiveContainer width="100%" height="100%">
       <LineChart data={drawn} margin={trendMargin}>

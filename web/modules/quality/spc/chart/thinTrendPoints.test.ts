@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { ControlChartPoint } from '../../../../engine';
+import { controlChartPoints, type ControlChartPoint, type ControlChartResult } from '../../../../engine';
 import { thinTrendPoints } from './thinTrendPoints';
 
 function point(index: number, value: number, flags: Partial<ControlChartPoint> = {}): ControlChartPoint {
@@ -17,10 +17,13 @@ function point(index: number, value: number, flags: Partial<ControlChartPoint> =
   };
 }
 
+// A chart made here, read over its records.
+const reader = (points: ControlChartPoint[]) => controlChartPoints({ points } as ControlChartResult);
+
 describe('thinTrendPoints', () => {
   it('keeps every point up to the threshold', () => {
     const points = Array.from({ length: 2000 }, (_, i) => point(i + 1, 30 + (i % 7) / 1000));
-    expect(thinTrendPoints(points, 100)).toHaveLength(2000);
+    expect(thinTrendPoints(reader(points), 100)).toHaveLength(2000);
   });
 
   it('keeps per column the lowest and highest point and every red or yellow one, in order', () => {
@@ -28,7 +31,7 @@ describe('thinTrendPoints', () => {
     points[4321] = point(4322, 30.03, { isOutlier: true, isWarning: true });
     points[4322] = point(4323, 30.0001, { isWarning: true });
     points[9999] = point(10_000, 29.9, { isOutlier: true });
-    const kept = thinTrendPoints(points, 100);
+    const kept = thinTrendPoints(reader(points), 100);
     expect(kept.length).toBeLessThanOrEqual(100 * 2 + 3);
     expect(kept.filter((p) => p.isOutlier || p.isWarning).map((p) => p.index)).toEqual([4322, 4323, 10_000]);
     const indices = kept.map((p) => p.index);

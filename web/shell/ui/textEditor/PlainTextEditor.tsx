@@ -1,9 +1,22 @@
-// The one place the workbench meets its text editor library: a plain-text editor that draws only
-// the lines in view, so a program of a million lines types as fast as a short one.
+// The one place the page meets its text editor library: a plain-text editor that draws only the
+// lines in view, so a text of a million lines types as fast as a short one.
 import { defaultKeymap, history, historyKeymap, insertNewline } from '@codemirror/commands';
-import { Annotation, Compartment, EditorState, type Text } from '@codemirror/state';
+import { Annotation, Compartment, EditorState, type Extension } from '@codemirror/state';
 import { EditorView, keymap, placeholder as placeholderText } from '@codemirror/view';
 import { useEffect, useRef } from 'react';
+import type { TextDocument } from './textDocument';
+
+/** How the box looks beside the fields around it. */
+export interface PlainTextEditorLook {
+  /** Space between the border and the text, on every side (a CSS length). */
+  padding: string;
+  placeholderColor: string;
+  /**
+   * True: long lines wrap, as in a text area. False: a long line scrolls sideways; only the
+   * placeholder of an empty editor wraps, inside the box instead of running out of it.
+   */
+  wrapLines: boolean;
+}
 
 interface Props {
   id: string;
@@ -11,35 +24,47 @@ interface Props {
   placeholder: string;
   /** Rows shown; the rest scrolls. */
   rows: number;
-  value: Text;
+  look: PlainTextEditorLook;
+  value: TextDocument;
   /** Every edit by the user, with the new document (no string is made: that costs 0.1 s at 1M lines). */
-  onChange: (doc: Text) => void;
+  onChange: (doc: TextDocument) => void;
   /** True when the edited document would be refused; the edit is then dropped. */
-  refuses: (doc: Text) => boolean;
-  onRefused: () => void;
+  refuses?: (doc: TextDocument) => boolean;
+  onRefused?: () => void;
 }
 
 /** Marks the replacement of the document by a new value from outside. */
 const fromValue = Annotation.define<boolean>();
 
-// Program lines never wrap (a long line scrolls), but the placeholder of an empty editor is a
-// sentence: it wraps inside the box instead of running out of it.
-const wrapping = new Compartment();
-const wrappingFor = (doc: Text) => (doc.length === 0 ? EditorView.lineWrapping : []);
+const placeholderWrapping = new Compartment();
+const wrappingWhileEmpty = (doc: TextDocument) => (doc.length === 0 ? EditorView.lineWrapping : []);
 
-// 0.75rem type on 1rem lines and 0.75rem padding, as the other entry fields of the view.
-const lookOf = (rows: number) =>
+// 0.75rem type on 1rem lines, as the other entry fields.
+const lookOf = (rows: number, { padding, placeholderColor }: PlainTextEditorLook) =>
   EditorView.theme({
-    '&': { height: `calc(${rows}rem + 1.5rem)`, fontSize: '0.75rem' },
+    '&': { height: `calc(${rows}rem + 2 * ${padding})`, fontSize: '0.75rem' },
     '&.cm-focused': { outline: 'none' },
     '.cm-scroller': { fontFamily: 'inherit', lineHeight: '1rem' },
-    '.cm-content': { padding: '0.75rem 0', caretColor: 'currentColor' },
-    '.cm-line': { padding: '0 0.75rem' },
-    '.cm-placeholder': { color: 'var(--text-secondary)' },
+    '.cm-content': { padding: `${padding} 0`, caretColor: 'currentColor' },
+    '.cm-line': { padding: `0 ${padding}` },
+    '.cm-placeholder': { color: placeholderColor },
     '.cm-cursor': { borderLeftColor: 'currentColor' },
   });
 
-export function MonospaceCodeEditor({ id, labelId, placeholder, rows, value, onChange, refuses, onRefused }: Props) {
+/** Lines wrap from the start, or only while the editor is empty (for the placeholder). */
+function lineWrappingOf(doc: TextDocument, wrapLines: boolean): Extension {
+  if (wrapLines) return EditorView.lineWrapping;
+  return [
+    placeholderWrapping.of(wrappingWhileEmpty(doc)),
+    EditorState.transactionExtender.of((tr) =>
+      tr.docChanged && (tr.startState.doc.length === 0) !== (tr.newDoc.length === 0)
+        ? { effects: placeholderWrapping.reconfigure(wrappingWhileEmpty(tr.newDoc)) }
+        : null,
+    ),
+  ];
+}
+
+export function PlainTextEditor({ id, labelId, placeholder, rows, look, value, onChange, refuses, onRefused }: Props) {
   const hostRef = useRef<HTMLDivElement>(null);
   const viewRef = useRef<EditorView | null>(null);
   const shownValueRef = useRef(value);
@@ -56,13 +81,8 @@ export function MonospaceCodeEditor({ id, labelId, placeholder, rows, value, onC
           // Enter breaks the line without indenting it, as in a text area.
           keymap.of([{ key: 'Enter', run: insertNewline }, ...historyKeymap, ...defaultKeymap]),
           placeholderText(placeholder),
-          wrapping.of(wrappingFor(shownValueRef.current)),
-          EditorState.transactionExtender.of((tr) =>
-            tr.docChanged && (tr.startState.doc.length === 0) !== (tr.newDoc.length === 0)
-              ? { effects: wrapping.reconfigure(wrappingFor(tr.newDoc)) }
-              : null,
-          ),
-          lookOf(rows),
+          lineWrappingOf(shownValueRef.current, look.wrapLines),
+          lookOf(rows, look),
           EditorView.contentAttributes.of({
             id,
             'aria-labelledby': labelId,
@@ -71,8 +91,9 @@ export function MonospaceCodeEditor({ id, labelId, placeholder, rows, value, onC
             autocapitalize: 'off',
           }),
           EditorState.transactionFilter.of((tr) => {
-            if (!tr.docChanged || tr.annotation(fromValue) || !callbacksRef.current.refuses(tr.newDoc)) return tr;
-            callbacksRef.current.onRefused();
+            const { refuses: refusesDoc, onRefused: refused } = callbacksRef.current;
+            if (!tr.docChanged || tr.annotation(fromValue) || !refusesDoc?.(tr.newDoc)) return tr;
+            refused?.();
             return [];
           }),
           EditorView.updateListener.of((update) => {
