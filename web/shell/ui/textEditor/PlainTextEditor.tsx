@@ -28,9 +28,16 @@ interface Props {
   value: TextDocument;
   /** Every edit by the user, with the new document (no string is made: that costs 0.1 s at 1M lines). */
   onChange: (doc: TextDocument) => void;
-  /** True when the edited document would be refused; the edit is then dropped. */
-  refuses?: (doc: TextDocument) => boolean;
+  /** True when a document of this many lines and characters would be refused; the edit is then dropped. */
+  refusesSize?: (lines: number, chars: number) => boolean;
   onRefused?: () => void;
+}
+
+/** The fewest lines a text makes in the editor: "\r\n" and a lone "\r" break lines too. */
+function leastLineCount(text: string): number {
+  let lines = 1;
+  for (let at = text.indexOf('\n'); at !== -1; at = text.indexOf('\n', at + 1)) lines++;
+  return lines;
 }
 
 /** Marks the replacement of the document by a new value from outside. */
@@ -64,12 +71,22 @@ function lineWrappingOf(doc: TextDocument, wrapLines: boolean): Extension {
   ];
 }
 
-export function PlainTextEditor({ id, labelId, placeholder, rows, look, value, onChange, refuses, onRefused }: Props) {
+export function PlainTextEditor({
+  id,
+  labelId,
+  placeholder,
+  rows,
+  look,
+  value,
+  onChange,
+  refusesSize,
+  onRefused,
+}: Props) {
   const hostRef = useRef<HTMLDivElement>(null);
   const viewRef = useRef<EditorView | null>(null);
   const shownValueRef = useRef(value);
-  const callbacksRef = useRef({ onChange, refuses, onRefused });
-  callbacksRef.current = { onChange, refuses, onRefused };
+  const callbacksRef = useRef({ onChange, refusesSize, onRefused });
+  callbacksRef.current = { onChange, refusesSize, onRefused };
 
   useEffect(() => {
     const view = new EditorView({
@@ -90,9 +107,22 @@ export function PlainTextEditor({ id, labelId, placeholder, rows, look, value, o
             autocorrect: 'off',
             autocapitalize: 'off',
           }),
+          // A paste whose text alone is more than the editor holds is refused before the editor
+          // splits it into lines (2M lines cost it a few hundred ms just to be dropped).
+          EditorView.domEventHandlers({
+            paste(event) {
+              const { refusesSize: refusesPasted, onRefused: refused } = callbacksRef.current;
+              const text = event.clipboardData?.getData('text/plain') ?? '';
+              if (!refusesPasted?.(leastLineCount(text), text.length)) return false;
+              event.preventDefault();
+              refused?.();
+              return true;
+            },
+          }),
           EditorState.transactionFilter.of((tr) => {
-            const { refuses: refusesDoc, onRefused: refused } = callbacksRef.current;
-            if (!tr.docChanged || tr.annotation(fromValue) || !refusesDoc?.(tr.newDoc)) return tr;
+            const { refusesSize: refusesDoc, onRefused: refused } = callbacksRef.current;
+            if (!tr.docChanged || tr.annotation(fromValue) || !refusesDoc?.(tr.newDoc.lines, tr.newDoc.length))
+              return tr;
             refused?.();
             return [];
           }),

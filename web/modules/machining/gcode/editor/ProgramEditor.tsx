@@ -23,7 +23,6 @@ const programLook: PlainTextEditorLook = {
   wrapLines: false,
 };
 
-const refuses = (doc: ProgramDocument) => exceedsEditorCapacity(doc.lines, doc.length);
 const refuse = () => toast.error(programTooLongToast);
 
 /** "G-Kod Programı" with the sample links and the monospaced editor. */
@@ -84,7 +83,7 @@ export const ProgramEditor = memo(function ProgramEditor({
         placeholder={placeholder}
         value={programDoc}
         onChange={onChange}
-        refuses={refuses}
+        refusesSize={exceedsEditorCapacity}
         onRefused={refuse}
       />
     </section>
