@@ -1,6 +1,12 @@
 import { useCallback, useMemo, useRef, useState } from 'react';
 import { loadArchive, type ArchiveRecord } from '../../../shell/persistence/archive';
-import { matchesArchiveSearch, searchableRecord, type ArchiveTypeFilter } from './archiveSearch';
+import {
+  recordsOfType,
+  searchableRecord,
+  searchMatches,
+  type ArchiveTypeFilter,
+  type SearchMatches,
+} from './archiveSearch';
 
 /** The previous list when the next one holds the same records in the same order. */
 export function keptWhenSame<T>(previous: readonly T[], next: readonly T[]): readonly T[] {
@@ -17,13 +23,15 @@ export function useArchiveRecords() {
   const reloadArchive = useCallback(() => setRecords(loadArchive()), []);
 
   const searchable = useMemo(() => records.map(searchableRecord), [records]);
-  // Most keys of a search ("F", "Fl", "Fla") show the same records: the list keeps its identity
-  // then, so the card grid is not drawn, measured or painted again. Painting new cards is what a
-  // key costs in the host's web view; filtering 20,000 records takes a few milliseconds.
+  // A key that extends the search looks only among the previous matches (20,000 records are
+  // scanned on the first key only). Most keys of a search ("F", "Fl", "Fla") then show the same
+  // records: the list keeps its identity, so the card grid is not drawn, measured or painted
+  // again. Laying out and painting new cards is what a key costs in the host's web view.
+  const lastMatches = useRef<SearchMatches | undefined>(undefined);
   const lastShown = useRef<readonly ArchiveRecord[]>([]);
   const shown = useMemo(() => {
-    const next = searchable.filter((entry) => matchesArchiveSearch(entry, search, filter)).map((entry) => entry.record);
-    lastShown.current = keptWhenSame(lastShown.current, next);
+    lastMatches.current = searchMatches(searchable, search, lastMatches.current);
+    lastShown.current = keptWhenSame(lastShown.current, recordsOfType(lastMatches.current, filter));
     return lastShown.current;
   }, [searchable, search, filter]);
 
