@@ -1,108 +1,133 @@
-// Benchmark of the archive view (not a test) in the real host window under Xvfb, then in headless
-// chromium on the built dist/: opening it from the home view, a search per keystroke, the type
-// filter and a scroll to the last card, on an empty archive (the 0.18 s view switch alone, and the
-// two-frame floor of every figure), 2,000 full records and 20,000 small ones.
-//   node bench/web/archive-view.mjs     (host: $MERIDEX_HOST_BINARY, default build/src/zorv-meridex)
-import { existsSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
-import { readServedFolder, serveOverHttp } from '../../tests/support/servedFolder.mjs';
+// Benchmark of the archive view (not a test), in headless chromium (dist/) and in the real host
+// window under Xvfb when the host is built: opening it from the home view, a search per key, the
+// type filter and a scroll to the last card, on an empty archive, 2,000 full records and 20,000
+// small ones. Every figure stands beside its floor measured in the same window just before: a plain
+// text area taking one key (the opening beside the empty archive's opening). Goal: 2,000 records
+// within 50 ms (median) in the host window; 20,000 stay usable.
+//   node bench/web/archive-view.mjs [chromium] [host]    (both without arguments; host:
+//   $MERIDEX_HOST_BINARY, default build/src/zorv-meridex, which packs dist/ as it was built)
+import { readFileSync } from 'node:fs';
 import { fullRecords, smallRecords } from './archive/archiveRecords.mjs';
+import { runBenchPages } from './benchPages.mjs';
 
-const repositoryRoot = fileURLToPath(new URL('../..', import.meta.url));
-const hostBinary = process.env.MERIDEX_HOST_BINARY ?? join(repositoryRoot, 'build/src/zorv-meridex');
-const inPage = readFileSync(fileURLToPath(new URL('./archive/inPage.js', import.meta.url)), 'utf8');
+// The host paints on the CPU where the machine has no GPU render node; it sets this for itself
+// unless the environment already does, so the window measured here paints as the shipped one.
+process.env.WEBKIT_SKIA_ENABLE_CPU_RENDERING ??= '1';
+
+const pageScript = readFileSync(new URL('./archive/inPage.js', import.meta.url), 'utf8');
 const goalMs = 50;
-
 const cases = [
-  ['empty archive', [], 'Flanş'],
-  ['2,000 full records', fullRecords(2000), 'Flanş 19'],
-  ['20,000 small records', smallRecords(20000), 'Parça 1999'],
+  { name: 'empty archive', records: [], searchText: 'Flanş' },
+  { name: '2,000 full records', records: fullRecords(2000), searchText: 'Flanş Mili 19', goal: true },
+  { name: '20,000 small records', records: smallRecords(20000), searchText: 'Parça 1999' },
 ];
+const loadAverage = () => readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ');
 
-async function inHostWindow(records, searchText) {
-  process.env.MERIDEX_HOST_BINARY = hostBinary;
-  const harness = await import('../../tests/host/window/harness.mjs');
-  const { startDrivenHost } = await import('../../tests/host/window/drivenHost.mjs');
-  const host = await startDrivenHost();
-  try {
-    const session = await host.openSession();
-    await session.waitForPage();
-    await session.execute('localStorage.setItem("hlv_archive_projects_v2", arguments[0]);', [JSON.stringify(records)]);
-    await harness.waitFor('the home view', () =>
+async function measure(run) {
+  const loadBefore = loadAverage();
+  const byCase = [];
+  for (const { records, searchText } of cases) {
+    const characters = await run('storeArchive', JSON.stringify(records));
+    const floorMs = await run('plainTextAreaKey');
+    const openMs = await run('open');
+    const keys = await run('typing', searchText);
+    const filterMs = await run('filters');
+    const scroll = await run('scrollToEnd');
+    byCase.push({ characters, floorMs, openMs, keys, filterMs, scroll });
+  }
+  return { loadBefore, loadAfter: loadAverage(), byCase };
+}
+
+const results = {};
+const report = (title, measured) => (results[title] = measured);
+await runBenchPages({
+  pageScript,
+  benchObject: 'archiveViewBench',
+  openInChromium: (page) => page.getByRole('button', { name: 'Proje & Ölçüm Arşivi' }).waitFor(),
+  openInHost: (session, drivenHost, waitFor) =>
+    waitFor('the home view', () =>
       session.execute(
         `return [...document.querySelectorAll('nav button')].some((b) => b.textContent.trim() === 'Proje & Ölçüm Arşivi');`,
       ),
-    );
-    await session.execute(inPage);
-    // Started here and collected by polling: a run takes longer than the driver's script timeout.
-    await session.execute(
-      'window.benchResult = null; runArchiveViewBenchmark(arguments[0]).then((r) => (window.benchResult = r), (e) => (window.benchResult = { error: String(e) }));',
-      [searchText],
-    );
-    const result = await harness.waitFor('the benchmark', () => session.execute('return window.benchResult;'), {
-      timeoutMs: 600_000,
-      intervalMs: 1000,
-    });
-    if (result.error) throw new Error(result.error);
-    await session.end();
-    return result;
-  } finally {
-    await host.close();
-  }
-}
+    ),
+  measure,
+  replyTimeoutMs: 300_000,
+  report,
+  chromiumTitle: 'chromium',
+  hostTitle: 'host window',
+});
 
-async function inChromium(records, searchText) {
-  const served = await readServedFolder(join(repositoryRoot, 'dist'));
-  const server = await serveOverHttp(served);
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--headless', '--no-sandbox', '--disable-gpu'],
+const places = Object.keys(results);
+const ms = (value) => (value === null || value === undefined ? '—' : value.toFixed(1)).padStart(7);
+
+/** One figure per place beside its floor; `beyondFloor` puts the goal on the figure less the floor. */
+function row(label, pick, { goal, beyondFloor = false } = {}) {
+  const cells = places.map((place) => {
+    const { figure, floor } = pick(results[place]);
+    const judged = beyondFloor ? figure - floor : figure;
+    const verdict = goal === undefined || figure === null ? '' : judged < goal ? 'ok' : 'OVER';
+    return `${ms(figure)} ${ms(floor)} ${verdict.padEnd(4)}`;
   });
-  try {
-    const page = await browser.newPage({ viewport: { width: 1360, height: 860 } });
-    await page.goto(server.pageUrl);
-    await page.evaluate((text) => localStorage.setItem('hlv_archive_projects_v2', text), JSON.stringify(records));
-    await page.reload();
-    await page.getByRole('button', { name: 'Proje & Ölçüm Arşivi' }).waitFor();
-    await page.evaluate(inPage);
-    return await page.evaluate((text) => window.runArchiveViewBenchmark(text), searchText);
-  } finally {
-    await browser.close();
-    await server.close();
+  const goalText = goal === undefined ? '' : `   goal < ${beyondFloor ? 'floor + ' : ''}${goal}`;
+  console.log(`  ${label.padEnd(42)}${cells.join('    ')}${goalText}`);
+}
+
+console.log('\nArchive view at 1360 × 860, medians in ms. Floor: a plain text area taking one key in the same');
+console.log('window just before; for the opening, the opening of the empty archive (the 0.18 s view switch).');
+for (const place of places) {
+  console.log(`  ${place}: load average ${results[place].loadBefore} before, ${results[place].loadAfter} after`);
+}
+console.log(`  ${''.padEnd(42)}${places.map((place) => `${place.padStart(15).padEnd(20)}`).join('    ')}`);
+console.log(`  ${''.padEnd(42)}${places.map(() => ' figure   floor     ').join('    ')}`);
+cases.forEach(({ name, goal }, index) => {
+  const goals = goal ? { goal: goalMs } : {};
+  const of = (pick) => (measured) => pick(measured.byCase[index], measured.byCase[0]);
+  console.log(`${name} (${(results[places[0]].byCase[index].characters / 1e6).toFixed(1)} M characters stored)`);
+  if (index > 0) {
+    row(
+      'open from the home view',
+      of((one, empty) => ({ figure: one.openMs, floor: empty.openMs })),
+      {
+        ...goals,
+        beyondFloor: true,
+      },
+    );
+  } else {
+    row(
+      'open from the home view',
+      of((one) => ({ figure: one.openMs, floor: null })),
+    );
   }
-}
-
-const line = (label, ms, goal) =>
-  `  ${label.padEnd(38)} ${ms.toFixed(1).padStart(7)} ms${goal ? `   goal < ${goal} ms  ${ms < goal ? 'ok' : 'OVER'}` : ''}`;
-
-function report(where, results) {
-  const [empty, ...filled] = results;
-  console.log(`\n${where}, empty archive (the view switch alone; two frames are the floor of every figure), median:`);
-  console.log(line('open from the home view', empty.openMs));
-  console.log(line('one search keystroke to painted view', empty.keystrokeMs));
-  console.log(line('type filter to painted view', empty.filterMs));
-  for (const [index, figures] of filled.entries()) {
-    const [name, records] = cases[index + 1];
-    console.log(`\n${where}, ${name} (${(JSON.stringify(records).length / 1e6).toFixed(1)} M characters), median:`);
-    console.log(line('open, beyond the empty archive', figures.openMs - empty.openMs, goalMs));
-    console.log(line('one search keystroke to painted list', figures.keystrokeMs, goalMs));
-    console.log(line('script of one keystroke', figures.keystrokeScriptMs));
-    console.log(line('slowest keystroke', figures.keystrokeWorstMs));
-    console.log(line('type filter to painted list', figures.filterMs, goalMs));
-    console.log(line('scroll to the last card', figures.scrollToEndMs));
-    console.log(`  cards drawn at the end: ${figures.drawnCards}, last: ${figures.lastTitle}`);
+  row(
+    'search key to painted list',
+    of((one) => ({ figure: one.keys.medianMs, floor: one.floorMs })),
+    goals,
+  );
+  row(
+    '  only keys that changed the cards',
+    of((one) => ({ figure: one.keys.changingMedianMs, floor: one.floorMs })),
+  );
+  row(
+    '  slowest key',
+    of((one) => ({ figure: one.keys.maxMs, floor: one.floorMs })),
+  );
+  row(
+    '  script of a key',
+    of((one) => ({ figure: one.keys.scriptMs, floor: null })),
+  );
+  row(
+    'type filter to painted list',
+    of((one) => ({ figure: one.filterMs, floor: one.floorMs })),
+    goals,
+  );
+  row(
+    'scroll to the last card',
+    of((one) => ({ figure: one.scroll.ms, floor: one.floorMs })),
+  );
+  for (const place of places) {
+    const { keys, scroll } = results[place].byCase[index];
+    console.log(
+      `    ${place}: ${keys.changingKeys} of ${keys.keys} keys changed the cards; at the end ${scroll.drawnCards} cards drawn, the last "${scroll.lastTitle ?? '—'}"`,
+    );
   }
-}
-
-if (existsSync(hostBinary)) {
-  const results = [];
-  for (const [, records, searchText] of cases) results.push(await inHostWindow(records, searchText));
-  report('host window', results);
-} else {
-  console.log(`host window: not measured (no host at ${hostBinary})`);
-}
-const results = [];
-for (const [, records, searchText] of cases) results.push(await inChromium(records, searchText));
-report('chromium (headless)', results);
+});

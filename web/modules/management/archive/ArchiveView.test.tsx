@@ -114,6 +114,21 @@ describe('list, search and filter', () => {
     expect(screen.getByRole('button', { name: 'Tümü (1)' })).toBeInTheDocument();
   });
 
+  it('leaves the card grid unmeasured on a search key that shows the same cards', () => {
+    store([costRecord('C1', 'Flanş Mili'), spcRecord('S1', 'Burç D30')]);
+    render(<ArchiveView />);
+    const measured = vi.spyOn(Element.prototype, 'getBoundingClientRect');
+    search('F');
+    const afterFirstKey = measured.mock.calls.length;
+    search('Fla');
+    search('Flanş');
+    expect(measured.mock.calls.length).toBe(afterFirstKey);
+    expect(cardTitles()).toEqual(['Flanş Mili']);
+    search('');
+    expect(measured.mock.calls.length).toBeGreaterThan(afterFirstKey);
+    expect(cardTitles()).toEqual(['Flanş Mili', 'Burç D30']);
+  });
+
   it('shows markup in stored texts as text and survives records with missing members', () => {
     store([
       { ...spcRecord('X', '<img src=x onerror="window.hacked=1">'), summary: '<b>kalın</b>' },

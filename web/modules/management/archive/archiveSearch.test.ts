@@ -1,6 +1,13 @@
 import { describe, expect, it } from 'vitest';
 import type { ArchiveRecord } from '../../../shell/persistence/archive';
-import { matchesArchiveSearch, searchableRecord, type ArchiveTypeFilter } from './archiveSearch';
+import {
+  matchesArchiveSearch,
+  recordsOfType,
+  searchableRecord,
+  searchMatches,
+  type ArchiveTypeFilter,
+  type SearchMatches,
+} from './archiveSearch';
 
 const record = (type: string, title: string, date: string, summary: string) =>
   ({ id: title, type, title, date, summary, badge: '' }) as unknown as ArchiveRecord;
@@ -53,5 +60,41 @@ describe('matchesArchiveSearch', () => {
     const bare = searchableRecord({ id: 'X', type: 'SPC' } as unknown as ArchiveRecord);
     expect(matchesArchiveSearch(bare, '', 'ALL')).toBe(true);
     expect(matchesArchiveSearch(bare, 'undefined', 'ALL')).toBe(false);
+  });
+});
+
+describe('searchMatches', () => {
+  const archive = [...records, record('SPC', 'ΟΔΟΣΑΚΙ', '01.02.2027 10:00', 'N=5 ölçüm')].map(searchableRecord);
+  const titles = (matches: SearchMatches, filter: ArchiveTypeFilter = 'ALL') =>
+    recordsOfType(matches, filter).map((shown) => shown.title);
+  const fullScan = (search: string) =>
+    archive.filter((entry) => matchesArchiveSearch(entry, search, 'ALL')).map((entry) => entry.record.title);
+
+  it.each([
+    [['H', 'Ha', 'Hassas', 'Hassas C']],
+    [['Hassas', 'Has', 'a', '']],
+    [['i', 'iş', 'İş']],
+    [['I', 'IS', 'ISIL']],
+    [['12', '12.', '12.2026', '2.2026']],
+    // "Σ" lower-cases to a final sigma at the end of the text and to "σ" before a letter.
+    [['ΟΔΟΣ', 'ΟΔΟΣΑ']],
+    [['yok', 'yokk', '']],
+  ])('keeps finding what a full scan finds while %j is typed', (searches) => {
+    let matches: SearchMatches | undefined;
+    for (const search of searches) {
+      matches = searchMatches(archive, search, matches);
+      expect(titles(matches), search).toEqual(fullScan(search));
+    }
+  });
+
+  it('does not narrow the matches of another archive', () => {
+    const before = searchMatches(archive, 'Hassas');
+    const reread = [...archive, searchableRecord(record('COST', 'Hassas Cıvata', '03.12.2026 10:00', 'Parti: 5 adet'))];
+    expect(titles(searchMatches(reread, 'Hassas C', before))).toEqual(['Hassas CNC Şaftı', 'Hassas Cıvata']);
+  });
+
+  it('applies the type filter to the matches', () => {
+    expect(titles(searchMatches(archive, '12.2026'), 'COST')).toEqual(['Hassas CNC Şaftı']);
+    expect(titles(searchMatches(archive, ''), 'SPC')).toEqual(['İş Parçası', 'mil ø30', 'ΟΔΟΣΑΚΙ']);
   });
 });

@@ -27,10 +27,51 @@ export function searchableRecord(record: ArchiveRecord): SearchableRecord {
   };
 }
 
-/** Title or summary contain the search (both lower-cased), or the date contains it as typed; and the type fits. */
-export function matchesArchiveSearch(entry: SearchableRecord, search: string, filter: ArchiveTypeFilter): boolean {
+/**
+ * Title or summary contain the search (both lower-cased), or the date contains it as typed; and
+ * the type fits. `lowered` is the search lower-cased, when the caller has it already.
+ */
+export function matchesArchiveSearch(
+  entry: SearchableRecord,
+  search: string,
+  filter: ArchiveTypeFilter,
+  lowered = search.toLowerCase(),
+): boolean {
   if (filter !== 'ALL' && entry.record.type !== filter) return false;
   if (search === '') return true;
-  const lowered = search.toLowerCase();
   return entry.title.includes(lowered) || entry.date.includes(search) || entry.summary.includes(lowered);
 }
+
+/** The entries of one archive that match one search text, whatever their type. */
+export interface SearchMatches {
+  archive: readonly SearchableRecord[];
+  search: string;
+  lowered: string;
+  entries: readonly SearchableRecord[];
+}
+
+/**
+ * The entries matching `search`. A record that contains a longer text contains the shorter one
+ * too, so a search that extends the previous one looks only among the previous matches; both
+ * forms are compared, since lower-casing is not letter by letter everywhere (a final sigma).
+ */
+export function searchMatches(
+  archive: readonly SearchableRecord[],
+  search: string,
+  previous?: SearchMatches,
+): SearchMatches {
+  const lowered = search.toLowerCase();
+  const narrows =
+    previous !== undefined &&
+    previous.archive === archive &&
+    search.includes(previous.search) &&
+    lowered.includes(previous.lowered);
+  const candidates = narrows ? previous.entries : archive;
+  const entries =
+    search === '' ? archive : candidates.filter((entry) => matchesArchiveSearch(entry, search, 'ALL', lowered));
+  return { archive, search, lowered, entries };
+}
+
+/** The shown records of the matches: those of the chosen type, in storage order. */
+export const recordsOfType = (matches: SearchMatches, filter: ArchiveTypeFilter): ArchiveRecord[] =>
+  matches.entries.filter((entry) => matchesArchiveSearch(entry, '', filter)).map((entry) => entry.record);

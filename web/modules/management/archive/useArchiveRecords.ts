@@ -1,6 +1,19 @@
-import { useCallback, useMemo, useState } from 'react';
+import { useCallback, useMemo, useRef, useState } from 'react';
 import { loadArchive, type ArchiveRecord } from '../../../shell/persistence/archive';
-import { matchesArchiveSearch, searchableRecord, type ArchiveTypeFilter } from './archiveSearch';
+import {
+  recordsOfType,
+  searchableRecord,
+  searchMatches,
+  type ArchiveTypeFilter,
+  type SearchMatches,
+} from './archiveSearch';
+
+/** The previous list when the next one holds the same records in the same order. */
+export function keptWhenSame<T>(previous: readonly T[], next: readonly T[]): readonly T[] {
+  if (previous.length !== next.length) return next;
+  for (let index = 0; index < next.length; index += 1) if (previous[index] !== next[index]) return next;
+  return previous;
+}
 
 /** The archive as stored, read on creation and after the view's own delete and import, and the shown part of it. */
 export function useArchiveRecords() {
@@ -10,12 +23,17 @@ export function useArchiveRecords() {
   const reloadArchive = useCallback(() => setRecords(loadArchive()), []);
 
   const searchable = useMemo(() => records.map(searchableRecord), [records]);
-  // Filtering 20,000 records takes a few milliseconds and only the cards in view are drawn, so the
-  // list follows every key in the same frame.
-  const shown = useMemo(
-    () => searchable.filter((entry) => matchesArchiveSearch(entry, search, filter)).map((entry) => entry.record),
-    [searchable, search, filter],
-  );
+  // A key that extends the search looks only among the previous matches (20,000 records are
+  // scanned on the first key only). Most keys of a search ("F", "Fl", "Fla") then show the same
+  // records: the list keeps its identity, so the card grid is not drawn, measured or painted
+  // again. Laying out and painting new cards is what a key costs in the host's web view.
+  const lastMatches = useRef<SearchMatches | undefined>(undefined);
+  const lastShown = useRef<readonly ArchiveRecord[]>([]);
+  const shown = useMemo(() => {
+    lastMatches.current = searchMatches(searchable, search, lastMatches.current);
+    lastShown.current = keptWhenSame(lastShown.current, recordsOfType(lastMatches.current, filter));
+    return lastShown.current;
+  }, [searchable, search, filter]);
 
   return { records, shown, search, setSearch, filter, setFilter, reloadArchive };
 }

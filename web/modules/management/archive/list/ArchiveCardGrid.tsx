@@ -1,4 +1,4 @@
-import { useMemo } from 'react';
+import { memo, useMemo } from 'react';
 import type { ArchiveRecord } from '../../../../shell/persistence/archive';
 import { useWindowedRows, type WindowingMeasures } from '../../../../shell/ui/windowing/useWindowedRows';
 import { ArchiveCard, type ArchiveCardActions } from './ArchiveCard';
@@ -25,8 +25,14 @@ function gridRows(records: readonly ArchiveRecord[], columns: number): ArchiveRe
 const cardKey = (record: ArchiveRecord, position: number) =>
   typeof record.id === 'string' ? record.id : `#${position}`;
 
-/** The shown records in storage order; only the grid rows near the visible part are drawn. */
-export function ArchiveCardGrid({ records, ...actions }: { records: readonly ArchiveRecord[] } & ArchiveCardActions) {
+/**
+ * The shown records in storage order; only the grid rows near the visible part are drawn. Memoised:
+ * a search key that shows the same list leaves the grid as it is.
+ */
+export const ArchiveCardGrid = memo(function ArchiveCardGrid({
+  records,
+  ...actions
+}: { records: readonly ArchiveRecord[] } & ArchiveCardActions) {
   const columns = useGridColumns();
   const rows = useMemo(() => gridRows(records, columns), [records, columns]);
   const { viewportRef, rowsRef, onScroll, start, end, padTop, padBottom } = useWindowedRows<HTMLDivElement>(
@@ -55,4 +61,4 @@ export function ArchiveCardGrid({ records, ...actions }: { records: readonly Arc
       </div>
     </div>
   );
-}
+});
