@@ -87,6 +87,8 @@ export async function openSession(
     dismissAlert: () => call('POST', `${path}/alert/dismiss`, {}),
     end: () => call('DELETE', path).catch(() => undefined),
     pageText: () => session.execute('return document.body.innerText;'),
+    /** The page as the window paints it: a PNG, base64. */
+    screenshot: () => call('GET', `${path}/screenshot`),
     /** Resolves true once clicked, false when no such button is on the page (for `waitFor`). */
     clickButton: (label) => session.execute(clickButtonScript, [label]),
     /** A pointer click through the element endpoint: a user gesture, as window.open needs. */

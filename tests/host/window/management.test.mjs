@@ -7,7 +7,7 @@ import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { clickWhenShown, useDrivenHost } from './drivenHost.mjs';
-import { waitFor } from './harness.mjs';
+import { sleep, waitFor } from './harness.mjs';
 
 const run = promisify(execFile);
 
@@ -73,4 +73,33 @@ test('a record is deleted only when the question is answered with OK', async () 
   await waitForText('Kayıt arşivden silindi.');
   await waitForText('Arşiviniz Henüz Boş');
   assert.deepEqual(JSON.parse(await storedArchive()), []);
+});
+
+// WebKitGTK paints a native select as a light box under the theme's light text; the page draws
+// the box itself. The screenshot is decoded by the page, and read between the text and the arrow.
+test('the density select is drawn in the field colour of the theme, not as a light native box', async () => {
+  await clickWhenShown(driven.session, 'Parça Maliyeti & Teklif');
+  await waitFor('the density select', () => driven.session.execute(`return !!document.querySelector('select');`));
+  await sleep(1000); // past the view's entry animation
+  const png = await driven.session.screenshot();
+  const [red, green, blue] = await driven.session.executeAsync(
+    `const [png, done] = arguments;
+     const box = document.querySelector('select').getBoundingClientRect();
+     const image = new Image();
+     image.onload = () => {
+       const scale = image.width / innerWidth;
+       const canvas = document.createElement('canvas');
+       canvas.width = image.width;
+       canvas.height = image.height;
+       const context = canvas.getContext('2d');
+       context.drawImage(image, 0, 0);
+       const x = Math.round((box.right - 40) * scale);
+       const y = Math.round((box.top + box.height / 2) * scale);
+       done([...context.getImageData(x, y, 1, 1).data.slice(0, 3)]);
+     };
+     image.src = 'data:image/png;base64,' + png;`,
+    [png],
+  );
+  // The navy theme's entry colour is #0f172a; the native box is near white.
+  assert.ok(red + green + blue < 150, `select box pixel rgb(${red}, ${green}, ${blue})`);
 });
