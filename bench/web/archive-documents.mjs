@@ -10,6 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { build } from 'vite';
 import { readServedFolder, serveOverHttp } from '../../tests/support/servedFolder.mjs';
+import { chromiumArgs, chromiumExecutable } from '../../tests/support/chromium.mjs';
 
 const repositoryRoot = fileURLToPath(new URL('../..', import.meta.url));
 const pageRoot = fileURLToPath(new URL('./page', import.meta.url));
@@ -38,8 +39,8 @@ async function buildPage() {
 
 async function inChromium(url) {
   const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run'],
+    executablePath: chromiumExecutable,
+    args: chromiumArgs,
   });
   try {
     const page = await (

@@ -7,25 +7,15 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { readServedFolder, routeServedFolder } from '../../tests/support/servedFolder.mjs';
+import { appOrigin, chromiumArgs, chromiumExecutable } from '../../tests/support/chromium.mjs';
 
 const repositoryRoot = fileURLToPath(new URL('../..', import.meta.url));
 const distDir = join(repositoryRoot, 'dist');
 const hostBinary = process.env.MERIDEX_HOST_BINARY ?? join(repositoryRoot, 'build/src/zorv-meridex');
-const chromiumArgs = [
-  '--headless',
-  '--no-sandbox',
-  '--disable-gpu',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-  '--no-first-run',
-  '--disable-quic',
-];
-const appOrigin = 'http://meridex.test';
 
 async function inChromium({ pageScript, benchObject, openInChromium, measure }) {
   const served = await readServedFolder(distDir, { fallbackToPage: true });
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
+  const browser = await chromium.launch({ executablePath: chromiumExecutable, args: chromiumArgs });
   try {
     const context = await browser.newContext({
       viewport: { width: 1360, height: 860 },

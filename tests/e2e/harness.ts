@@ -6,22 +6,12 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium, type BrowserContext, type Page } from 'playwright-core';
 import { readServedFolder, routeServedFolder } from '../support/servedFolder.mjs';
+import { appOrigin, chromiumArgs, chromiumExecutable } from '../support/chromium.mjs';
 
-export const appOrigin = 'http://meridex.test';
+export { appOrigin };
 export const distDir = fileURLToPath(new URL('../../dist', import.meta.url));
 /** Window size of the desktop host, in CSS px. */
 export const windowSize = { width: 1360, height: 860 };
-
-const chromiumArgs = [
-  '--headless',
-  '--no-sandbox',
-  '--disable-gpu',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-  '--no-first-run',
-  '--disable-quic',
-];
 
 export interface BrowserSession {
   context: BrowserContext;
@@ -32,7 +22,7 @@ export interface BrowserSession {
 export async function launchChromium(): Promise<BrowserSession> {
   const userDataDir = await mkdtemp(join(tmpdir(), 'meridex-e2e-'));
   const context = await chromium.launchPersistentContext(userDataDir, {
-    executablePath: '/usr/bin/chromium',
+    executablePath: chromiumExecutable,
     headless: true,
     args: chromiumArgs,
     viewport: windowSize,

@@ -12,6 +12,7 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { generateProgram } from '../../engine/generate-program.mjs';
 import { readServedFolder, routeServedFolder } from '../../../tests/support/servedFolder.mjs';
+import { appOrigin, chromiumArgs, chromiumExecutable } from '../../../tests/support/chromium.mjs';
 import {
   findWebProcess,
   isChromiumRenderer,
@@ -78,21 +79,9 @@ function report(place, title, { start, first, second }) {
   void place;
 }
 
-const chromiumArgs = [
-  '--headless',
-  '--no-sandbox',
-  '--disable-gpu',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-  '--no-first-run',
-  '--disable-quic',
-];
-const appOrigin = 'http://meridex.test';
-
 async function inChromium(fn) {
   const served = await readServedFolder(join(repositoryRoot, 'dist'), { fallbackToPage: true });
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumArgs });
+  const browser = await chromium.launch({ executablePath: chromiumExecutable, args: chromiumArgs });
   try {
     const context = await browser.newContext({
       viewport: { width: 1360, height: 860 },

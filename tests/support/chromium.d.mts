@@ -1,0 +1,3 @@
+export const chromiumExecutable: string;
+export const chromiumArgs: string[];
+export const appOrigin: string;
