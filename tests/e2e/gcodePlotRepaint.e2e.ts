@@ -64,7 +64,7 @@ async function typeInX(line: number, digit: string, place: 'end' | 'front' = 'en
       new Promise<void>((resolve) => {
         type View = {
           state: { doc: { line(n: number): { from: number; text: string } } };
-          dispatch(spec: object): void;
+          dispatch(transaction: object): void;
           focus(): void;
         };
         const view = (document.getElementById('gcode-program') as unknown as { cmTile: { root: { view: View } } })
