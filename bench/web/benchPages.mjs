@@ -13,7 +13,11 @@ const repositoryRoot = fileURLToPath(new URL('../..', import.meta.url));
 const distDir = join(repositoryRoot, 'dist');
 const hostBinary = process.env.MERIDEX_HOST_BINARY ?? join(repositoryRoot, 'build/src/zorv-meridex');
 
-async function inChromium({ pageScript, benchObject, openInChromium, measure }) {
+/**
+ * The built page in headless chromium: `openInChromium(page)` brings the view, the page script is
+ * added, then `measure(run, { page, context })` runs `window[benchObject][fn](...args)` through `run`.
+ */
+export async function inChromium({ pageScript, benchObject, openInChromium, measure }) {
   const served = await readServedFolder(distDir, { fallbackToPage: true });
   const browser = await chromium.launch({ executablePath: chromiumExecutable, args: chromiumArgs });
   try {
@@ -29,15 +33,18 @@ async function inChromium({ pageScript, benchObject, openInChromium, measure }) 
     await page.goto(appOrigin + '/');
     await openInChromium(page);
     await page.addScriptTag({ content: pageScript });
-    return await measure((fn, ...args) =>
-      page.evaluate(([object, name, values]) => window[object][name](...values), [benchObject, fn, args]),
+    return await measure(
+      (fn, ...args) =>
+        page.evaluate(([object, name, values]) => window[object][name](...values), [benchObject, fn, args]),
+      { page, context },
     );
   } finally {
     await browser.close();
   }
 }
 
-async function inHostWindow({ pageScript, benchObject, openInHost, measure, replyTimeoutMs }) {
+/** The same in the real host window, driven through WebKitWebDriver; `run` polls for each reply. */
+export async function inHostWindow({ pageScript, benchObject, openInHost, measure, replyTimeoutMs }) {
   process.env.MERIDEX_HOST_BINARY = hostBinary;
   const drivenHost = await import('../../tests/host/window/drivenHost.mjs');
   const { waitFor } = await import('../../tests/host/window/harness.mjs');

@@ -9,10 +9,8 @@
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
 import { generateProgram } from '../../engine/generate-program.mjs';
-import { readServedFolder, routeServedFolder } from '../../../tests/support/servedFolder.mjs';
-import { appOrigin, chromiumArgs, chromiumExecutable } from '../../../tests/support/chromium.mjs';
+import { inChromium as inChromiumPage, inHostWindow as inHostWindowPage } from '../benchPages.mjs';
 import {
   findWebProcess,
   isChromiumRenderer,
@@ -79,67 +77,29 @@ function report(place, title, { start, first, second }) {
   void place;
 }
 
-async function inChromium(fn) {
-  const served = await readServedFolder(join(repositoryRoot, 'dist'), { fallbackToPage: true });
-  const browser = await chromium.launch({ executablePath: chromiumExecutable, args: chromiumArgs });
-  try {
-    const context = await browser.newContext({
-      viewport: { width: 1360, height: 860 },
-      deviceScaleFactor: 1,
-      locale: 'tr-TR',
-    });
-    await context.route('**/*', (route) => route.abort());
-    await routeServedFolder(context, appOrigin, served);
-    const page = await context.newPage();
-    await page.goto(appOrigin + '/');
-    await page.getByRole('heading', { name: 'ZORV MERIDEX' }).waitFor();
-    await page.addScriptTag({ content: pageScript });
-    const inspector = await context.newCDPSession(page);
-    const jsHeap = async () => {
-      await inspector.send('HeapProfiler.collectGarbage');
-      return { jsHeap: (await inspector.send('Runtime.getHeapUsage')).usedSize / 1024 };
-    };
-    const run = (name, ...args) => page.evaluate(([name, args]) => window.memoryBench[name](...args), [name, args]);
-    return await measureScenario(run, findWebProcess(isChromiumRenderer), fn, jsHeap);
-  } finally {
-    await browser.close();
-  }
-}
+const inChromium = (fn) =>
+  inChromiumPage({
+    pageScript,
+    benchObject: 'memoryBench',
+    openInChromium: (page) => page.getByRole('heading', { name: 'ZORV MERIDEX' }).waitFor(),
+    async measure(run, { page, context }) {
+      const inspector = await context.newCDPSession(page);
+      const jsHeap = async () => {
+        await inspector.send('HeapProfiler.collectGarbage');
+        return { jsHeap: (await inspector.send('Runtime.getHeapUsage')).usedSize / 1024 };
+      };
+      return measureScenario(run, findWebProcess(isChromiumRenderer), fn, jsHeap);
+    },
+  });
 
-async function inHostWindow(fn) {
-  process.env.MERIDEX_HOST_BINARY = hostBinary;
-  // What the host sets for itself on a machine without a GPU render node.
-  process.env.WEBKIT_SKIA_ENABLE_CPU_RENDERING ??= '1';
-  const drivenHost = await import('../../../tests/host/window/drivenHost.mjs');
-  const { waitFor } = await import('../../../tests/host/window/harness.mjs');
-  const host = await drivenHost.startDrivenHost();
-  try {
-    const session = await host.openSession();
-    await session.waitForPage();
-    await session.execute(pageScript);
-    // Started, then polled: a WebDriver script may not run longer than its 30 s timeout.
-    const run = async (name, ...args) => {
-      await session.execute(
-        `window.benchReply = null;
-         window.memoryBench[arguments[0]](...arguments[1]).then(
-           (value) => (window.benchReply = { value }),
-           (error) => (window.benchReply = { error: String(error) }));`,
-        [name, args],
-      );
-      const reply = await waitFor(name, () => session.execute('return window.benchReply;'), {
-        timeoutMs: 900_000,
-        intervalMs: 500,
-      });
-      if (reply.error) throw new Error(`${name}: ${reply.error}`);
-      return reply.value;
-    };
-    const results = await measureScenario(run, findWebProcess(isWebKitWebProcess), fn, async () => ({}));
-    await session.end();
-    return results;
-  } finally {
-    await host.close();
-  }
-}
+const inHostWindow = (fn) =>
+  inHostWindowPage({
+    pageScript,
+    benchObject: 'memoryBench',
+    openInHost: async () => undefined,
+    replyTimeoutMs: 900_000,
+    measure: (run) => measureScenario(run, findWebProcess(isWebKitWebProcess), fn, async () => ({})),
+  });
 
 const words = process.argv.slice(2);
 const places = ['chromium', 'host'].filter((place) => words.length === 0 || words.includes(place));
