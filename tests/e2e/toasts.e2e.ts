@@ -111,14 +111,26 @@ describe('toast stack', () => {
   it('keeps the toasts while the pointer rests on the stack', async () => {
     app = await openApp({ initScript: failStorageWrites });
     const { page } = app;
+    // The page's clock moves only when the test moves it, so a busy machine cannot spend the
+    // toast's 4 s before the pointer gets there.
+    await page.clock.install();
     await page.mouse.move(700, 500);
-    await chooseFailingTheme(page, 'Siyah');
-    const toast = page.locator('[data-sonner-toast]').first();
-    await toast.waitFor();
-    await toast.hover();
-    await page.waitForTimeout(5000);
-    expect(await toast.isVisible()).toBe(true);
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 60_000);
+    const chosen = chooseFailingTheme(page, 'Siyah');
+    const toasts = page.locator('[data-sonner-toast]');
+    await expect
+      .poll(async () => {
+        await page.clock.runFor(20);
+        return toasts.count();
+      })
+      .toBe(1);
+    await chosen;
+    await toasts.first().hover();
+    await page.clock.runFor(5000);
+    expect(await toasts.first().isVisible()).toBe(true);
     await page.mouse.move(700, 500);
-    await expect.poll(() => page.locator('[data-sonner-toast]').count(), { timeout: 20_000 }).toBe(0);
+    await page.clock.runFor(5000);
+    expect(await toasts.count()).toBe(0);
+    await page.clock.resume();
   });
 });
