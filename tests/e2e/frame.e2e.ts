@@ -116,7 +116,12 @@ describe('module switch', () => {
       target.click();
       const start = performance.now();
       const samples: { t: number; boxes: { old: boolean; opacity: number; y: number }[] }[] = [];
-      while (performance.now() - start < 700) {
+      // Sampled until the new view rests (0.36 s on an idle machine; longer frames on a busy one).
+      const settled = () => {
+        const last = samples.at(-1)?.boxes;
+        return last?.length === 1 && !last[0].old && last[0].opacity === 1 && last[0].y === 0;
+      };
+      while (!settled() && performance.now() - start < 10_000) {
         await new Promise(requestAnimationFrame);
         samples.push({
           t: performance.now() - start,
