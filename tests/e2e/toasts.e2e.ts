@@ -72,11 +72,11 @@ describe('toast look', () => {
       text: await resolveColour(page, 'hsl(358, 100%, 81%)'),
     });
     const toast = page.locator('[data-sonner-toast]').first();
-    await page.waitForTimeout(500); // the entrance slide
+    // Read once the entrance slide has ended.
+    await expect.poll(async () => (await toast.boundingBox())?.y).toBe(32);
     const box = (await toast.boundingBox())!;
     expect(box.width).toBe(356);
     expect(box.x + box.width).toBe(windowSize.width - 32);
-    expect(box.y).toBe(32);
     expect(await toast.locator('button[data-close-button]').count()).toBe(1);
     expect(await page.evaluate(() => document.documentElement.className)).toBe('theme-navy');
   });
