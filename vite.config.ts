@@ -29,5 +29,8 @@ export default defineConfig({
     setupFiles: ['web/test-setup.ts'],
     // ctest runs every layer at once; a DOM test that takes 0.5 s alone can take seconds then.
     testTimeout: 20_000,
+    // Half the cores: the other layers share the machine, and a worker that cannot start within
+    // vitest's own limit fails its whole file.
+    maxWorkers: '50%',
   },
 });
