@@ -1,7 +1,8 @@
 // A 1M-line program pasted with the 3D view shown, until the analysis is painted (not a test):
 // in fresh chromium contexts, in one chromium context across reloads, and in rounds in one host
-// window; each run beside the 2D paste of the same program and a plain text area taking it as
-// floors, with the longest frame gap in the 5 s after the 3D paste (a second full redraw).
+// window; each run beside the 2D paste of the same program as its floor, with the longest frame
+// gap in the 5 s after the 3D paste (a second full redraw). No plain text area: taking 1M lines
+// it blocks chromium for 25–30 s and slows what follows it.
 //   node bench/web/gcode/paste-1m-3d.mjs [chromium] [host] [runs]   (both, 3 runs without arguments)
 import { existsSync } from 'node:fs';
 import { hostBinary, inChromium, inHostWindow } from '../benchPages.mjs';
@@ -14,21 +15,20 @@ const named = process.argv.slice(2).filter((arg) => arg === 'chromium' || arg ==
 const targets = named.length ? named : ['chromium', 'host'];
 
 async function onePaste(run) {
-  const plainMs = (await run('plainTextArea', lines)).shownMs;
   const paste2dMs = (await run('paste', lines)).shownMs;
   await run('setMode', '3D');
   const paste3dMs = (await run('paste', lines)).shownMs;
   const gapAfterMs = await run('longestGapFor', 5000);
   await run('clear');
   await run('setMode', '2D');
-  return { plainMs, paste2dMs, paste3dMs, gapAfterMs };
+  return { paste2dMs, paste3dMs, gapAfterMs };
 }
 
 const ms = (value) => `${value.toFixed(0).padStart(6)} ms`;
 function print(label, result) {
   const verdict = result.paste3dMs < goalMs ? 'ok' : 'OVER';
   console.log(
-    `  ${label.padEnd(16)} 3D paste ${ms(result.paste3dMs)} (${verdict}; goal < ${goalMs} ms)   longest gap in the 5 s after ${ms(result.gapAfterMs)}   floors: 2D paste ${ms(result.paste2dMs)}, plain text area ${ms(result.plainMs)}`,
+    `  ${label.padEnd(16)} 3D paste ${ms(result.paste3dMs)} (${verdict}; goal < ${goalMs} ms)   longest gap in the 5 s after ${ms(result.gapAfterMs)}   floor: 2D paste ${ms(result.paste2dMs)}`,
   );
 }
 
