@@ -6,7 +6,6 @@ import { thinToScreen, type DrawingSize } from './screenThinning';
 
 export class PendingCuts {
   readonly lines: THREE.LineSegments;
-  private readonly index: THREE.BufferAttribute;
   /** Cut slots kept for the last view, ascending. */
   private kept: Uint32Array = new Uint32Array(0);
   private viewKey: number[] | null = null;
@@ -19,8 +18,6 @@ export class PendingCuts {
   ) {
     const geometry = new THREE.BufferGeometry();
     geometry.setAttribute('position', cut.geometry.getAttribute('position'));
-    this.index = new THREE.BufferAttribute(new Uint32Array(slotCount * 2), 1);
-    geometry.setIndex(this.index);
     this.lines = new THREE.LineSegments(geometry, material);
     this.lines.frustumCulled = false;
     this.showFrom(0);
@@ -33,14 +30,13 @@ export class PendingCuts {
     this.viewKey = key;
     const positions = this.cut.geometry.getAttribute('position').array as Float32Array;
     this.kept = thinToScreen(positions, this.slotCount, viewProjection.elements, size);
-    const vertices = this.index.array as Uint32Array;
+    // An index of the kept lines alone: a tenth of the cut buffer or less for a long path.
+    const vertices = new Uint32Array(2 * this.kept.length);
     for (let k = 0; k < this.kept.length; k++) {
       vertices[2 * k] = 2 * this.kept[k];
       vertices[2 * k + 1] = 2 * this.kept[k] + 1;
     }
-    this.index.clearUpdateRanges();
-    this.index.addUpdateRange(0, 2 * this.kept.length);
-    this.index.needsUpdate = true;
+    this.lines.geometry.setIndex(new THREE.BufferAttribute(vertices, 1));
     this.showFrom(this.firstPendingSlot);
   }
 
@@ -50,6 +46,7 @@ export class PendingCuts {
     this.cut.geometry.setDrawRange(0, 2 * firstPendingSlot);
     const start = lowerBound(this.kept, firstPendingSlot);
     this.lines.geometry.setDrawRange(2 * start, 2 * (this.kept.length - start));
+
   }
 }
 
