@@ -46,7 +46,6 @@ export class PendingCuts {
     this.cut.geometry.setDrawRange(0, 2 * firstPendingSlot);
     const start = lowerBound(this.kept, firstPendingSlot);
     this.lines.geometry.setDrawRange(2 * start, 2 * (this.kept.length - start));
-
   }
 }
 
