@@ -11,7 +11,7 @@ import { appOrigin, chromiumArgs, chromiumExecutable } from '../../tests/support
 
 const repositoryRoot = fileURLToPath(new URL('../..', import.meta.url));
 const distDir = join(repositoryRoot, 'dist');
-const hostBinary = process.env.MERIDEX_HOST_BINARY ?? join(repositoryRoot, 'build/src/zorv-meridex');
+export const hostBinary = process.env.MERIDEX_HOST_BINARY ?? join(repositoryRoot, 'build/src/zorv-meridex');
 
 /**
  * The built page in headless chromium: `openInChromium(page)` brings the view, the page script is

@@ -5,13 +5,10 @@
 // real host window when the host is built; printed against the workbench's goals.
 //   node bench/web/gcode/gcode-view.mjs [chromium] [host]    (both without arguments; host:
 //   $MERIDEX_HOST_BINARY, default build/src/zorv-meridex)
-import { readFileSync } from 'node:fs';
-import { generateProgram } from '../../engine/generate-program.mjs';
 import { runBenchPages } from '../benchPages.mjs';
+import { benchObject, openInChromium, openInHost, pageScript } from './workbenchPage.mjs';
 
 const sizes = [10_000, 100_000, 1_000_000];
-
-const pageScript = `const generateProgram = ${generateProgram.toString()};\n${readFileSync(new URL('./inPage.js', import.meta.url), 'utf8')}`;
 
 /** Every measurement through `run(fn, ...args)`, which calls window.gcodeViewBench[fn] in the page. */
 async function measure(run, log) {
@@ -109,15 +106,9 @@ function report(title, { empty3dOrbit, badSwitch, bySize }) {
 
 await runBenchPages({
   pageScript,
-  benchObject: 'gcodeViewBench',
-  openInChromium: async (page) => {
-    await page.getByRole('button', { name: 'CNC G-Kod & Strok' }).click();
-    await page.locator('#gcode-program').waitFor();
-  },
-  openInHost: async (session, drivenHost, waitFor) => {
-    await drivenHost.clickWhenShown(session, 'CNC G-Kod & Strok');
-    await waitFor('the G-code editor', () => session.execute(`return !!document.getElementById('gcode-program');`));
-  },
+  benchObject,
+  openInChromium,
+  openInHost,
   measure: (run) => measure(run, console.log),
   replyTimeoutMs: 180000,
   report,

@@ -232,7 +232,11 @@
     return { sampleMs, badMs };
   }
 
+  /** Longest frame gap in the next `ms` (a second full redraw after a paste shows here). */
+  const longestGapFor = (ms) => longestGapDuring(() => sleep(ms));
+
   window.gcodeViewBench = {
+    longestGapFor,
     setMode,
     clear,
     paste,

@@ -264,7 +264,10 @@ describe('GcodeWorkbenchView', () => {
       expect(screen.queryByText(`${lines + 1} NC Bloğu`)).not.toBeInTheDocument();
       act(() => vi.advanceTimersByTime(typingPauseMs));
       expect(screen.getByText(`${lines + 1} NC Bloğu`)).toBeInTheDocument();
+      // Cleared and a long program pasted: nothing of the earlier analysis until its own.
+      setProgram('');
       setProgram(long + '\nG00 X2');
+      expect(screen.queryByText(/NC Bloğu/)).not.toBeInTheDocument();
       run();
       expect(screen.getByText(`${lines + 2} NC Bloğu`)).toBeInTheDocument();
       expect(toast.success).toHaveBeenCalledWith('Simülasyon hazır: 2 hareket segmenti');

@@ -40,6 +40,9 @@ export function useProgramAnalysis(programDoc: ProgramDocument, limitTexts: Limi
     [immediate, programDoc, limits],
   );
   const [deferredResult, setDeferredResult] = useState<AnalysedProgram | null>(null);
+  // Once a short or blank text is shown, the last deferred analysis is of an older program: a long
+  // one pasted next must wait for its own rather than show that one and then redraw.
+  if (immediate && deferredResult !== null) setDeferredResult(null);
 
   useEffect(() => {
     if (immediate) return;

@@ -1,11 +1,14 @@
 // The toolpath as two line buffers (G00 dashed, cuts solid) with per-vertex RGBA colours, so
-// that 100k segments are two draw calls and a playback step rewrites only a colour range.
+// that 100k segments are two draw calls and a playback step rewrites only a colour range. The
+// pending cuts are drawn from the lines of them that change the picture for the current view.
 import * as THREE from 'three';
 import { pathSlots, slotOf, slotRanges, type PathSlots } from './pathSlots';
 import { PathPreview } from './pathPreview';
+import { PendingCuts } from './pendingCuts';
 import { previewStride } from './previewSlots';
 import { clipToReach } from './sceneReach';
 import type { SceneMaterials } from './sceneMaterials';
+import type { DrawingSize } from './screenThinning';
 
 export interface PathSource {
   count: number;
@@ -36,6 +39,7 @@ export class PathLines {
   readonly group = new THREE.Group();
   private readonly rapid: THREE.LineSegments;
   private readonly cut: THREE.LineSegments;
+  private readonly pendingCuts: PendingCuts;
   private readonly slots: PathSlots;
   private readonly toolColours: Array<[number, number, number, number]>;
   /** Thinned copies drawn while the camera moves; none for a short path. */
@@ -44,7 +48,7 @@ export class PathLines {
   constructor(
     private readonly source: PathSource,
     palette: readonly string[],
-    materials: Pick<SceneMaterials, 'rapid' | 'cut'>,
+    materials: Pick<SceneMaterials, 'rapid' | 'cut' | 'pendingCut'>,
   ) {
     this.slots = pathSlots(source.motionTypes, source.count);
     this.toolColours = palette.map((hex) => rgba(hex, 1));
@@ -52,7 +56,8 @@ export class PathLines {
     this.cut = lineBuffer(this.slots.cutCount, materials.cut);
     this.fillPositions();
     this.rapid.computeLineDistances();
-    this.group.add(this.rapid, this.cut);
+    this.pendingCuts = new PendingCuts(this.cut, this.slots.cutCount, materials.pendingCut);
+    this.group.add(this.rapid, this.cut, this.pendingCuts.lines);
     const stride = previewStride(source.count);
     this.previews =
       stride > 1
@@ -66,8 +71,15 @@ export class PathLines {
 
   /** Draws the thinned copies instead of the long buffers while the camera moves. */
   setMoving(moving: boolean): void {
-    this.previews?.rapid.setMoving(moving);
-    this.previews?.cut.setMoving(moving);
+    if (!this.previews) return;
+    this.previews.rapid.setMoving(moving);
+    this.previews.cut.setMoving(moving);
+    this.pendingCuts.lines.visible = !moving;
+  }
+
+  /** Before each frame: the pending cuts for this camera and drawing size. */
+  fitToView(viewProjection: THREE.Matrix4, size: DrawingSize): void {
+    if (this.pendingCuts.lines.visible) this.pendingCuts.fitToView(viewProjection, size);
   }
 
   /**
@@ -116,6 +128,8 @@ export class PathLines {
     markRange(cutColours, ranges.cut);
     this.previews?.rapid.copyColours(...ranges.rapid);
     this.previews?.cut.copyColours(...ranges.cut);
+    const doneCount = Math.max(0, Math.min(this.source.count, doneThrough + 1));
+    this.pendingCuts.showFrom(doneCount - this.slots.rapidBefore[doneCount]);
   }
 
   get count(): number {

@@ -21,7 +21,7 @@ describe('the thinned path drawn while the camera moves', () => {
     const path = new PathLines(source, ['#38bdf8'], createSceneMaterials());
     path.colourRange(0, count - 1, -1);
     path.colourRange(0, 5_000, 5_000);
-    const [rapid, cut, rapidPreview, cutPreview] = path.group.children;
+    const [rapid, cut, , rapidPreview, cutPreview] = path.group.children;
     for (const [full, preview] of [
       [rapid, rapidPreview],
       [cut, cutPreview],
@@ -34,15 +34,16 @@ describe('the thinned path drawn while the camera moves', () => {
   it('replaces the full buffers only while moving', () => {
     const path = new PathLines(source, ['#38bdf8'], createSceneMaterials());
     const visible = () => path.group.children.map((child) => child.visible);
-    expect(visible()).toEqual([true, true, false, false]);
+    // rapid, cut, pending cuts, rapid preview, cut preview
+    expect(visible()).toEqual([true, true, true, false, false]);
     path.setMoving(true);
-    expect(visible()).toEqual([false, false, true, true]);
+    expect(visible()).toEqual([false, false, false, true, true]);
     path.setMoving(false);
-    expect(visible()).toEqual([true, true, false, false]);
+    expect(visible()).toEqual([true, true, true, false, false]);
   });
 
   it('is not made for a short path', () => {
     const short = { ...source, count: 6_000 };
-    expect(new PathLines(short, ['#38bdf8'], createSceneMaterials()).group.children).toHaveLength(2);
+    expect(new PathLines(short, ['#38bdf8'], createSceneMaterials()).group.children).toHaveLength(3);
   });
 });

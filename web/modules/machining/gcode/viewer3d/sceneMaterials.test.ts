@@ -34,10 +34,10 @@ describe('path rebuild', () => {
     releaseGeometry(oldStock);
     const newPath = new PathLines(source, ['#38bdf8'], materials);
 
-    expect(geometryDisposed).toHaveBeenCalledTimes(4);
+    expect(geometryDisposed).toHaveBeenCalledTimes(5);
     expect(materialDisposed).not.toHaveBeenCalled();
     const lineMaterials = newPath.group.children.map((line) => (line as { material?: unknown }).material);
-    expect(lineMaterials).toEqual([materials.rapid, materials.cut]);
+    expect(lineMaterials).toEqual([materials.rapid, materials.cut, materials.pendingCut]);
   });
 });
 

@@ -6,6 +6,7 @@ import * as THREE from 'three';
 export interface SceneMaterials {
   rapid: THREE.LineDashedMaterial;
   cut: THREE.LineBasicMaterial;
+  pendingCut: THREE.LineBasicMaterial;
   stock: THREE.MeshStandardMaterial;
   stockEdges: THREE.LineBasicMaterial;
 }
@@ -20,6 +21,15 @@ export function createSceneMaterials(): SceneMaterials {
       linewidth: 1.5,
     }),
     cut: new THREE.LineBasicMaterial({ vertexColors: true, transparent: true, linewidth: 2.5 }),
+    // Without depth writes a pixel's shade depends only on how many pending lines cross it, which
+    // is what lets the view draw only the lines that still change it (screenThinning.ts).
+    pendingCut: new THREE.LineBasicMaterial({
+      color: '#334155',
+      transparent: true,
+      opacity: 0.25,
+      depthWrite: false,
+      linewidth: 2.5,
+    }),
     // The block must not write depth: the path below machine Z 0 lies inside it and would fail the
     // depth test wherever the block's faces were drawn first.
     stock: new THREE.MeshStandardMaterial({

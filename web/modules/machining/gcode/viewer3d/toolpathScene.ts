@@ -79,6 +79,12 @@ export class ToolpathScene {
       // The size of now, not of the last size report: a new analysis brings the result tiles,
       // which shrink the view, and a frame at the old size would be drawn twice (seconds at 1M lines).
       this.fitToHost();
+      this.camera.updateMatrixWorld();
+      const viewProjection = new THREE.Matrix4().multiplyMatrices(
+        this.camera.projectionMatrix,
+        this.camera.matrixWorldInverse,
+      );
+      this.path?.fitToView(viewProjection, this.renderer.getDrawingBufferSize(new THREE.Vector2()));
       this.renderer.render(this.scene, this.camera);
     });
   }
