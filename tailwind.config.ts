@@ -39,11 +39,15 @@ export default {
       accentColor: tokens('accent'),
       // A resting shadow without blur: WebKit blurs a shadow again on every repaint inside its box.
       boxShadow: { hairline: '0 1px 0 0 rgb(0 0 0 / 0.05)' },
-      // A new KPI value rises into place: opacity and transform only, which need no new layout.
+      // A new KPI value fades in from 30 % and rises 4 px into place. Its text colour's alpha and a
+      // relative offset are painted with the card: an opacity or transform animation would put
+      // every entering value on a composited layer of its own, which WebKitGTK's CPU painting
+      // composites in software, frames late on a busy machine. `--value-color` is the value's
+      // colour (set by the card); the offset moves only the value, never the row around it.
       keyframes: {
         'value-enter': {
-          from: { opacity: '0.3', transform: 'translateY(4px)' },
-          to: { opacity: '1', transform: 'none' },
+          from: { color: 'color-mix(in srgb, var(--value-color) 30%, transparent)', top: '4px' },
+          to: { color: 'var(--value-color)', top: '0px' },
         },
       },
       animation: { 'value-enter': 'value-enter 0.25s cubic-bezier(0, 0, 0.58, 1)' },

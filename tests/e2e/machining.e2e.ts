@@ -53,6 +53,44 @@ describe('cutting data view', () => {
     expect(await cuttingValues()).toEqual(['1146', '688', '48.1', '2.85', '23.8', '809']);
     expect(await app.page.locator('body').textContent()).not.toMatch(/NaN|Infinity/);
   });
+
+  it('fades a changed figure in from 30 % of its colour, 4 px below its place', async () => {
+    await openCuttingData();
+    await expect.poll(() => cardValue('Net Kesme Gücü (Pc)')).toBe('2.85');
+    const input = await app.page.getByLabel('Kesme Hızı Vc (m/dak)').elementHandle();
+    const caption = app.page.getByText('NET KESME GÜCÜ (PC)', { exact: true });
+    // Typed and read in one step: the entry lasts a quarter of a second.
+    const entry = await caption.evaluate(async (captionElement, field) => {
+      const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value')!.set!;
+      setValue.call(field, '200');
+      field!.dispatchEvent(new Event('input', { bubbles: true }));
+      await new Promise(requestAnimationFrame);
+      const value = captionElement.nextElementSibling!.querySelector('span')!;
+      // The colour as painted: red, green, blue and alpha bytes.
+      const pixel = document.createElement('canvas').getContext('2d')!;
+      const painted = () => {
+        pixel.clearRect(0, 0, 1, 1);
+        pixel.fillStyle = getComputedStyle(value).color;
+        pixel.fillRect(0, 0, 1, 1);
+        return [...pixel.getImageData(0, 0, 1, 1).data];
+      };
+      const [animation] = value.getAnimations();
+      animation.pause();
+      animation.currentTime = 0;
+      const start = { text: value.textContent, rgba: painted(), top: getComputedStyle(value).top };
+      animation.finish();
+      return { start, end: { rgba: painted(), top: getComputedStyle(value).top } };
+    }, input);
+    expect(entry.start.text).not.toBe('2.85');
+    expect(entry.start.top).toBe('4px');
+    expect(entry.end.top).toBe('0px');
+    expect(entry.end.rgba[3]).toBe(255);
+    expect(Math.abs(entry.start.rgba[3] - 0.3 * 255)).toBeLessThanOrEqual(2);
+    // The same hue throughout, only its alpha fades in.
+    for (let channel = 0; channel < 3; channel += 1) {
+      expect(Math.abs(entry.start.rgba[channel] - entry.end.rgba[channel])).toBeLessThanOrEqual(3);
+    }
+  });
 });
 
 describe('hand-overs into cutting data', () => {

@@ -1,4 +1,4 @@
-import { memo, useRef } from 'react';
+import { memo, useRef, type CSSProperties } from 'react';
 import { turkishCaps } from './turkishCaps';
 import { useFittedFontSize } from './useFittedFontSize';
 
@@ -12,8 +12,10 @@ export interface KpiCardProps {
 }
 
 // Lift and shadow are style transitions and the value's entry a style animation: the browser
-// runs them without a script step per frame. The resting shadow is a hairline without blur,
-// which a repaint inside the card does not have to blur again.
+// runs them without a script step per frame. The entry animates painted properties only (see
+// `value-enter` in tailwind.config.ts), so a recalculation adds no composited layers. The
+// resting shadow is a hairline without blur, which a repaint inside the card does not have to
+// blur again.
 const cardClassName =
   'flex flex-col justify-between p-[0.875rem] rounded-2xl bg-bg-card border border-border-card select-none min-w-0 ' +
   'shadow-hairline hover:shadow-md hover:-translate-y-0.5 ' +
@@ -24,6 +26,9 @@ export const KpiCard = memo(function KpiCard({ label, value, unit, color, sublab
   // The number 484 and the text "484" are the same value: the element is keyed by its text,
   // so a new element (and with it the entry animation) appears only when the text changes.
   const valueText = String(value);
+  const valueColor = color || 'var(--text-primary)';
+  // The entry's first frame mixes the colour from `--value-color`.
+  const valueStyle = { color: valueColor, '--value-color': valueColor } as CSSProperties;
   const valueRow = useRef<HTMLDivElement>(null);
   const valueElement = useRef<HTMLSpanElement>(null);
   useFittedFontSize(valueRow, valueElement, valueText);
@@ -37,10 +42,10 @@ export const KpiCard = memo(function KpiCard({ label, value, unit, color, sublab
         <span
           key={valueText}
           ref={valueElement}
-          className="animate-value-enter text-xl font-bold tracking-tight truncate"
+          className="relative animate-value-enter text-xl font-bold tracking-tight truncate"
           // A value cut by a narrow card stays readable on hover.
           title={valueText}
-          style={{ color: color || 'var(--text-primary)' }}
+          style={valueStyle}
         >
           {valueText}
         </span>
