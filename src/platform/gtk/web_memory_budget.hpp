@@ -4,10 +4,9 @@
 // Above the conservative one that is its caches (fonts, decoded images, styles, memory cache);
 // above the strict one also compiled JavaScript and the free pages of its allocator, after a full
 // collection. Views the page drops leave this memory behind: unchecked, the process grows by
-// about 0.7 MB a view switch. The thresholds sit just above what the views in use need, so the
-// process stays near its working size instead of growing over a working day. The conservative
-// threshold keeps the engine's default (a third of the limit): what it drops alone does not stop
-// the growth, and the strict release is cheap (a view switch is no slower with it).
+// about 0.7 MB a view switch. The strict threshold sits above what the views in use need (about
+// 300 MB): at 300 MB the engine dropped and rebuilt its code at every poll and the process grew
+// faster. The conservative threshold keeps the engine's default (a third of the limit).
 
 #include <webkit2/webkit2.h>
 
