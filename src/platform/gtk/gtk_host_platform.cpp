@@ -21,7 +21,6 @@
 #include "platform/gtk/profile_directories.hpp"
 #include "platform/gtk/web_engine_end.hpp"
 #include "platform/gtk/web_memory.hpp"
-#include "platform/gtk/web_memory_budget.hpp"
 #include "platform/linux/gpu_render_node.hpp"
 
 namespace meridex {
@@ -36,7 +35,7 @@ WebKitWebContext* createWebContext(std::string_view identifier) {
   const std::string cacheDirectory = profileCacheDirectory(identifier);
   WebKitWebsiteDataManager* dataManager = webkit_website_data_manager_new(
       "base-data-directory", dataDirectory.c_str(), "base-cache-directory", cacheDirectory.c_str(), nullptr);
-  WebKitWebContext* context = newWebContextWithMemoryBudget(dataManager);
+  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(dataManager);
   g_object_unref(dataManager);
   loadWebMemoryRelease(context);
   return context;
