@@ -46,17 +46,27 @@ const fromValue = Annotation.define<boolean>();
 const placeholderWrapping = new Compartment();
 const wrappingWhileEmpty = (doc: TextDocument) => (doc.length === 0 ? EditorView.lineWrapping : []);
 
-// 0.75rem type on 1rem lines, as the other entry fields.
-const lookOf = (rows: number, { padding, placeholderColor }: PlainTextEditorLook) =>
-  EditorView.theme({
-    '&': { height: `calc(${rows}rem + 2 * ${padding})`, fontSize: '0.75rem' },
-    '&.cm-focused': { outline: 'none' },
-    '.cm-scroller': { fontFamily: 'inherit', lineHeight: '1rem' },
-    '.cm-content': { padding: `${padding} 0`, caretColor: 'currentColor' },
-    '.cm-line': { padding: `0 ${padding}` },
-    '.cm-placeholder': { color: placeholderColor },
-    '.cm-cursor': { borderLeftColor: 'currentColor' },
-  });
+// 0.75rem type on 1rem lines, as the other entry fields. One theme per look for the page's life:
+// each theme made puts its rules into the document's style sheet for good, so a theme made per
+// mount added rules at every visit of a view with an editor.
+const looks = new Map<string, Extension>();
+function lookOf(rows: number, { padding, placeholderColor }: PlainTextEditorLook): Extension {
+  const key = `${rows}|${padding}|${placeholderColor}`;
+  let theme = looks.get(key);
+  if (!theme) {
+    theme = EditorView.theme({
+      '&': { height: `calc(${rows}rem + 2 * ${padding})`, fontSize: '0.75rem' },
+      '&.cm-focused': { outline: 'none' },
+      '.cm-scroller': { fontFamily: 'inherit', lineHeight: '1rem' },
+      '.cm-content': { padding: `${padding} 0`, caretColor: 'currentColor' },
+      '.cm-line': { padding: `0 ${padding}` },
+      '.cm-placeholder': { color: placeholderColor },
+      '.cm-cursor': { borderLeftColor: 'currentColor' },
+    });
+    looks.set(key, theme);
+  }
+  return theme;
+}
 
 /** Lines wrap from the start, or only while the editor is empty (for the placeholder). */
 function lineWrappingOf(doc: TextDocument, wrapLines: boolean): Extension {
