@@ -88,6 +88,19 @@ pid_t spawnSleeper(std::vector<std::string> arguments) {
   return pid;
 }
 
+// A spawned child shows its own command line only once its exec has set it up, which can be
+// after posix_spawn returns on a busy machine.
+bool waitForCommandLine(pid_t pid, const std::string& program) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline");
+    const std::string commandLine{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (commandLine.starts_with(program)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
 char stateOf(pid_t pid) {
   std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
   const std::string stat{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -99,6 +112,7 @@ TEST(RunningWebEngineChildren, CountsHelpersOfEveryThreadUntilTheyEndEvenBeforeT
   const int before = runningWebEngineChildren();
   const pid_t other = spawnSleeper({"sleep", "30"});
   ASSERT_GT(other, 0);
+  ASSERT_TRUE(waitForCommandLine(other, "sleep"));
   EXPECT_EQ(runningWebEngineChildren(), before) << "a child that is no web engine helper";
 
   // Started by another thread, which is still running: listed under that thread's children.
@@ -110,6 +124,7 @@ TEST(RunningWebEngineChildren, CountsHelpersOfEveryThreadUntilTheyEndEvenBeforeT
   });
   const pid_t helper = started.get_future().get();
   ASSERT_GT(helper, 0);
+  EXPECT_TRUE(waitForCommandLine(helper, "/usr/lib/webkit/WebKitNetworkProcess"));
   EXPECT_EQ(runningWebEngineChildren(), before + 1);
   checked.set_value();
   starter.join();
