@@ -26,8 +26,11 @@ interface Props {
   rows: number;
   look: PlainTextEditorLook;
   value: TextDocument;
-  /** Every edit by the user, with the new document (no string is made: that costs 0.1 s at 1M lines). */
-  onChange: (doc: TextDocument) => void;
+  /**
+   * Every edit by the user, with the new document (no string is made: that costs 0.1 s at 1M lines);
+   * pasted: the edit was a paste or a drop, one edit rather than typing.
+   */
+  onChange: (doc: TextDocument, pasted: boolean) => void;
   /** True when a document of this many lines and characters would be refused; the edit is then dropped. */
   refusesSize?: (lines: number, chars: number) => boolean;
   onRefused?: () => void;
@@ -129,7 +132,8 @@ export function PlainTextEditor({
           EditorView.updateListener.of((update) => {
             if (!update.docChanged || update.transactions.some((tr) => tr.annotation(fromValue))) return;
             shownValueRef.current = update.state.doc;
-            callbacksRef.current.onChange(update.state.doc);
+            const pasted = update.transactions.some((tr) => tr.isUserEvent('input.paste') || tr.isUserEvent('input.drop'));
+            callbacksRef.current.onChange(update.state.doc, pasted);
           }),
         ],
       }),
