@@ -132,7 +132,9 @@ export function PlainTextEditor({
           EditorView.updateListener.of((update) => {
             if (!update.docChanged || update.transactions.some((tr) => tr.annotation(fromValue))) return;
             shownValueRef.current = update.state.doc;
-            const pasted = update.transactions.some((tr) => tr.isUserEvent('input.paste') || tr.isUserEvent('input.drop'));
+            const pasted = update.transactions.some(
+              (tr) => tr.isUserEvent('input.paste') || tr.isUserEvent('input.drop'),
+            );
             callbacksRef.current.onChange(update.state.doc, pasted);
           }),
         ],
