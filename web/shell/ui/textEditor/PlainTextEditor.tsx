@@ -4,7 +4,7 @@ import { defaultKeymap, history, historyKeymap, insertNewline } from '@codemirro
 import { Annotation, Compartment, EditorState, type Extension } from '@codemirror/state';
 import { EditorView, keymap, placeholder as placeholderText } from '@codemirror/view';
 import { useEffect, useRef } from 'react';
-import type { TextDocument } from './textDocument';
+import { knowDocumentString, type TextDocument } from './textDocument';
 
 /** How the box looks beside the fields around it. */
 export interface PlainTextEditorLook {
@@ -89,6 +89,8 @@ export function PlainTextEditor({
   const viewRef = useRef<EditorView | null>(null);
   const shownValueRef = useRef(value);
   const callbacksRef = useRef({ onChange, refusesSize, onRefused });
+  /** The text of the paste the editor is taking, until its edit arrives. */
+  const pastedTextRef = useRef<string | null>(null);
   callbacksRef.current = { onChange, refusesSize, onRefused };
 
   useEffect(() => {
@@ -116,7 +118,11 @@ export function PlainTextEditor({
             paste(event) {
               const { refusesSize: refusesPasted, onRefused: refused } = callbacksRef.current;
               const text = event.clipboardData?.getData('text/plain') ?? '';
-              if (!refusesPasted?.(leastLineCount(text), text.length)) return false;
+              pastedTextRef.current = null;
+              if (!refusesPasted?.(leastLineCount(text), text.length)) {
+                pastedTextRef.current = text;
+                return false;
+              }
               event.preventDefault();
               refused?.();
               return true;
@@ -131,11 +137,16 @@ export function PlainTextEditor({
           }),
           EditorView.updateListener.of((update) => {
             if (!update.docChanged || update.transactions.some((tr) => tr.annotation(fromValue))) return;
-            shownValueRef.current = update.state.doc;
+            const doc = update.state.doc;
+            shownValueRef.current = doc;
+            const pastedText = pastedTextRef.current;
+            pastedTextRef.current = null;
+            if (pastedText !== null && update.transactions.some((tr) => tr.isUserEvent('input.paste')))
+              knowDocumentString(doc, pastedText);
             const pasted = update.transactions.some(
               (tr) => tr.isUserEvent('input.paste') || tr.isUserEvent('input.drop'),
             );
-            callbacksRef.current.onChange(update.state.doc, pasted);
+            callbacksRef.current.onChange(doc, pasted);
           }),
         ],
       }),
