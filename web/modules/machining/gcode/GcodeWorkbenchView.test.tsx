@@ -275,4 +275,27 @@ describe('GcodeWorkbenchView', () => {
       vi.useRealTimers();
     }
   });
+
+  it('analyses a pasted long program at once, and a key or a limit typed after it after a pause', () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+    try {
+      render(<GcodeWorkbenchView />);
+      const lines = Math.ceil(deferAnalysisAboveChars / 'G00 X1\n'.length);
+      fireEvent.paste(editor(), { clipboardData: { getData: () => 'G00 X1\n'.repeat(lines) + 'M30' } });
+      expect(screen.getByText(`${lines + 1} NC Bloğu`)).toBeInTheDocument();
+      // Typing: the pasted program's analysis stays until the pause.
+      act(() => editorView().dispatch({ changes: { from: 0, insert: 'G00 X2\n' }, userEvent: 'input.type' }));
+      expect(screen.getByText(`${lines + 1} NC Bloğu`)).toBeInTheDocument();
+      act(() => vi.advanceTimersByTime(typingPauseMs));
+      expect(screen.getByText(`${lines + 2} NC Bloğu`)).toBeInTheDocument();
+      fireEvent.paste(editor(), { clipboardData: { getData: () => 'G00 X3\n' } });
+      expect(screen.getByText(`${lines + 3} NC Bloğu`)).toBeInTheDocument();
+      setLimit('X max', '0.5');
+      expect(screen.getByText('Kusursuz Kod & Güvenli Strok')).toBeInTheDocument();
+      act(() => vi.advanceTimersByTime(typingPauseMs));
+      expect(screen.getByText(/Kritik Hata Mevcut/)).toBeInTheDocument();
+    } finally {
+      vi.useRealTimers();
+    }
+  });
 });

@@ -21,7 +21,7 @@ export function GcodeWorkbenchView() {
   const program = useWorkbenchProgram();
   const { programDoc, textRef, setText, clearTexts } = program;
   const [mode, setMode] = useState<PlotMode>('2d');
-  const { analysed, limits, analyseNow } = useProgramAnalysis(programDoc, program.limitTexts);
+  const { analysed, limits, analyseNow } = useProgramAnalysis(programDoc, program.limitTexts, program.arrivedWhole);
   const analysis = analysed?.analysis ?? null;
   const toolpath = analysis?.toolpath ?? null;
   const segmentCount = toolpath?.count ?? 0;

@@ -13,7 +13,7 @@ interface Props {
   limitTexts: LimitTexts;
   /** The findings of the current analysis; null without one. */
   findings: AnalysisFindings | null;
-  onProgramChange: (doc: ProgramDocument) => void;
+  onProgramChange: (doc: ProgramDocument, pasted: boolean) => void;
   onLimitChange: (axis: Axis, end: 'min' | 'max', text: string) => void;
   onResetLimits: () => void;
   onSingleToolSample: () => void;

@@ -1,5 +1,6 @@
 // Analysis of the editor's text under the stroke limits: at once on every change, except for
-// programs so long that analysing on every key would freeze typing; those wait for a pause.
+// programs so long that analysing on every key would freeze typing; those wait for a pause
+// while typed, and are analysed at once when they came in one edit (a paste, a sample, a fix).
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { analyzeGcode, type GcodeAnalysis } from '../../../engine';
 import { programString, type ProgramDocument } from './editor/programDocument';
@@ -26,7 +27,7 @@ function analyseProgram(doc: ProgramDocument, limits: StrokeLimits): AnalysedPro
   return { doc, text, limits, analysis: analyzeGcode(text, limits.x, limits.y, limits.z) };
 }
 
-export function useProgramAnalysis(programDoc: ProgramDocument, limitTexts: LimitTexts) {
+export function useProgramAnalysis(programDoc: ProgramDocument, limitTexts: LimitTexts, arrivedWhole: boolean) {
   const { x, y, z } = limitTexts;
   const limits = useMemo(
     () => readStrokeLimits({ x, y, z }),
@@ -34,15 +35,17 @@ export function useProgramAnalysis(programDoc: ProgramDocument, limitTexts: Limi
     // eslint-disable-next-line react-hooks/exhaustive-deps
     [x.min, x.max, y.min, y.max, z.min, z.max],
   );
-  const immediate = programDoc.length <= deferAnalysisAboveChars;
+  const long = programDoc.length > deferAnalysisAboveChars;
+  const immediate = !long || arrivedWhole;
   const immediateResult = useMemo(
     () => (immediate ? analyseProgram(programDoc, limits) : null),
     [immediate, programDoc, limits],
   );
   const [deferredResult, setDeferredResult] = useState<AnalysedProgram | null>(null);
-  // Once a short or blank text is shown, the last deferred analysis is of an older program: a long
-  // one pasted next must wait for its own rather than show that one and then redraw.
-  if (immediate && deferredResult !== null) setDeferredResult(null);
+  // While a typed long program waits for its pause it shows the last analysis of a long program;
+  // after a short or blank text there is none, so that a long one typed next shows only its own.
+  const shownWhileWaiting = !immediate ? deferredResult : long ? immediateResult : null;
+  if (shownWhileWaiting !== deferredResult) setDeferredResult(shownWhileWaiting);
 
   useEffect(() => {
     if (immediate) return;

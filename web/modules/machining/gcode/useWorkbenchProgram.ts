@@ -6,11 +6,20 @@ import { emptyProgram, programFromString, programString, type ProgramDocument } 
 import { sampleProgramMultiTool, sampleProgramSingleTool } from './samplePrograms';
 import { emptyLimitTexts, sampleLimitTexts, type Axis, type LimitTexts } from './stroke/strokeLimits';
 
+/** A program that came in one edit (a paste, a sample, a fix), with the limits of that moment. */
+interface WholeEdit {
+  doc: ProgramDocument;
+  limitTexts: LimitTexts;
+}
+
 export function useWorkbenchProgram() {
   const [programDoc, setProgramDoc] = useState<ProgramDocument>(emptyProgram);
   const [limitTexts, setLimitTexts] = useState<LimitTexts>(emptyLimitTexts);
+  const [wholeEdit, setWholeEdit] = useState<WholeEdit | null>(null);
   const docRef = useRef(programDoc);
   docRef.current = programDoc;
+  const limitTextsRef = useRef(limitTexts);
+  limitTextsRef.current = limitTexts;
   /** The editor's text as one string, of the latest document even before the next render. */
   const textRef = useMemo(
     () => ({
@@ -21,10 +30,11 @@ export function useWorkbenchProgram() {
     [],
   );
 
-  /** An edit made in the editor, which has already refused what it cannot hold. */
-  const setEdited = useCallback((doc: ProgramDocument) => {
+  /** An edit made in the editor, which has already refused what it cannot hold; pasted: not typing. */
+  const setEdited = useCallback((doc: ProgramDocument, pasted: boolean) => {
     docRef.current = doc;
     setProgramDoc(doc);
+    setWholeEdit(pasted ? { doc, limitTexts: limitTextsRef.current } : null);
   }, []);
 
   /** A text from a sample, a fix or "Temizle". */
@@ -35,7 +45,7 @@ export function useWorkbenchProgram() {
         toast.error(programTooLongToast);
         return;
       }
-      setEdited(doc);
+      setEdited(doc, true);
     },
     [setEdited],
   );
@@ -65,6 +75,8 @@ export function useWorkbenchProgram() {
 
   return {
     programDoc,
+    /** The program and limits are as one edit left them, not typed: no typing pause to wait for. */
+    arrivedWhole: wholeEdit !== null && wholeEdit.doc === programDoc && wholeEdit.limitTexts === limitTexts,
     textRef,
     limitTexts,
     setText,

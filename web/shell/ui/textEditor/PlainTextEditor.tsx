@@ -4,7 +4,7 @@ import { defaultKeymap, history, historyKeymap, insertNewline } from '@codemirro
 import { Annotation, Compartment, EditorState, type Extension } from '@codemirror/state';
 import { EditorView, keymap, placeholder as placeholderText } from '@codemirror/view';
 import { useEffect, useRef } from 'react';
-import type { TextDocument } from './textDocument';
+import { knowDocumentString, type TextDocument } from './textDocument';
 
 /** How the box looks beside the fields around it. */
 export interface PlainTextEditorLook {
@@ -26,8 +26,11 @@ interface Props {
   rows: number;
   look: PlainTextEditorLook;
   value: TextDocument;
-  /** Every edit by the user, with the new document (no string is made: that costs 0.1 s at 1M lines). */
-  onChange: (doc: TextDocument) => void;
+  /**
+   * Every edit by the user, with the new document (no string is made: that costs 0.1 s at 1M lines);
+   * pasted: the edit was a paste or a drop, one edit rather than typing.
+   */
+  onChange: (doc: TextDocument, pasted: boolean) => void;
   /** True when a document of this many lines and characters would be refused; the edit is then dropped. */
   refusesSize?: (lines: number, chars: number) => boolean;
   onRefused?: () => void;
@@ -96,6 +99,8 @@ export function PlainTextEditor({
   const viewRef = useRef<EditorView | null>(null);
   const shownValueRef = useRef(value);
   const callbacksRef = useRef({ onChange, refusesSize, onRefused });
+  /** The text of the paste the editor is taking, until its edit arrives. */
+  const pastedTextRef = useRef<string | null>(null);
   callbacksRef.current = { onChange, refusesSize, onRefused };
 
   useEffect(() => {
@@ -123,7 +128,11 @@ export function PlainTextEditor({
             paste(event) {
               const { refusesSize: refusesPasted, onRefused: refused } = callbacksRef.current;
               const text = event.clipboardData?.getData('text/plain') ?? '';
-              if (!refusesPasted?.(leastLineCount(text), text.length)) return false;
+              pastedTextRef.current = null;
+              if (!refusesPasted?.(leastLineCount(text), text.length)) {
+                pastedTextRef.current = text;
+                return false;
+              }
               event.preventDefault();
               refused?.();
               return true;
@@ -138,8 +147,16 @@ export function PlainTextEditor({
           }),
           EditorView.updateListener.of((update) => {
             if (!update.docChanged || update.transactions.some((tr) => tr.annotation(fromValue))) return;
-            shownValueRef.current = update.state.doc;
-            callbacksRef.current.onChange(update.state.doc);
+            const doc = update.state.doc;
+            shownValueRef.current = doc;
+            const pastedText = pastedTextRef.current;
+            pastedTextRef.current = null;
+            if (pastedText !== null && update.transactions.some((tr) => tr.isUserEvent('input.paste')))
+              knowDocumentString(doc, pastedText);
+            const pasted = update.transactions.some(
+              (tr) => tr.isUserEvent('input.paste') || tr.isUserEvent('input.drop'),
+            );
+            callbacksRef.current.onChange(doc, pasted);
           }),
         ],
       }),

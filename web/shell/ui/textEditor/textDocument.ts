@@ -34,6 +34,14 @@ export function documentString(doc: TextDocument): string {
   return text;
 }
 
+/**
+ * Records `text` as the document's text when it is exactly that (a paste that became the whole
+ * document): joining a million lines again costs 0.15–0.3 s.
+ */
+export function knowDocumentString(doc: TextDocument, text: string): void {
+  if (!strings.has(doc) && doc.length === text.length && !text.includes('\r')) strings.set(doc, text);
+}
+
 /** Whether two documents hold the same text (the same document at once, else line by line). */
 export function sameDocument(a: TextDocument, b: TextDocument): boolean {
   return a === b || a.eq(b);

@@ -7,7 +7,7 @@ import type { ProgramDocument } from './programDocument';
 
 interface Props {
   programDoc: ProgramDocument;
-  onChange: (doc: ProgramDocument) => void;
+  onChange: (doc: ProgramDocument, pasted: boolean) => void;
   onSingleToolSample: () => void;
   onMultiToolSample: () => void;
   onClear: () => void;

@@ -22,8 +22,11 @@ const rgba = (hex: string, alpha: number): [number, number, number, number] => {
   return [Math.round(color.r * 255), Math.round(color.g * 255), Math.round(color.b * 255), Math.round(alpha * 255)];
 };
 
-const doneRapid = rgba('#fbbf24', 1);
-const pending = rgba('#334155', 0.25);
+/** The four bytes of a colour as one word of a Uint32Array over the colour bytes (either byte order). */
+const packed = (bytes: readonly number[]): number => new Uint32Array(new Uint8Array(bytes).buffer)[0];
+
+const doneRapid = packed(rgba('#fbbf24', 1));
+const pending = packed(rgba('#334155', 0.25));
 
 function lineBuffer(segmentCount: number, material: THREE.Material): THREE.LineSegments {
   const geometry = new THREE.BufferGeometry();
@@ -41,7 +44,8 @@ export class PathLines {
   private readonly cut: THREE.LineSegments;
   private readonly pendingCuts: PendingCuts;
   private readonly slots: PathSlots;
-  private readonly toolColours: Array<[number, number, number, number]>;
+  /** Packed as the words of colourWords. */
+  private readonly toolColours: number[];
   /** Thinned copies drawn while the camera moves; none for a short path. */
   private readonly previews: { rapid: PathPreview; cut: PathPreview } | null;
 
@@ -51,7 +55,7 @@ export class PathLines {
     materials: Pick<SceneMaterials, 'rapid' | 'cut' | 'pendingCut'>,
   ) {
     this.slots = pathSlots(source.motionTypes, source.count);
-    this.toolColours = palette.map((hex) => rgba(hex, 1));
+    this.toolColours = palette.map((hex) => packed(rgba(hex, 1)));
     this.rapid = lineBuffer(this.slots.rapidCount, materials.rapid);
     this.cut = lineBuffer(this.slots.cutCount, materials.cut);
     this.fillPositions();
@@ -112,16 +116,20 @@ export class PathLines {
     const hi = Math.min(this.source.count - 1, last);
     if (hi < lo) return;
     const { motionTypes, toolIndices } = this.source;
+    const { rapidBefore } = this.slots;
     const rapidColours = this.rapid.geometry.getAttribute('color') as THREE.BufferAttribute;
     const cutColours = this.cut.geometry.getAttribute('color') as THREE.BufferAttribute;
+    // One word per vertex: a million segments take 0.25 s colour by colour through array.set.
+    const rapidWords = colourWords(rapidColours);
+    const cutWords = colourWords(cutColours);
+    const tools = this.toolColours;
     for (let i = lo; i <= hi; i++) {
       const isRapid = motionTypes[i] === 0;
-      const colour =
-        i > doneThrough ? pending : isRapid ? doneRapid : this.toolColours[toolIndices[i] % this.toolColours.length];
-      const array = (isRapid ? rapidColours : cutColours).array as Uint8Array;
-      const at = slotOf(this.slots, i, isRapid) * 8;
-      array.set(colour, at);
-      array.set(colour, at + 4);
+      const colour = i > doneThrough ? pending : isRapid ? doneRapid : tools[toolIndices[i] % tools.length];
+      const words = isRapid ? rapidWords : cutWords;
+      const at = (isRapid ? rapidBefore[i] : i - rapidBefore[i]) * 2;
+      words[at] = colour;
+      words[at + 1] = colour;
     }
     const ranges = slotRanges(this.slots, lo, hi);
     markRange(rapidColours, ranges.rapid);
@@ -135,6 +143,11 @@ export class PathLines {
   get count(): number {
     return this.source.count;
   }
+}
+
+function colourWords(attribute: THREE.BufferAttribute): Uint32Array {
+  const bytes = attribute.array as Uint8Array;
+  return new Uint32Array(bytes.buffer, bytes.byteOffset, bytes.length / 4);
 }
 
 function markRange(attribute: THREE.BufferAttribute, [start, end]: readonly [number, number]): void {
