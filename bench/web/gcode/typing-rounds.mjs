@@ -3,13 +3,11 @@
 // area taking a key in the same window. Each step is printed as it ends, so a window that dies
 // shows where; the rounds finished before are kept.
 //   node bench/web/gcode/typing-rounds.mjs [rounds]    (host: $MERIDEX_HOST_BINARY, default build/src/zorv-meridex)
-import { readFileSync } from 'node:fs';
-import { generateProgram } from '../../engine/generate-program.mjs';
 import { runBenchPages } from '../benchPages.mjs';
+import { benchObject, openInHost, pageScript } from './workbenchPage.mjs';
 
 const lines = 100_000;
 const rounds = Number(process.argv.find((arg) => /^\d+$/.test(arg)) ?? 5);
-const pageScript = `const generateProgram = ${generateProgram.toString()};\n${readFileSync(new URL('./inPage.js', import.meta.url), 'utf8')}`;
 const ms = (value) => `${value.toFixed(1)} ms`;
 
 async function measure(run) {
@@ -56,11 +54,8 @@ function report(title, { finished, failure }) {
 process.argv.splice(2, process.argv.length, 'host');
 await runBenchPages({
   pageScript,
-  benchObject: 'gcodeViewBench',
-  openInHost: async (session, drivenHost, waitFor) => {
-    await drivenHost.clickWhenShown(session, 'CNC G-Kod & Strok');
-    await waitFor('the G-code editor', () => session.execute(`return !!document.getElementById('gcode-program');`));
-  },
+  benchObject,
+  openInHost,
   measure,
   replyTimeoutMs: 180000,
   report,

@@ -5,6 +5,7 @@ import { plotLayout, visibleRect } from './plotLayout';
 import { plotScale } from './plotScale';
 import type { PlotToolpath } from './plotToolpath';
 import { contextOf, useCoverageCanvases } from './testing/coverageCanvas';
+import { testColours as colours, testPalette as palette } from './testing/plotStyles';
 
 let undoCanvases: () => void;
 beforeAll(() => {
@@ -14,14 +15,6 @@ afterAll(() => undoCanvases());
 
 // 460 × 280 device px: one px per view-box unit, so pending strokes are hairlines and done cuts 2.5 px.
 const layout = plotLayout(460, 280);
-const colours = {
-  border: 'border',
-  textSecondary: 'text',
-  accent: 'accent',
-  accentCyan: 'cyan',
-  accentYellow: 'yellow',
-};
-const palette = ['p0', 'p1', 'p2', 'p3', 'p4', 'p5', 'p6'];
 
 interface Segment {
   from: [number, number];

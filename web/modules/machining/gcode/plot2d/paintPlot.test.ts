@@ -3,6 +3,7 @@ import { paintSegments, strokeWidth, type PlotMode, type PlotPicture } from './p
 import { PlanStore } from './plotPlan';
 import { plotScale } from './plotScale';
 import type { PlotToolpath } from './plotToolpath';
+import { testColours as colours, testPalette as palette } from './testing/plotStyles';
 
 /** Records each stroke: its style and its subpaths as point lists. */
 function recordingContext() {
@@ -34,14 +35,6 @@ const toolpath: PlotToolpath = {
   motionTypes: new Uint8Array([0, 1, 1]),
   toolIndices: new Uint16Array([0, 0, 8]),
 };
-const colours = {
-  border: 'border',
-  textSecondary: 'text',
-  accent: 'accent',
-  accentCyan: 'cyan',
-  accentYellow: 'yellow',
-};
-const palette = ['p0', 'p1', 'p2', 'p3', 'p4', 'p5', 'p6'];
 const picture = (source: PlotToolpath): PlotPicture => ({
   toolpath: source,
   scale: plotScale([-250, 250], [-200, 200]),
