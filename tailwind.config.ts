@@ -49,8 +49,15 @@ export default {
           from: { color: 'color-mix(in srgb, var(--value-color) 30%, transparent)', top: '4px' },
           to: { color: 'var(--value-color)', top: '0px' },
         },
+        // A view switch: the old view leaves upwards, then the new one rises into place.
+        'view-exit': { to: { opacity: '0', transform: 'translateY(-6px)' } },
+        'view-enter': { from: { opacity: '0', transform: 'translateY(6px)' } },
       },
-      animation: { 'value-enter': 'value-enter 0.25s cubic-bezier(0, 0, 0.58, 1)' },
+      animation: {
+        'value-enter': 'value-enter 0.25s cubic-bezier(0, 0, 0.58, 1)',
+        'view-exit': 'view-exit 0.18s cubic-bezier(0, 0, 0.58, 1) forwards',
+        'view-enter': 'view-enter 0.18s cubic-bezier(0, 0, 0.58, 1)',
+      },
       fontFamily: {
         sans: ['"Segoe UI"', 'Inter', 'system-ui', 'sans-serif'],
         mono: ['"Cascadia Code"', 'Consolas', 'monospace'],

@@ -153,6 +153,34 @@ describe('module switch', () => {
     expect(shown.at(-1)).toMatchObject({ opacity: 1, y: 0 });
   });
 
+  it('makes no Web Animations objects, which WebKit would keep with the views they animated', async () => {
+    const { page } = app;
+    const made = await page.evaluate(async () => {
+      let count = 0;
+      const animate = Element.prototype.animate;
+      Element.prototype.animate = function (...args) {
+        count += 1;
+        return animate.apply(this, args);
+      };
+      const NativeAnimation = window.Animation;
+      window.Animation = class extends NativeAnimation {
+        constructor(...args: ConstructorParameters<typeof Animation>) {
+          super(...args);
+          count += 1;
+        }
+      };
+      for (const label of ['Kalite Raporu & FAI', 'Ana Sayfa']) {
+        const button = [...document.querySelectorAll('nav button')].find((entry) => entry.textContent === label);
+        (button as HTMLElement).click();
+        const start = performance.now();
+        while (performance.now() - start < 600) await new Promise(requestAnimationFrame);
+      }
+      return count;
+    });
+    expect(made).toBe(0);
+    expect(await page.getByRole('button', { name: 'Ana Sayfa' }).getAttribute('aria-current')).toBe('page');
+  });
+
   it('keeps the shown view when its own button is clicked again', async () => {
     const { page } = app;
     const button = page.getByRole('button', { name: 'Proje & Ölçüm Arşivi' });

@@ -1,27 +1,53 @@
-import { AnimatePresence, motion } from 'framer-motion';
-import type { ReactElement } from 'react';
+import { type ReactElement, useEffect, useRef, useState } from 'react';
 
 /** The view for a tab. */
 export type ViewRenderer = (activeTab: string) => ReactElement;
 
-// Seconds; the old view leaves completely before the new one is created (mode "wait").
-const switchTransition = { duration: 0.18, ease: [0, 0, 0.58, 1] as const };
+// The exit and the entrance take 0.18 s each (`view-exit`, `view-enter` in tailwind.config.ts).
+// A phase also ends this long after it began, for when no animation event comes: a page that is
+// not shown runs no animations, and a cancelled one ends without `animationend`.
+const phaseBackstopMs = 180 + 250;
 
-/** Keyed by the tab, so a new tab replaces the view and a click on the shown one changes nothing. */
+/**
+ * Keyed by the tab, so a new tab replaces the view and a click on the shown one changes nothing.
+ * The old view plays its exit to the end before the new one is created; the first view shows at
+ * once. CSS animations, not script ones: WebKit keeps every Web Animations object that has run,
+ * with what it animated, for the document's lifetime, which was a whole view left behind per switch.
+ */
 export function ViewBox({ activeTab, renderView }: { activeTab: string; renderView: ViewRenderer }) {
+  const [shownTab, setShownTab] = useState(activeTab);
+  const [entering, setEntering] = useState(false);
+  const boxRef = useRef<HTMLDivElement>(null);
+  const leaving = activeTab !== shownTab;
+
+  const endPhase = () => {
+    if (leaving) {
+      setShownTab(activeTab);
+      setEntering(true);
+    } else setEntering(false);
+  };
+  useEffect(() => {
+    const box = boxRef.current;
+    if (!box || (!leaving && !entering)) return;
+    // The views' own animations bubble up to the box; only the box's own ends a phase.
+    const onAnimationEnd = (event: Event) => event.target === box && endPhase();
+    box.addEventListener('animationend', onAnimationEnd);
+    box.addEventListener('animationcancel', onAnimationEnd);
+    const backstop = setTimeout(endPhase, phaseBackstopMs);
+    return () => {
+      box.removeEventListener('animationend', onAnimationEnd);
+      box.removeEventListener('animationcancel', onAnimationEnd);
+      clearTimeout(backstop);
+    };
+  });
+
   return (
-    // initial={false}: the first frame already shows the home view, not a fade-in from nothing.
-    <AnimatePresence mode="wait" initial={false}>
-      <motion.div
-        key={activeTab}
-        className="h-full w-full overflow-hidden"
-        initial={{ opacity: 0, y: 6 }}
-        animate={{ opacity: 1, y: 0 }}
-        exit={{ opacity: 0, y: -6 }}
-        transition={switchTransition}
-      >
-        {renderView(activeTab)}
-      </motion.div>
-    </AnimatePresence>
+    <div
+      key={shownTab}
+      ref={boxRef}
+      className={`h-full w-full overflow-hidden ${leaving ? 'animate-view-exit' : entering ? 'animate-view-enter' : ''}`}
+    >
+      {renderView(shownTab)}
+    </div>
   );
 }
