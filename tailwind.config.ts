@@ -52,11 +52,13 @@ export default {
         // A view switch: the old view leaves upwards, then the new one rises into place.
         'view-exit': { to: { opacity: '0', transform: 'translateY(-6px)' } },
         'view-enter': { from: { opacity: '0', transform: 'translateY(6px)' } },
+        'dialog-enter': { from: { opacity: '0', transform: 'scale(0.95)' } },
       },
       animation: {
         'value-enter': 'value-enter 0.25s cubic-bezier(0, 0, 0.58, 1)',
         'view-exit': 'view-exit 0.18s cubic-bezier(0, 0, 0.58, 1) forwards',
         'view-enter': 'view-enter 0.18s cubic-bezier(0, 0, 0.58, 1)',
+        'dialog-enter': 'dialog-enter 0.2s ease-out',
       },
       fontFamily: {
         sans: ['"Segoe UI"', 'Inter', 'system-ui', 'sans-serif'],

@@ -1,5 +1,6 @@
 // The frame in a real browser: first start, sidebar collapse and the module switch transition.
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import type { Locator } from 'playwright-core';
 import { openApp, storageKeys, type AppSession } from './harness';
 
 let app: AppSession;
@@ -153,32 +154,41 @@ describe('module switch', () => {
     expect(shown.at(-1)).toMatchObject({ opacity: 1, y: 0 });
   });
 
-  it('makes no Web Animations objects, which WebKit would keep with the views they animated', async () => {
+  it('switches and answers hovers with no Web Animations objects, which WebKit keeps with what they moved', async () => {
     const { page } = app;
-    const made = await page.evaluate(async () => {
-      let count = 0;
+    await page.evaluate(() => {
+      const counted = window as unknown as { animationsMade: number };
+      counted.animationsMade = 0;
       const animate = Element.prototype.animate;
       Element.prototype.animate = function (...args) {
-        count += 1;
+        counted.animationsMade += 1;
         return animate.apply(this, args);
       };
-      const NativeAnimation = window.Animation;
-      window.Animation = class extends NativeAnimation {
+      window.Animation = class extends window.Animation {
         constructor(...args: ConstructorParameters<typeof Animation>) {
           super(...args);
-          count += 1;
+          counted.animationsMade += 1;
         }
       };
-      for (const label of ['Kalite Raporu & FAI', 'Ana Sayfa']) {
-        const button = [...document.querySelectorAll('nav button')].find((entry) => entry.textContent === label);
-        (button as HTMLElement).click();
-        const start = performance.now();
-        while (performance.now() - start < 600) await new Promise(requestAnimationFrame);
-      }
-      return count;
     });
-    expect(made).toBe(0);
-    expect(await page.getByRole('button', { name: 'Ana Sayfa' }).getAttribute('aria-current')).toBe('page');
+    const nav = page.getByRole('navigation', { name: 'Modüller' });
+    for (const label of ['Kalite Raporu & FAI', 'Ana Sayfa']) {
+      await nav.getByRole('button', { name: label }).click();
+      await page.waitForTimeout(600);
+    }
+    const main = page.getByRole('main');
+    const transformOf = (element: Locator) => element.evaluate((box) => getComputedStyle(box).transform);
+    const largeCard = main.locator('[role="button"]').first();
+    await largeCard.hover({ position: { x: 20, y: 20 } });
+    await largeCard.hover({ position: { x: 120, y: 60 } });
+    await expect.poll(() => transformOf(largeCard)).toMatch(/^matrix3d\(/);
+    const smallCard = main.getByRole('button', { name: /ISO 286 Tolerans/ });
+    await smallCard.hover();
+    await expect.poll(() => transformOf(smallCard)).toBe('matrix(1.02, 0, 0, 1.02, 0, -3)');
+    await expect.poll(() => transformOf(largeCard)).toBe('none');
+    await main.getByTitle('Operatör ve İstasyon Bilgilerini Düzenlemek İçin Tıklayın').hover();
+    await page.waitForTimeout(400);
+    expect(await page.evaluate(() => (window as unknown as { animationsMade: number }).animationsMade)).toBe(0);
   });
 
   it('keeps the shown view when its own button is clicked again', async () => {

@@ -1,6 +1,7 @@
 import { AnimatePresence, motion } from 'framer-motion';
 import { useRef, useState } from 'react';
 import { PaletteIcon } from '../icons';
+import { pressable } from '../ui/pressable';
 import { useAppStore } from '../store';
 import type { ThemeId } from '../theme/themeId';
 import { toast } from '../toast';
@@ -40,17 +41,15 @@ export function ThemeSwitcher() {
 
   return (
     <div className="relative flex items-center" onMouseEnter={openUnderPointer} onMouseLeave={() => setOpen(false)}>
-      <motion.button
+      <button
         type="button"
         aria-expanded={open}
         onClick={toggleByClick}
-        whileHover={{ scale: 1.05 }}
-        whileTap={{ scale: 0.95 }}
-        className="flex items-center gap-1.5 rounded-full border border-border-card bg-bg-entry px-[14px] py-1.5 text-xs font-semibold text-text-primary shadow-[0_0_15px_rgba(2,132,199,0.25)] transition-colors duration-200 hover:border-accent"
+        className={`flex items-center gap-1.5 rounded-full border border-border-card bg-bg-entry px-[14px] py-1.5 text-xs font-semibold text-text-primary shadow-[0_0_15px_rgba(2,132,199,0.25)] transition duration-200 hover:border-accent ${pressable.button}`}
       >
         <PaletteIcon className="h-3.5 w-3.5 text-accent" />
         Tema
-      </motion.button>
+      </button>
       <AnimatePresence>
         {open && (
           // The transparent top padding bridges the 10 px between the button and the options, so

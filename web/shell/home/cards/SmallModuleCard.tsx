@@ -1,4 +1,4 @@
-import { motion } from 'framer-motion';
+import { pressable } from '../../ui/pressable';
 import type { SmallCard } from './smallCards';
 
 export function SmallModuleCard({
@@ -12,12 +12,10 @@ export function SmallModuleCard({
 }) {
   const Icon = card.icon;
   return (
-    <motion.button
+    <button
       type="button"
       onClick={onOpen}
-      whileHover={{ y: -3, scale: 1.02 }}
-      whileTap={{ scale: 0.98 }}
-      className={`group flex cursor-pointer flex-col gap-2 rounded-2xl border border-border-card bg-bg-card p-[14px] text-left shadow-sm transition-colors duration-150 ${card.hoverClasses}`}
+      className={`group flex cursor-pointer flex-col gap-2 rounded-2xl border border-border-card bg-bg-card p-[14px] text-left shadow-sm transition duration-150 ${pressable.card} ${card.hoverClasses}`}
     >
       <span className="flex w-full items-center justify-between">
         <span
@@ -34,6 +32,6 @@ export function SmallModuleCard({
         </span>
       </span>
       <span className={`text-xs font-bold text-text-primary ${card.hoverTitleClass}`}>{card.title}</span>
-    </motion.button>
+    </button>
   );
 }

@@ -1,4 +1,3 @@
-import { motion, useMotionValue, useSpring, useTransform } from 'framer-motion';
 import { useState, type MouseEvent, type ReactNode } from 'react';
 
 interface TiltCardProps {
@@ -11,9 +10,18 @@ interface TiltCardProps {
   className?: string;
 }
 
-const pointerSpring = { stiffness: 260, damping: 25 };
 /** Degrees of tilt at the card's edges. */
 const maxTiltDeg = 6;
+// The lift and the lean follow the pointer through a CSS transition rather than a script
+// animation: WebKit keeps every script animation that has run, with the card, for the page's life.
+const poseTransition = 'transform 0.2s ease-out, box-shadow 150ms cubic-bezier(0.4, 0, 0.2, 1)';
+
+/** Where the pointer is over the card, from -0.5 to 0.5 across each side; `lifted` while it is. */
+interface Pose {
+  x: number;
+  y: number;
+  lifted: boolean;
+}
 
 interface Glow {
   xPercent: number;
@@ -21,33 +29,33 @@ interface Glow {
   opacity: number;
 }
 
+const restingPose: Pose = { x: 0, y: 0, lifted: false };
+
+function poseTransform({ x, y, lifted }: Pose): string | undefined {
+  if (!lifted) return undefined;
+  return `translateY(-4px) scale(1.018) rotateX(${-2 * maxTiltDeg * y}deg) rotateY(${2 * maxTiltDeg * x}deg)`;
+}
+
 /** A card that leans slightly toward the pointer and lights up under it. */
 export function TiltCard({ children, glowColor, borderColor, onClick, className = '' }: TiltCardProps) {
-  const pointerX = useMotionValue(0);
-  const pointerY = useMotionValue(0);
-  const springX = useSpring(pointerX, pointerSpring);
-  const springY = useSpring(pointerY, pointerSpring);
-  const rotateX = useTransform(springY, [-0.5, 0.5], [maxTiltDeg, -maxTiltDeg]);
-  const rotateY = useTransform(springX, [-0.5, 0.5], [-maxTiltDeg, maxTiltDeg]);
+  const [pose, setPose] = useState<Pose>(restingPose);
   const [glow, setGlow] = useState<Glow>({ xPercent: 50, yPercent: 50, opacity: 0 });
 
   const follow = (event: MouseEvent<HTMLDivElement>) => {
     const box = event.currentTarget.getBoundingClientRect();
     const x = event.clientX - box.left;
     const y = event.clientY - box.top;
-    pointerX.set(x / box.width - 0.5);
-    pointerY.set(y / box.height - 0.5);
+    setPose({ x: x / box.width - 0.5, y: y / box.height - 0.5, lifted: true });
     setGlow({ xPercent: (x / box.width) * 100, yPercent: (y / box.height) * 100, opacity: 0.22 });
   };
 
   const rest = () => {
-    pointerX.set(0);
-    pointerY.set(0);
+    setPose(restingPose);
     setGlow((current) => ({ ...current, opacity: 0 }));
   };
 
   return (
-    <motion.div
+    <div
       role="button"
       tabIndex={0}
       onClick={onClick}
@@ -57,12 +65,11 @@ export function TiltCard({ children, glowColor, borderColor, onClick, className 
           onClick();
         }
       }}
+      onMouseEnter={() => setPose((current) => ({ ...current, lifted: true }))}
       onMouseMove={follow}
       onMouseLeave={rest}
-      style={{ rotateX, rotateY, transformStyle: 'preserve-3d' }}
-      whileHover={{ scale: 1.018, y: -4 }}
-      transition={{ duration: 0.2 }}
-      className={`relative cursor-pointer select-none overflow-hidden rounded-3xl border transition-shadow duration-150 ${borderColor} ${className}`}
+      style={{ transform: poseTransform(pose), transformStyle: 'preserve-3d', transition: poseTransition }}
+      className={`relative cursor-pointer select-none overflow-hidden rounded-3xl border ${borderColor} ${className}`}
     >
       {children}
       <div
@@ -73,6 +80,6 @@ export function TiltCard({ children, glowColor, borderColor, onClick, className 
           background: `radial-gradient(circle 280px at ${glow.xPercent}% ${glow.yPercent}%, ${glowColor}, transparent 80%)`,
         }}
       />
-    </motion.div>
+    </div>
   );
 }

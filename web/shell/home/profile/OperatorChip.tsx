@@ -1,5 +1,5 @@
-import { motion } from 'framer-motion';
 import { EditIcon } from '../../icons';
+import { pressable } from '../../ui/pressable';
 import { operatorInitials, shiftLabel } from './operatorProfile';
 
 interface OperatorChipProps {
@@ -11,13 +11,11 @@ interface OperatorChipProps {
 /** Who works at the station; a click opens the profile dialog. */
 export function OperatorChip({ operator, shift, onOpen }: OperatorChipProps) {
   return (
-    <motion.button
+    <button
       type="button"
       title="Operatör ve İstasyon Bilgilerini Düzenlemek İçin Tıklayın"
       onClick={onOpen}
-      whileHover={{ scale: 1.02 }}
-      whileTap={{ scale: 0.98 }}
-      className="group flex min-w-0 max-w-[22rem] items-center gap-[14px] rounded-2xl border border-border-card bg-bg-card px-4 py-2.5 text-left shadow-sm"
+      className={`group flex min-w-0 max-w-[22rem] items-center gap-[14px] rounded-2xl border border-border-card bg-bg-card px-4 py-2.5 text-left shadow-sm transition-transform duration-200 ${pressable.chip}`}
     >
       <span
         className="relative h-8 w-8 shrink-0 rounded-xl"
@@ -40,6 +38,6 @@ export function OperatorChip({ operator, shift, onOpen }: OperatorChipProps) {
       <span className="ml-1 rounded-lg bg-bg-entry p-1.5 text-text-secondary group-hover:text-text-primary">
         <EditIcon className="h-3.5 w-3.5" />
       </span>
-    </motion.button>
+    </button>
   );
 }

@@ -1,4 +1,3 @@
-import { motion } from 'framer-motion';
 import { fieldClassNames, fieldLabelClassNames, LabelledField } from '../../forms';
 import { CheckIcon, CloseIcon, UserIcon } from '../../icons';
 import { defaultOperatorName } from '../../settings';
@@ -21,13 +20,11 @@ export function OperatorProfileModal({ form, onChange, onSave, onClose }: Operat
   const edit = (field: keyof ProfileForm) => (text: string) => onChange({ ...form, [field]: text });
   return (
     <div className="fixed inset-0 z-[100] flex items-center justify-center bg-[#0009] p-4 backdrop-blur-[4px]">
-      <motion.div
+      <div
         role="dialog"
         aria-modal="true"
         aria-labelledby="operator-profile-title"
-        initial={{ opacity: 0, scale: 0.95 }}
-        animate={{ opacity: 1, scale: 1 }}
-        className="flex w-full max-w-md flex-col gap-4 rounded-3xl border border-border-card bg-bg-card p-6 text-left shadow-[0_25px_50px_-12px_rgba(0,0,0,0.25)]"
+        className="flex w-full max-w-md animate-dialog-enter flex-col gap-4 rounded-3xl border border-border-card bg-bg-card p-6 text-left shadow-[0_25px_50px_-12px_rgba(0,0,0,0.25)]"
       >
         <div className="flex items-center gap-3 border-b pb-3">
           <span className="flex h-8 w-8 items-center justify-center rounded-xl bg-bg-entry text-accent">
@@ -115,7 +112,7 @@ export function OperatorProfileModal({ form, onChange, onSave, onClose }: Operat
             Kaydet
           </button>
         </div>
-      </motion.div>
+      </div>
     </div>
   );
 }
