@@ -53,12 +53,16 @@ export default {
         'view-exit': { to: { opacity: '0', transform: 'translateY(-6px)' } },
         'view-enter': { from: { opacity: '0', transform: 'translateY(6px)' } },
         'dialog-enter': { from: { opacity: '0', transform: 'scale(0.95)' } },
+        'popover-enter': { from: { opacity: '0', transform: 'translateY(-6px) scale(0.95)' } },
+        'popover-exit': { to: { opacity: '0', transform: 'translateY(-6px) scale(0.95)' } },
       },
       animation: {
         'value-enter': 'value-enter 0.25s cubic-bezier(0, 0, 0.58, 1)',
         'view-exit': 'view-exit 0.18s cubic-bezier(0, 0, 0.58, 1) forwards',
         'view-enter': 'view-enter 0.18s cubic-bezier(0, 0, 0.58, 1)',
         'dialog-enter': 'dialog-enter 0.2s ease-out',
+        'popover-enter': 'popover-enter 0.15s ease-out',
+        'popover-exit': 'popover-exit 0.15s ease-out forwards',
       },
       fontFamily: {
         sans: ['"Segoe UI"', 'Inter', 'system-ui', 'sans-serif'],

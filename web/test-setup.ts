@@ -1,11 +1,7 @@
 // Set-up of every web unit test file.
 import '@testing-library/jest-dom/vitest';
 import { cleanup } from '@testing-library/react';
-import { MotionGlobalConfig } from 'framer-motion';
 import { afterEach } from 'vitest';
-
-// Animations end at once, so a test sees the final state without waiting.
-MotionGlobalConfig.skipAnimations = true;
 
 // jsdom has no ResizeObserver; the chart containers only need one that never reports a size.
 class SilentResizeObserver {

@@ -1,14 +1,15 @@
-import { AnimatePresence, motion } from 'framer-motion';
 import { useRef, useState } from 'react';
 import { PaletteIcon } from '../icons';
 import { pressable } from '../ui/pressable';
+import { useOwnAnimationEnd } from '../ui/useOwnAnimationEnd';
 import { useAppStore } from '../store';
 import type { ThemeId } from '../theme/themeId';
 import { toast } from '../toast';
 import { ThemeOptionButton } from './ThemeOptionButton';
 import { themeOptions } from './themeOptions';
 
-const popOverMotion = { opacity: 0, y: -6, scale: 0.95 };
+// The pop-over enters and leaves in 0.15 s (`popover-enter`, `popover-exit` in tailwind.config.ts).
+const leavingBackstopMs = 150 + 250;
 
 export function ThemeSwitcher() {
   const theme = useAppStore((s) => s.theme);
@@ -17,6 +18,12 @@ export function ThemeSwitcher() {
   // The pointer opened the pop-over a moment before the click that was meant to open it: that
   // first click keeps it open instead of closing it under the user's hand.
   const openedByPointer = useRef(false);
+  // Kept on screen after closing until its exit has played.
+  const [shown, setShown] = useState(false);
+  if (open && !shown) setShown(true);
+  const leaving = shown && !open;
+  const popOverRef = useRef<HTMLDivElement>(null);
+  useOwnAnimationEnd(popOverRef, leaving, () => setShown(false), leavingBackstopMs);
 
   const openUnderPointer = () => {
     if (open) return;
@@ -50,34 +57,29 @@ export function ThemeSwitcher() {
         <PaletteIcon className="h-3.5 w-3.5 text-accent" />
         Tema
       </button>
-      <AnimatePresence>
-        {open && (
-          // The transparent top padding bridges the 10 px between the button and the options, so
-          // the pointer crossing it stays inside the wrapper and the pop-over stays open.
-          <motion.div
-            initial={popOverMotion}
-            animate={{ opacity: 1, y: 0, scale: 1 }}
-            exit={popOverMotion}
-            transition={{ duration: 0.15, ease: 'easeOut' }}
-            className="absolute right-0 top-full z-50 pt-2.5"
+      {shown && (
+        // The transparent top padding bridges the 10 px between the button and the options, so
+        // the pointer crossing it stays inside the wrapper and the pop-over stays open.
+        <div
+          ref={popOverRef}
+          className={`absolute right-0 top-full z-50 pt-2.5 ${leaving ? 'animate-popover-exit' : 'animate-popover-enter'}`}
+        >
+          <div
+            role="group"
+            aria-label="Tema seçimi"
+            className="flex gap-1 rounded-2xl border border-border-card bg-bg-card p-1 shadow-2xl backdrop-blur-md"
           >
-            <div
-              role="group"
-              aria-label="Tema seçimi"
-              className="flex gap-1 rounded-2xl border border-border-card bg-bg-card p-1 shadow-2xl backdrop-blur-md"
-            >
-              {themeOptions.map((option) => (
-                <ThemeOptionButton
-                  key={option.id}
-                  option={option}
-                  current={option.id === theme}
-                  onChoose={() => choose(option.id)}
-                />
-              ))}
-            </div>
-          </motion.div>
-        )}
-      </AnimatePresence>
+            {themeOptions.map((option) => (
+              <ThemeOptionButton
+                key={option.id}
+                option={option}
+                current={option.id === theme}
+                onChoose={() => choose(option.id)}
+              />
+            ))}
+          </div>
+        </div>
+      )}
     </div>
   );
 }

@@ -1,11 +1,10 @@
-import { type ReactElement, useEffect, useRef, useState } from 'react';
+import { type ReactElement, useRef, useState } from 'react';
+import { useOwnAnimationEnd } from '../ui/useOwnAnimationEnd';
 
 /** The view for a tab. */
 export type ViewRenderer = (activeTab: string) => ReactElement;
 
 // The exit and the entrance take 0.18 s each (`view-exit`, `view-enter` in tailwind.config.ts).
-// A phase also ends this long after it began, for when no animation event comes: a page that is
-// not shown runs no animations, and a cancelled one ends without `animationend`.
 const phaseBackstopMs = 180 + 250;
 
 /**
@@ -26,20 +25,7 @@ export function ViewBox({ activeTab, renderView }: { activeTab: string; renderVi
       setEntering(true);
     } else setEntering(false);
   };
-  useEffect(() => {
-    const box = boxRef.current;
-    if (!box || (!leaving && !entering)) return;
-    // The views' own animations bubble up to the box; only the box's own ends a phase.
-    const onAnimationEnd = (event: Event) => event.target === box && endPhase();
-    box.addEventListener('animationend', onAnimationEnd);
-    box.addEventListener('animationcancel', onAnimationEnd);
-    const backstop = setTimeout(endPhase, phaseBackstopMs);
-    return () => {
-      box.removeEventListener('animationend', onAnimationEnd);
-      box.removeEventListener('animationcancel', onAnimationEnd);
-      clearTimeout(backstop);
-    };
-  });
+  useOwnAnimationEnd(boxRef, leaving || entering, endPhase, phaseBackstopMs);
 
   return (
     <div
