@@ -23,7 +23,7 @@ export function ThemeSwitcher() {
   if (open && !shown) setShown(true);
   const leaving = shown && !open;
   const popOverRef = useRef<HTMLDivElement>(null);
-  useOwnAnimationEnd(popOverRef, leaving, () => setShown(false), leavingBackstopMs);
+  useOwnAnimationEnd(popOverRef, leaving ? 'leave' : null, () => setShown(false), leavingBackstopMs);
 
   const openUnderPointer = () => {
     if (open) return;

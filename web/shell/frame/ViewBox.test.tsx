@@ -53,4 +53,15 @@ describe('view switch', () => {
     act(() => vi.advanceTimersByTime(500));
     expect(box().className).not.toMatch(/animate-/);
   });
+
+  it('keeps the backstop of an exit while the old view goes on rendering', () => {
+    vi.useFakeTimers();
+    const { rerender } = render(<ViewBox activeTab="HOME" renderView={renderView} />);
+    for (let step = 0; step < 6; step += 1) {
+      // A new view function each time, as a parent's render makes.
+      rerender(<ViewBox activeTab="SPC" renderView={(tab) => renderView(tab)} />);
+      act(() => vi.advanceTimersByTime(100));
+    }
+    expect(shownHeading()).toBe('Görünüm SPC');
+  });
 });

@@ -25,7 +25,8 @@ export function ViewBox({ activeTab, renderView }: { activeTab: string; renderVi
       setEntering(true);
     } else setEntering(false);
   };
-  useOwnAnimationEnd(boxRef, leaving || entering, endPhase, phaseBackstopMs);
+  const phase = leaving ? `leave ${shownTab}` : entering ? `enter ${shownTab}` : null;
+  useOwnAnimationEnd(boxRef, phase, endPhase, phaseBackstopMs);
 
   return (
     <div
