@@ -1,5 +1,5 @@
 // Benchmark (not a test) of memory over many view switches: the resident memory (VmRSS) of the
-// web process, 10 s after 30 and after 300 switches, for home ↔ SPC, for home → G-code (a
+// web process, 5 s after 30 and after 300 switches, for home ↔ SPC, for home → G-code (a
 // 100k-line program pasted) → SPC, and, as the floor under both, the SPC view's markup put in and
 // taken out with no script framework. In headless chromium (its renderer, and the JavaScript heap
 // after a forced collection) and in the real host window under Xvfb (its WebKitWebProcess).
@@ -24,8 +24,7 @@ const repositoryRoot = fileURLToPath(new URL('../../..', import.meta.url));
 const hostBinary = process.env.MERIDEX_HOST_BINARY ?? join(repositoryRoot, 'build/src/zorv-meridex');
 const firstReading = 30;
 const secondReading = 300;
-// Long enough for the host's memory extension to give back what a paused page left (4–6 s).
-const settleMs = 10_000;
+const settleMs = 5000;
 const goalGrowth = 0.1;
 const scenarios = {
   spc: { title: 'home ↔ SPC', fn: 'homeSpc' },

@@ -1,15 +1,13 @@
 // Loaded into the web process: once its resident memory has grown by a step since the last
-// release, or by a smaller one and then stayed still for a few seconds (the user paused after a
-// view switch or a paste), a full JavaScript collection runs and malloc gives its free pages back.
-// JavaScriptCore on its own collects rarely while the page makes and drops whole views, and what a
-// collection frees stays resident until then.
+// release, a full JavaScript collection runs and malloc gives its free pages back. JavaScriptCore
+// on its own collects rarely while the page makes and drops whole views, and what a collection
+// frees stays resident until then.
 #include <JavaScriptCore/JavaScript.h>
 #include <malloc.h>
 #include <unistd.h>
 #include <webkit2/webkit-web-extension.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 // Exported by JavaScriptCore beside JSGarbageCollect, which only hints that a collection is due.
 extern "C" JS_EXPORT void JSSynchronousGarbageCollectForDebugging(JSContextRef context);
@@ -17,16 +15,10 @@ extern "C" JS_EXPORT void JSSynchronousGarbageCollectForDebugging(JSContextRef c
 namespace {
 
 constexpr long long releaseStepBytes = 48LL * 1024 * 1024;
-constexpr long long pausedReleaseStepBytes = 16LL * 1024 * 1024;
-// Still: changed by less than this between two checks, for this many checks in a row.
-constexpr long long stillBytes = 2LL * 1024 * 1024;
-constexpr int stillChecksBeforeRelease = 2;
 constexpr unsigned checkIntervalSeconds = 2;
 
 WebKitWebPage* mainPage = nullptr;
 long long residentAfterRelease = 0;
-long long residentAtLastCheck = 0;
-int stillChecks = 0;
 
 long long residentBytes() {
   long long sizePages = 0;
@@ -50,15 +42,9 @@ void release() {
 gboolean releaseWhenGrown(gpointer) {
   if (!mainPage) return G_SOURCE_CONTINUE;
   const long long resident = residentBytes();
-  if (resident == 0) return G_SOURCE_CONTINUE;
-  stillChecks = std::llabs(resident - residentAtLastCheck) < stillBytes ? stillChecks + 1 : 0;
-  residentAtLastCheck = resident;
-  const long long grown = resident - residentAfterRelease;
-  const bool paused = stillChecks >= stillChecksBeforeRelease;
-  if (grown < releaseStepBytes && !(paused && grown >= pausedReleaseStepBytes)) return G_SOURCE_CONTINUE;
+  if (resident == 0 || resident < residentAfterRelease + releaseStepBytes) return G_SOURCE_CONTINUE;
   release();
-  residentAfterRelease = residentAtLastCheck = residentBytes();
-  stillChecks = 0;
+  residentAfterRelease = residentBytes();
   return G_SOURCE_CONTINUE;
 }
 
