@@ -88,22 +88,24 @@ pid_t spawnSleeper(std::vector<std::string> arguments) {
   return pid;
 }
 
+std::string procText(pid_t pid, const char* entry) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/" + entry);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 // A spawned child shows its own command line only once its exec has set it up, which can be
 // after posix_spawn returns on a busy machine.
 bool waitForCommandLine(pid_t pid, const std::string& program) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (std::chrono::steady_clock::now() < deadline) {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline");
-    const std::string commandLine{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (commandLine.starts_with(program)) return true;
+    if (procText(pid, "cmdline").starts_with(program)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return false;
 }
 
 char stateOf(pid_t pid) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-  const std::string stat{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::string stat = procText(pid, "stat");
   const std::size_t close = stat.rfind(')');
   return close == std::string::npos ? '?' : stat.at(close + 2);
 }

@@ -151,12 +151,10 @@ export function PlainTextEditor({
             shownValueRef.current = doc;
             const pastedText = pastedTextRef.current;
             pastedTextRef.current = null;
-            if (pastedText !== null && update.transactions.some((tr) => tr.isUserEvent('input.paste')))
-              knowDocumentString(doc, pastedText);
-            const pasted = update.transactions.some(
-              (tr) => tr.isUserEvent('input.paste') || tr.isUserEvent('input.drop'),
-            );
-            callbacksRef.current.onChange(doc, pasted);
+            const isPaste = update.transactions.some((tr) => tr.isUserEvent('input.paste'));
+            if (pastedText !== null && isPaste) knowDocumentString(doc, pastedText);
+            const isDrop = update.transactions.some((tr) => tr.isUserEvent('input.drop'));
+            callbacksRef.current.onChange(doc, isPaste || isDrop);
           }),
         ],
       }),

@@ -116,7 +116,6 @@ export class PathLines {
     const hi = Math.min(this.source.count - 1, last);
     if (hi < lo) return;
     const { motionTypes, toolIndices } = this.source;
-    const { rapidBefore } = this.slots;
     const rapidColours = this.rapid.geometry.getAttribute('color') as THREE.BufferAttribute;
     const cutColours = this.cut.geometry.getAttribute('color') as THREE.BufferAttribute;
     // One word per vertex: a million segments take 0.25 s colour by colour through array.set.
@@ -127,7 +126,7 @@ export class PathLines {
       const isRapid = motionTypes[i] === 0;
       const colour = i > doneThrough ? pending : isRapid ? doneRapid : tools[toolIndices[i] % tools.length];
       const words = isRapid ? rapidWords : cutWords;
-      const at = (isRapid ? rapidBefore[i] : i - rapidBefore[i]) * 2;
+      const at = slotOf(this.slots, i, isRapid) * 2;
       words[at] = colour;
       words[at + 1] = colour;
     }
@@ -137,7 +136,7 @@ export class PathLines {
     this.previews?.rapid.copyColours(...ranges.rapid);
     this.previews?.cut.copyColours(...ranges.cut);
     const doneCount = Math.max(0, Math.min(this.source.count, doneThrough + 1));
-    this.pendingCuts.showFrom(doneCount - this.slots.rapidBefore[doneCount]);
+    this.pendingCuts.showFrom(slotOf(this.slots, doneCount, false));
   }
 
   get count(): number {
