@@ -1,5 +1,5 @@
-// Loaded into the web process: once its resident memory has grown by a step since the last
-// release, a full JavaScript collection runs and malloc gives its free pages back. JavaScriptCore
+// Loaded into the web process: once its resident memory has grown by a step above its low point
+// since the last release, a full JavaScript collection runs and malloc gives its free pages back. JavaScriptCore
 // on its own collects rarely while the page makes and drops whole views, and what a collection
 // frees stays resident until then.
 #include <JavaScriptCore/JavaScript.h>
@@ -8,6 +8,8 @@
 #include <webkit2/webkit-web-extension.h>
 
 #include <cstdio>
+
+#include "platform/gtk/web_process/growth_trigger.hpp"
 
 // Exported by JavaScriptCore beside JSGarbageCollect, which only hints that a collection is due.
 extern "C" JS_EXPORT void JSSynchronousGarbageCollectForDebugging(JSContextRef context);
@@ -18,7 +20,7 @@ constexpr long long releaseStepBytes = 48LL * 1024 * 1024;
 constexpr unsigned checkIntervalSeconds = 2;
 
 WebKitWebPage* mainPage = nullptr;
-long long residentAfterRelease = 0;
+meridex::web_process::GrowthTrigger growth(releaseStepBytes);
 
 long long residentBytes() {
   long long sizePages = 0;
@@ -42,9 +44,9 @@ void release() {
 gboolean releaseWhenGrown(gpointer) {
   if (!mainPage) return G_SOURCE_CONTINUE;
   const long long resident = residentBytes();
-  if (resident == 0 || resident < residentAfterRelease + releaseStepBytes) return G_SOURCE_CONTINUE;
+  if (resident == 0 || !growth.shouldRelease(resident)) return G_SOURCE_CONTINUE;
   release();
-  residentAfterRelease = residentBytes();
+  growth.restart(residentBytes());
   return G_SOURCE_CONTINUE;
 }
 
@@ -57,7 +59,7 @@ void rememberPage(WebKitWebExtension*, WebKitWebPage* page, gpointer) {
   if (mainPage) g_object_weak_unref(G_OBJECT(mainPage), forgetPage, nullptr);
   mainPage = page;
   g_object_weak_ref(G_OBJECT(page), forgetPage, nullptr);
-  residentAfterRelease = residentBytes();
+  growth.restart(residentBytes());
 }
 
 }  // namespace
