@@ -1,7 +1,7 @@
 // Loaded into the web process: once its resident memory has grown by a step above its low point
-// since the last release, a full JavaScript collection runs and malloc gives its free pages back. JavaScriptCore
-// on its own collects rarely while the page makes and drops whole views, and what a collection
-// frees stays resident until then.
+// since the last release, a full JavaScript collection runs and malloc gives its free pages back.
+// JavaScriptCore on its own collects rarely while the page makes and drops whole views, and what a
+// collection frees stays resident until then.
 #include <JavaScriptCore/JavaScript.h>
 #include <malloc.h>
 #include <unistd.h>
