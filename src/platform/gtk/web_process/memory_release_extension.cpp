@@ -1,26 +1,36 @@
-// Loaded into the web process: once its resident memory has grown by a step above its low point
-// since the last release, a full JavaScript collection runs and malloc gives its free pages back.
-// JavaScriptCore on its own collects rarely while the page makes and drops whole views, and what a
-// collection frees stays resident until then.
+// Loaded into the web process: once its resident memory has grown above its low point since the
+// last release (by a large step while the page works, by a small one once it has settled), a full
+// JavaScript collection runs and the allocators give their free pages back. JavaScriptCore on its
+// own collects rarely while the page makes and drops whole views, and what a collection frees
+// stays resident until then.
 #include <JavaScriptCore/JavaScript.h>
+#include <dlfcn.h>
 #include <malloc.h>
 #include <unistd.h>
 #include <webkit2/webkit-web-extension.h>
 
 #include <cstdio>
 
-#include "platform/gtk/web_process/growth_trigger.hpp"
+#include "platform/gtk/web_process/release_trigger.hpp"
 
 // Exported by JavaScriptCore beside JSGarbageCollect, which only hints that a collection is due.
 extern "C" JS_EXPORT void JSSynchronousGarbageCollectForDebugging(JSContextRef context);
 
 namespace {
 
-constexpr long long releaseStepBytes = 48LL * 1024 * 1024;
-constexpr unsigned checkIntervalSeconds = 2;
+constexpr long long mb = 1024 * 1024;
+constexpr unsigned checkIntervalSeconds = 1;
+constexpr meridex::web_process::ReleaseSteps releaseSteps{
+    .grownBytes = 48 * mb, .settledBytes = 8 * mb, .stillBytes = 1 * mb, .stillReadings = 2};
 
 WebKitWebPage* mainPage = nullptr;
-meridex::web_process::GrowthTrigger growth(releaseStepBytes);
+meridex::web_process::ReleaseTrigger trigger(releaseSteps);
+
+// WebKit's own allocator (DOM, layout, the JavaScript heap's blocks) hands free pages back on a
+// timer of its own; this asks it to do so at once. Looked up at run time: it is not in WebKit's
+// public interface, and without it the pages still come back, only later.
+using ReleaseAllocatorPages = void (*)();
+ReleaseAllocatorPages releaseWebKitAllocatorPages = nullptr;
 
 long long residentBytes() {
   long long sizePages = 0;
@@ -32,21 +42,25 @@ long long residentBytes() {
   return read == 2 ? residentPages * sysconf(_SC_PAGESIZE) : 0;
 }
 
-void release() {
+void release(meridex::web_process::Release kind) {
   // Any context of the page's VM will do: a collection covers the whole VM.
   G_GNUC_BEGIN_IGNORE_DEPRECATIONS
   JSGlobalContextRef context = webkit_frame_get_javascript_global_context(webkit_web_page_get_main_frame(mainPage));
   G_GNUC_END_IGNORE_DEPRECATIONS
   if (context) JSSynchronousGarbageCollectForDebugging(context);
+  // Tens of milliseconds on the main thread: only while the page is at rest.
+  if (kind == meridex::web_process::Release::settled && releaseWebKitAllocatorPages) releaseWebKitAllocatorPages();
   malloc_trim(0);
 }
 
 gboolean releaseWhenGrown(gpointer) {
   if (!mainPage) return G_SOURCE_CONTINUE;
   const long long resident = residentBytes();
-  if (resident == 0 || !growth.shouldRelease(resident)) return G_SOURCE_CONTINUE;
-  release();
-  growth.restart(residentBytes());
+  if (resident == 0) return G_SOURCE_CONTINUE;
+  const meridex::web_process::Release due = trigger.next(resident);
+  if (due == meridex::web_process::Release::none) return G_SOURCE_CONTINUE;
+  release(due);
+  trigger.restart(residentBytes());
   return G_SOURCE_CONTINUE;
 }
 
@@ -59,12 +73,15 @@ void rememberPage(WebKitWebExtension*, WebKitWebPage* page, gpointer) {
   if (mainPage) g_object_weak_unref(G_OBJECT(mainPage), forgetPage, nullptr);
   mainPage = page;
   g_object_weak_ref(G_OBJECT(page), forgetPage, nullptr);
-  growth.restart(residentBytes());
+  trigger.restart(residentBytes());
 }
 
 }  // namespace
 
 extern "C" G_MODULE_EXPORT void webkit_web_extension_initialize(WebKitWebExtension* extension) {
+  // WTF::releaseFastMallocFreeMemory()
+  releaseWebKitAllocatorPages =
+      reinterpret_cast<ReleaseAllocatorPages>(dlsym(RTLD_DEFAULT, "_ZN3WTF27releaseFastMallocFreeMemoryEv"));
   g_signal_connect(extension, "page-created", G_CALLBACK(rememberPage), nullptr);
   g_timeout_add_seconds(checkIntervalSeconds, releaseWhenGrown, nullptr);
 }
