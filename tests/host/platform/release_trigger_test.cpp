@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace meridex::web_process {
+
+// Failures print the names rather than the bytes.
+void PrintTo(Release release, std::ostream* out) {
+  *out << (release == Release::grown ? "grown" : release == Release::settled ? "settled" : "none");
+}
+
 namespace {
 
 constexpr long long mb = 1024 * 1024;
