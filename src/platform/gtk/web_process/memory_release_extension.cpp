@@ -53,7 +53,7 @@ void release(meridex::web_process::Release kind) {
   malloc_trim(0);
 }
 
-gboolean releaseWhenGrown(gpointer) {
+gboolean releaseWhenDue(gpointer) {
   if (!mainPage) return G_SOURCE_CONTINUE;
   const long long resident = residentBytes();
   if (resident == 0) return G_SOURCE_CONTINUE;
@@ -83,5 +83,5 @@ extern "C" G_MODULE_EXPORT void webkit_web_extension_initialize(WebKitWebExtensi
   releaseWebKitAllocatorPages =
       reinterpret_cast<ReleaseAllocatorPages>(dlsym(RTLD_DEFAULT, "_ZN3WTF27releaseFastMallocFreeMemoryEv"));
   g_signal_connect(extension, "page-created", G_CALLBACK(rememberPage), nullptr);
-  g_timeout_add_seconds(checkIntervalSeconds, releaseWhenGrown, nullptr);
+  g_timeout_add_seconds(checkIntervalSeconds, releaseWhenDue, nullptr);
 }
