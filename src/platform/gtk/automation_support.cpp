@@ -3,25 +3,18 @@
 #include <string>
 
 #include "host/automation_switch.hpp"
+#include "platform/linux/own_process.hpp"
 
 namespace meridex::gtk {
 namespace {
 
 constexpr const char* inspectorServerVariable = "WEBKIT_INSPECTOR_SERVER";
 
-bool startedWithAutomationSwitch() {
-  gchar* commandLine = nullptr;
-  gsize length = 0;
-  if (!g_file_get_contents("/proc/self/cmdline", &commandLine, &length, nullptr)) return false;
-  const bool found = hasAutomationSwitch(std::string_view(commandLine, length));
-  g_free(commandLine);
-  return found;
-}
-
 }  // namespace
 
 bool automationRequested() {
-  static const bool requested = startedWithAutomationSwitch() && g_getenv(inspectorServerVariable) != nullptr;
+  static const bool requested =
+      hasAutomationSwitch(platform_linux::ownCommandLine()) && g_getenv(inspectorServerVariable) != nullptr;
   return requested;
 }
 

@@ -4,18 +4,10 @@
 
 #include "host/host_services.hpp"
 #include "platform/gtk/gobject_ref.hpp"
+#include "platform/gtk/js_text.hpp"
 
 namespace meridex::gtk {
 namespace {
-
-std::optional<std::string> stringProperty(JSCValue* object, const char* name) {
-  GObjectRef<JSCValue> property(jsc_value_object_get_property(object, name));
-  if (!jsc_value_is_string(property.get())) return std::nullopt;
-  gchar* text = jsc_value_to_string(property.get());
-  std::string value(text);
-  g_free(text);
-  return value;
-}
 
 std::optional<double> numberProperty(JSCValue* object, const char* name) {
   GObjectRef<JSCValue> property(jsc_value_object_get_property(object, name));
@@ -33,17 +25,13 @@ bool isRecordOrAbsent(JSCValue* object, const char* name) {
 // The request text as a JSON object, or the reason it is refused. Parsed in the message's own
 // context, whose exception is cleared so that the next request starts clean.
 Result<RawCommandRequest> readRequest(JSCValue* message) {
-  if (!jsc_value_is_string(message)) return HostError{"Invalid command request: not JSON text"};
-  GBytes* bytes = jsc_value_to_string_as_bytes(message);
-  gsize size = 0;
-  const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
-  std::string text(data ? data : "", size);
-  g_bytes_unref(bytes);
-  if (text.size() > maxCommandRequestBytes) return HostError{"Invalid command request: larger than 1 MiB"};
-  if (text.find('\0') != std::string::npos) return HostError{"Invalid command request: not JSON text"};
+  const std::optional<std::string> text = jsText(message);
+  if (!text) return HostError{"Invalid command request: not JSON text"};
+  if (text->size() > maxCommandRequestBytes) return HostError{"Invalid command request: larger than 1 MiB"};
+  if (text->find('\0') != std::string::npos) return HostError{"Invalid command request: not JSON text"};
 
   JSCContext* context = jsc_value_get_context(message);
-  JSCValue* parsed = jsc_value_new_from_json(context, text.c_str());
+  JSCValue* parsed = jsc_value_new_from_json(context, text->c_str());
   const bool valid = parsed && jsc_context_get_exception(context) == nullptr;
   jsc_context_clear_exception(context);
   if (!parsed) return HostError{"Invalid command request: not a JSON object"};
@@ -52,7 +40,7 @@ Result<RawCommandRequest> readRequest(JSCValue* message) {
     return HostError{"Invalid command request: not a JSON object"};
   }
   return RawCommandRequest{
-      .command = stringProperty(request.get(), "cmd"),
+      .command = jsTextProperty(request.get(), "cmd"),
       .callback = numberProperty(request.get(), "callback"),
       .error = numberProperty(request.get(), "error"),
       .argumentsAreRecord = isRecordOrAbsent(request.get(), "payload"),

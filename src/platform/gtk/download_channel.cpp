@@ -5,24 +5,11 @@
 
 #include "host/download_file.hpp"
 #include "host/page_scripts.hpp"
+#include "platform/gtk/js_text.hpp"
+#include "platform/linux/posix_download_folder.hpp"
 
 namespace meridex::gtk {
 namespace {
-
-// As bytes with their length: a NUL inside the name must become "_", not end it.
-std::string stringProperty(JSCValue* object, const char* name) {
-  JSCValue* property = jsc_value_object_get_property(object, name);
-  std::string text;
-  if (jsc_value_is_string(property)) {
-    GBytes* bytes = jsc_value_to_string_as_bytes(property);
-    gsize size = 0;
-    const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
-    text.assign(data ? data : "", size);
-    g_bytes_unref(bytes);
-  }
-  g_object_unref(property);
-  return text;
-}
 
 // Script messages carry no binary data (typed arrays arrive as plain objects): the bytes come as base64.
 std::vector<std::uint8_t> base64Bytes(const std::string& text) {
@@ -43,12 +30,11 @@ std::string downloadFolder() {
 
 Result<std::string> save(JSCValue* request) {
   if (!jsc_value_is_object(request)) return HostError{"geçersiz indirme isteği"};
-  JSCValue* base64 = jsc_value_object_get_property(request, "base64");
-  const bool hasBytes = jsc_value_is_string(base64);
-  g_object_unref(base64);
-  if (!hasBytes) return HostError{"indirilecek veri yok"};
-  return saveDownloadFile(downloadFolder(), stringProperty(request, "name"),
-                          base64Bytes(stringProperty(request, "base64")));
+  const std::optional<std::string> base64 = jsTextProperty(request, "base64");
+  if (!base64) return HostError{"indirilecek veri yok"};
+  platform_linux::PosixDownloadFolder folder(downloadFolder());
+  // A NUL inside the name must become "_", not end it.
+  return saveDownloadFile(folder, jsTextProperty(request, "name").value_or(""), base64Bytes(*base64));
 }
 
 JSCValue* outcomeValue(JSCContext* context, const Result<std::string>& saved) {

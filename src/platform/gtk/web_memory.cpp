@@ -5,15 +5,17 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/linux/own_process.hpp"
+
 namespace meridex::gtk {
 namespace {
 
 // Beside the executable in the build tree, under lib/zorv-meridex/ when installed.
 std::filesystem::path webExtensionsDirectory() {
-  std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
+  const std::filesystem::path executable = platform_linux::ownExecutable();
+  if (executable.empty()) return {};
   const std::filesystem::path folder = executable.parent_path();
+  std::error_code error;
   for (const std::filesystem::path& candidate :
        {folder / "web-extensions", folder.parent_path() / "lib" / "zorv-meridex" / "web-extensions"}) {
     if (std::filesystem::is_directory(candidate, error)) return candidate;

@@ -1,19 +1,14 @@
 #include "platform/linux/web_engine_children.hpp"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <system_error>
 
+#include "platform/linux/proc_text.hpp"
+
 namespace meridex::platform_linux {
 namespace {
-
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 bool isWebEngineHelperProgram(std::string_view argument) {
   const std::size_t slash = argument.rfind('/');
@@ -26,8 +21,8 @@ bool isWebEngineHelperProgram(std::string_view argument) {
 bool isRunningWebEngineHelper(const std::string& pid) {
   const std::filesystem::path process = std::filesystem::path("/proc") / pid;
   // A process gone between the listing and here reads as empty text: not running.
-  const std::string stat = fileText(process / "stat");
-  return !stat.empty() && !statShowsEnded(stat) && namesWebEngineHelper(fileText(process / "cmdline"));
+  const std::string stat = procText(process / "stat");
+  return !stat.empty() && !statShowsEnded(stat) && namesWebEngineHelper(procText(process / "cmdline"));
 }
 
 }  // namespace
@@ -55,7 +50,7 @@ int runningWebEngineChildren() {
   std::error_code error;
   for (std::filesystem::directory_iterator thread("/proc/self/task", error), end; !error && thread != end;
        thread.increment(error)) {
-    std::istringstream children(fileText(thread->path() / "children"));
+    std::istringstream children(procText(thread->path() / "children"));
     for (std::string pid; children >> pid;) {
       if (isRunningWebEngineHelper(pid)) ++running;
     }

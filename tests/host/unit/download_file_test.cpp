@@ -1,105 +1,119 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "host/download_file.hpp"
+#include "host/download_name.hpp"
+#include "host/file_system_failure.hpp"
 
 namespace meridex {
 namespace {
-
-namespace fs = std::filesystem;
-using namespace std::string_view_literals;
 
 std::span<const std::uint8_t> bytesOf(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-std::string contentOf(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+std::error_code systemError(std::errc error) { return std::make_error_code(error); }
 
-class SaveDownloadFile : public ::testing::Test {
+// A folder in memory: some names taken, and failures planned for the folder or for one name.
+class FakeFolder final : public DownloadFolder {
+ public:
+  FakeFolder() : DownloadFolder("/ev/İndirilenler") {}
+
+  std::error_code openError;
+  std::set<std::string> taken;
+  std::map<std::string, NewFileOutcome> failing;
+  std::map<std::string, std::string> written;
+  std::vector<std::string> tried;
+
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "meridex-download-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-    folder_ = root_ / "İndirilenler";
+  std::error_code open_impl() override { return openError; }
+  NewFileOutcome writeNewFile_impl(const std::string& name, std::span<const std::uint8_t> bytes) override {
+    tried.push_back(name);
+    if (taken.contains(name)) return {systemError(std::errc::file_exists), NewFileStep::create};
+    if (auto failure = failing.find(name); failure != failing.end()) return failure->second;
+    written[name].assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return {};
   }
-  void TearDown() override {
-    fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add);
-    if (fs::exists(folder_)) fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(root_);
-  }
-  std::vector<std::string> entries(const fs::path& folder) const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  fs::path root_;
-  fs::path folder_;
 };
 
-TEST_F(SaveDownloadFile, CreatesTheMissingFolderAndWritesTheBytes) {
-  const auto saved = saveDownloadFile(folder_.string(), "spc_kalite_raporu_Flanş 50/60.pdf", bytesOf("%PDF\0x"sv));
+TEST(SaveDownloadFile, WritesUnderTheFirstFreeFormOfTheSafeName) {
+  FakeFolder folder;
+  folder.taken = {"rapor_1.pdf", "rapor_1 (1).pdf", "rapor_1 (3).pdf"};
+  const auto saved = saveDownloadFile(folder, "rapor/1.pdf", bytesOf("yeni"));
   ASSERT_TRUE(saved.ok()) << saved.error().message;
-  EXPECT_EQ(saved.value(), "spc_kalite_raporu_Flanş 50_60.pdf");
-  EXPECT_EQ(contentOf(folder_ / saved.value()), std::string("%PDF\0x", 6));
+  EXPECT_EQ(saved.value(), "rapor_1 (2).pdf");
+  EXPECT_EQ(folder.written, (std::map<std::string, std::string>{{"rapor_1 (2).pdf", "yeni"}}));
 }
 
-TEST_F(SaveDownloadFile, EveryExistingEntryIsTakenAndNeitherFollowedNorOverwritten) {
-  fs::create_directories(folder_);
-  std::ofstream(folder_ / "rapor.pdf") << "eski";
-  fs::create_directory(folder_ / "rapor (1).pdf");
-  // A dangling link named like the download: writing through it would create a file outside.
-  fs::create_symlink(root_ / "disarida.pdf", folder_ / "rapor (2).pdf");
-
-  const auto saved = saveDownloadFile(folder_.string(), "rapor.pdf", bytesOf("yeni"));
-  ASSERT_TRUE(saved.ok()) << saved.error().message;
-  EXPECT_EQ(saved.value(), "rapor (3).pdf");
-  EXPECT_EQ(contentOf(folder_ / "rapor.pdf"), "eski");
-  EXPECT_FALSE(fs::exists(root_ / "disarida.pdf"));
-  EXPECT_TRUE(fs::is_symlink(folder_ / "rapor (2).pdf"));
-  EXPECT_EQ(contentOf(folder_ / "rapor (3).pdf"), "yeni");
-}
-
-TEST_F(SaveDownloadFile, AFolderThatCannotBeCreatedFailsWithItsReason) {
-  // A regular file where a folder of the path should be.
-  std::ofstream(root_ / "dosya") << "x";
-  const auto saved = saveDownloadFile((root_ / "dosya" / "İndirilenler").string(), "rapor.pdf", bytesOf("x"));
+TEST(SaveDownloadFile, GivesUpOnceEveryNumberedNameIsTaken) {
+  struct FullFolder final : DownloadFolder {
+    FullFolder() : DownloadFolder("/ev/İndirilenler") {}
+    int tries = 0;
+    std::error_code open_impl() override { return {}; }
+    NewFileOutcome writeNewFile_impl(const std::string&, std::span<const std::uint8_t>) override {
+      ++tries;
+      return {systemError(std::errc::file_exists), NewFileStep::create};
+    }
+  } folder;
+  const auto saved = saveDownloadFile(folder, "rapor.pdf", bytesOf("x"));
   ASSERT_FALSE(saved.ok());
-  EXPECT_NE(saved.error().message.find("indirme klasörü kullanılamıyor"), std::string::npos) << saved.error().message;
-  EXPECT_NE(saved.error().message.find("Not a directory"), std::string::npos) << saved.error().message;
+  EXPECT_EQ(saved.error().message, "boş bir dosya adı bulunamadı: rapor.pdf");
+  EXPECT_EQ(folder.tries, maxNumberedDownloadNames + 1);
 }
 
-TEST_F(SaveDownloadFile, AReadOnlyFolderFailsAndLeavesNothing) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
-  fs::create_directories(folder_);
-  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-  const auto saved = saveDownloadFile(folder_.string(), "rapor.pdf", bytesOf("x"));
-  ASSERT_FALSE(saved.ok());
-  EXPECT_NE(saved.error().message.find("dosya oluşturulamadı"), std::string::npos) << saved.error().message;
-  EXPECT_TRUE(entries(folder_).empty());
+TEST(SaveDownloadFile, SaysWhichStepFailedAndWhyAndTriesNoFurtherName) {
+  const struct {
+    std::error_code openError;
+    NewFileOutcome fileOutcome;
+    std::string message;
+  } cases[] = {
+      {systemError(std::errc::not_a_directory),
+       {},
+       "indirme klasörü kullanılamıyor: /ev/İndirilenler (yolunda klasör yerine bir dosya var)"},
+      {{},
+       {systemError(std::errc::permission_denied), NewFileStep::create},
+       "dosya oluşturulamadı: /ev/İndirilenler/rapor.pdf (yazma izni yok)"},
+      {{},
+       {systemError(std::errc::no_space_on_device), NewFileStep::write},
+       "dosya yazılamadı: /ev/İndirilenler/rapor.pdf (diskte yer kalmadı)"},
+      // An existing file counts as taken only when creating it: on writing it is a plain failure.
+      {{},
+       {systemError(std::errc::file_exists), NewFileStep::write},
+       "dosya yazılamadı: /ev/İndirilenler/rapor.pdf (" + systemError(std::errc::file_exists).message() + ")"},
+  };
+  for (const auto& [openError, fileOutcome, message] : cases) {
+    FakeFolder folder;
+    folder.openError = openError;
+    folder.failing["rapor.pdf"] = fileOutcome;
+    const auto saved = saveDownloadFile(folder, "rapor.pdf", bytesOf("x"));
+    ASSERT_FALSE(saved.ok()) << message;
+    EXPECT_EQ(saved.error().message, message);
+    EXPECT_LE(folder.tried.size(), 1u) << message;
+  }
 }
 
-TEST_F(SaveDownloadFile, ALinkToAnExistingFileIsNotWrittenThrough) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  fs::create_directories(folder_);
-  // Writing through this link would fail with "No space left on device".
-  fs::create_symlink("/dev/full", folder_ / "rapor.pdf");
-  const auto saved = saveDownloadFile(folder_.string(), "rapor.pdf", bytesOf("x"));
-  ASSERT_TRUE(saved.ok()) << saved.error().message;
-  EXPECT_EQ(saved.value(), "rapor (1).pdf");
+TEST(FileSystemFailureReason, TurkishForWhatTheUserCanSetRightTheSystemsTextOtherwise) {
+  const struct {
+    int error;
+    std::string reason;
+  } cases[] = {
+      {ENOTDIR, "yolunda klasör yerine bir dosya var"},
+      {ENOENT, "klasör bulunamadı"},
+      {EACCES, "yazma izni yok"},
+      {EPERM, "yazma izni yok"},
+      {EROFS, "yazma izni yok"},
+      {ENOSPC, "diskte yer kalmadı"},
+      {EIO, std::strerror(EIO)},
+      {ENAMETOOLONG, std::strerror(ENAMETOOLONG)},
+  };
+  for (const auto& [error, reason] : cases) {
+    EXPECT_EQ(fileSystemFailureReason({error, std::system_category()}), reason) << std::strerror(error);
+  }
 }
 
 }  // namespace

@@ -29,9 +29,12 @@ const recordToasts = () =>
     window.toastRecorder.observe(document.body, { childList: true, subtree: true, characterData: true });`);
 const toasts = () => driven.session.execute('return window.shownToasts;');
 
-async function toastAfterClicking(button, expected) {
+// A toast of the previous test may still be on screen: the one wanted holds every expected part.
+async function toastAfterClicking(button, ...expected) {
   await clickWhenShown(driven.session, button);
-  return waitFor(`a toast with "${expected}"`, async () => (await toasts()).find((text) => text.includes(expected)));
+  return waitFor(`a toast with "${expected.join('" and "')}"`, async () =>
+    (await toasts()).find((text) => expected.every((part) => text.includes(part))),
+  );
 }
 
 const folder = () => driven.host.profile.downloadDir;
@@ -41,6 +44,11 @@ const unusableFolders = {
     chmodSync(folder(), 0o555);
   },
   'uncreatable (a regular file in its place)': () => writeFileSync(folder(), 'dosya'),
+};
+// What the toast says about each folder: in Turkish, not in the system's English.
+const reasons = {
+  'read-only': 'yazma izni yok',
+  'uncreatable (a regular file in its place)': 'yolunda klasör yerine bir dosya var',
 };
 
 beforeEach(async () => {
@@ -52,9 +60,9 @@ beforeEach(async () => {
 for (const [kind, makeUnusable] of Object.entries(unusableFolders)) {
   test(`the chart PNG and the certificate into a ${kind} folder show the error toast, not success`, async () => {
     makeUnusable();
-    const png = await toastAfterClicking('PNG İndir', 'Dosya kaydedilemedi: ');
+    const png = await toastAfterClicking('PNG İndir', 'Dosya kaydedilemedi: ', `(${reasons[kind]})`);
     assert.match(png, /indirme klasörü kullanılamıyor|dosya oluşturulamadı/);
-    const pdf = await toastAfterClicking('PDF Kalite Raporu İndir', 'Dosya kaydedilemedi: ');
+    const pdf = await toastAfterClicking('PDF Kalite Raporu İndir', 'Dosya kaydedilemedi: ', `(${reasons[kind]})`);
     assert.ok(pdf);
     const shown = await toasts();
     assert.ok(!shown.some((text) => text.includes('indirildi')), shown.join(' | '));

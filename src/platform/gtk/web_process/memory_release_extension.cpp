@@ -6,17 +6,17 @@
 #include <JavaScriptCore/JavaScript.h>
 #include <dlfcn.h>
 #include <malloc.h>
-#include <unistd.h>
 #include <webkit2/webkit-web-extension.h>
 
-#include <cstdio>
-
 #include "platform/gtk/web_process/release_trigger.hpp"
+#include "platform/linux/own_process.hpp"
 
 // Exported by JavaScriptCore beside JSGarbageCollect, which only hints that a collection is due.
 extern "C" JS_EXPORT void JSSynchronousGarbageCollectForDebugging(JSContextRef context);
 
 namespace {
+
+using meridex::platform_linux::ownResidentBytes;
 
 constexpr long long mb = 1024 * 1024;
 constexpr unsigned checkIntervalSeconds = 1;
@@ -32,16 +32,6 @@ meridex::web_process::ReleaseTrigger trigger(releaseSteps);
 using ReleaseAllocatorPages = void (*)();
 ReleaseAllocatorPages releaseWebKitAllocatorPages = nullptr;
 
-long long residentBytes() {
-  long long sizePages = 0;
-  long long residentPages = 0;
-  FILE* statm = std::fopen("/proc/self/statm", "r");
-  if (!statm) return 0;
-  const int read = std::fscanf(statm, "%lld %lld", &sizePages, &residentPages);
-  std::fclose(statm);
-  return read == 2 ? residentPages * sysconf(_SC_PAGESIZE) : 0;
-}
-
 void release(meridex::web_process::Release kind) {
   // Any context of the page's VM will do: a collection covers the whole VM.
   G_GNUC_BEGIN_IGNORE_DEPRECATIONS
@@ -55,12 +45,12 @@ void release(meridex::web_process::Release kind) {
 
 gboolean releaseWhenDue(gpointer) {
   if (!mainPage) return G_SOURCE_CONTINUE;
-  const long long resident = residentBytes();
+  const long long resident = ownResidentBytes();
   if (resident == 0) return G_SOURCE_CONTINUE;
   const meridex::web_process::Release due = trigger.next(resident);
   if (due == meridex::web_process::Release::none) return G_SOURCE_CONTINUE;
   release(due);
-  trigger.restart(residentBytes());
+  trigger.restart(ownResidentBytes());
   return G_SOURCE_CONTINUE;
 }
 
@@ -73,7 +63,7 @@ void rememberPage(WebKitWebExtension*, WebKitWebPage* page, gpointer) {
   if (mainPage) g_object_weak_unref(G_OBJECT(mainPage), forgetPage, nullptr);
   mainPage = page;
   g_object_weak_ref(G_OBJECT(page), forgetPage, nullptr);
-  trigger.restart(residentBytes());
+  trigger.restart(ownResidentBytes());
 }
 
 }  // namespace
