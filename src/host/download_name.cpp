@@ -17,16 +17,34 @@ bool isC1Control(std::string_view text, std::size_t at) {
          static_cast<unsigned char>(text[at + 1]) >= 0x80 && static_cast<unsigned char>(text[at + 1]) <= 0x9F;
 }
 
-// U+202A to U+202E and U+2066 to U+2069 reorder the text around them on screen ("\u202Efdp.exe"
-// shows as "exe.pdf"): "\xE2\x80\xAA" to "\xE2\x80\xAE" and "\xE2\x81\xA6" to "\xE2\x81\xA9".
-bool isBidiControl(std::string_view text, std::size_t at) {
-  if (at + 2 >= text.size() || static_cast<unsigned char>(text[at]) != 0xE2) return false;
+// Three-byte UTF-8 characters a name must not carry, by their lead bytes and the range of their
+// last byte: they are invisible or break the line, or reorder the text around them on screen
+// ("\u202Efdp.exe" shows as "exe.pdf").
+struct HiddenCharacters {
+  unsigned char first;
+  unsigned char second;
+  unsigned char lastFrom;
+  unsigned char lastTo;
+};
+constexpr HiddenCharacters hiddenCharacters[] = {
+    {0xE2, 0x80, 0x8B, 0x8F},  // U+200B to U+200F: zero-width characters and direction marks
+    {0xE2, 0x80, 0xA8, 0xAE},  // U+2028 and U+2029 line and paragraph separators, U+202A to U+202E bidi controls
+    {0xE2, 0x81, 0xA6, 0xA9},  // U+2066 to U+2069: bidi isolates
+    {0xEF, 0xBB, 0xBF, 0xBF},  // U+FEFF: zero-width no-break space (byte order mark)
+};
+
+bool isHiddenCharacter(std::string_view text, std::size_t at) {
+  if (at + 2 >= text.size()) return false;
+  const auto first = static_cast<unsigned char>(text[at]);
   const auto second = static_cast<unsigned char>(text[at + 1]);
-  const auto third = static_cast<unsigned char>(text[at + 2]);
-  return (second == 0x80 && third >= 0xAA && third <= 0xAE) || (second == 0x81 && third >= 0xA6 && third <= 0xA9);
+  const auto last = static_cast<unsigned char>(text[at + 2]);
+  for (const HiddenCharacters& range : hiddenCharacters) {
+    if (first == range.first && second == range.second && last >= range.lastFrom && last <= range.lastTo) return true;
+  }
+  return false;
 }
 
-// Every separator, control character (C0, DEL, C1) and bidi control becomes one "_".
+// Every separator, control character (C0, DEL, C1) and hidden character becomes one "_".
 std::string withoutUnsafeCharacters(std::string_view suggested) {
   std::string name;
   name.reserve(suggested.size());
@@ -34,7 +52,7 @@ std::string withoutUnsafeCharacters(std::string_view suggested) {
     if (isC1Control(suggested, at)) {
       name.push_back('_');
       ++at;
-    } else if (isBidiControl(suggested, at)) {
+    } else if (isHiddenCharacter(suggested, at)) {
       name.push_back('_');
       at += 2;
     } else {

@@ -11,9 +11,9 @@ inline constexpr std::size_t maxFileNameBytes = 255;
 inline constexpr int maxNumberedDownloadNames = 10000;
 
 // A suggested download name made safe to use inside the download folder: "/", "\", NUL, control
-// characters and bidi controls become "_", invalid UTF-8 becomes U+FFFD, leading dots are dropped,
-// an empty or blank-only result becomes "indirme", and an over-long name is shortened before its
-// extension on a UTF-8 character boundary.
+// characters, line and paragraph separators, zero-width characters and bidi controls become "_",
+// invalid UTF-8 becomes U+FFFD, leading dots are dropped, an empty or blank-only result becomes
+// "indirme", and an over-long name is shortened before its extension on a UTF-8 character boundary.
 std::string safeDownloadName(std::string_view suggested);
 
 // "name.ext" for 0, else "name (number).ext", shortened like safeDownloadName to fit the limit.

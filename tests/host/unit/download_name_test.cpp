@@ -35,7 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"program.nc", "program.nc"},
                       NameCase{"teklif mektubu (1).pdf", "teklif mektubu (1).pdf"},
                       NameCase{"\u202Efdp.exe", "_fdp.exe"}, NameCase{"a\u2066b\u2069\u202A.pdf", "a_b__.pdf"},
-                      NameCase{"\u2029\u2070.pdf", "\u2029\u2070.pdf"}, NameCase{"   ", "indirme"},
+                      NameCase{"\u2029\u2070.pdf", "_\u2070.pdf"}, NameCase{"\u2027\u2028x.pdf", "\u2027_x.pdf"},
+                      NameCase{"a\u200Ab\u200B\u200C\u200D\u200E\u200F.pdf", "a\u200Ab_____.pdf"},
+                      NameCase{"\uFEFFrapor\uFEFC.pdf", "_rapor\uFEFC.pdf"}, NameCase{"   ", "indirme"},
                       NameCase{" \t ", " _ "}, NameCase{"a\xED\xA0\x80.pdf", "a\uFFFD\uFFFD\uFFFD.pdf"}));
 
 TEST(SafeDownloadName, ShortensALongNameBeforeItsExtensionOnACharacterBoundary) {
