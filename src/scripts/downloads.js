@@ -25,24 +25,4 @@
     }
   };
   Object.defineProperty(window, 'meridexDownloads', { value: Object.freeze({ save }) });
-
-  // Download links take the same way, whether clicked from code or by the user.
-  const isDownloadLink = (anchor) => anchor.hasAttribute('download') && /^(blob|data):/i.test(anchor.href);
-  const saveLink = (anchor) => save(anchor.href, anchor.getAttribute('download'));
-  const click = HTMLAnchorElement.prototype.click;
-  HTMLAnchorElement.prototype.click = function () {
-    if (isDownloadLink(this)) saveLink(this);
-    else click.call(this);
-  };
-  document.addEventListener(
-    'click',
-    (event) => {
-      const anchor = event.target instanceof Element ? event.target.closest('a[download]') : null;
-      if (anchor && isDownloadLink(anchor)) {
-        event.preventDefault();
-        saveLink(anchor);
-      }
-    },
-    true,
-  );
 })();

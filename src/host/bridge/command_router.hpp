@@ -1,4 +1,15 @@
 #pragma once
+// The command bridge (this folder), the permission catalogue (host/permissions/) and the bridge and
+// service scripts (src/scripts/ but downloads.js) exist to refuse every command. The page gets the
+// scripts that a host with dialog, file-system and shell services places into it, and sees what
+// such a host shows: alert() returns at once, a link that would open a web, mail or telephone
+// address in a new window does nothing, and every request through the bridge is rejected
+// ("Command … not allowed by ACL"). The page's own code uses none of it.
+// What they guard is the way from a script in the page to the desktop: malformed or forged
+// requests are refused before any command is looked at (command_request.hpp), the grant set is
+// empty, and even a granted command finds no handler, so nothing the page sends opens a dialog,
+// touches a file or starts a program.
+//
 // Answers the page's command requests. Every request but the bridge's own stream read passes the
 // permission check first; a refused request never reaches a service.
 #include <string>

@@ -106,7 +106,8 @@ Result<ExitStatus> runMainWindow(const ApplicationContext& context) {
 }  // namespace
 
 Result<ExitStatus> GtkHostPlatform::run_impl(const ApplicationContext& context) {
-  // No arguments reach GTK: the program has no options.
+  // No arguments reach GTK, which would act on --display or --help; the host's one switch,
+  // --automation, is read from the process's command line (automation_support.cpp).
   if (!gtk_init_check(nullptr, nullptr)) return HostError{"cannot open the display (gtk_init_check failed)"};
   withholdInspectorUnlessAutomated();
   choosePagePainting(platform_linux::hasGpuRenderNode());

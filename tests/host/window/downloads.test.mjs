@@ -9,17 +9,12 @@ import { waitFor } from './harness.mjs';
 
 const driven = useDrivenHost();
 
-// Saves `content` the way the page's download helper does: a detached anchor with a download name
-// and a blob URL revoked later (revoking at once can cancel the download in WebKit).
+// Saves `content` the way the page's download helper does in the host: the Blob and the suggested
+// name go to the host's download channel, here without the page's own name rule in front.
 async function downloadFromPage(suggestedName, content) {
   await driven.session.execute(
     `const [name, text] = arguments;
-     const url = URL.createObjectURL(new Blob([text], { type: 'application/pdf' }));
-     const anchor = document.createElement('a');
-     anchor.href = url;
-     anchor.download = name;
-     anchor.click();
-     setTimeout(() => URL.revokeObjectURL(url), 10000);`,
+     window.meridexDownloads.save(new Blob([text], { type: 'application/pdf' }), name);`,
     [suggestedName, content],
   );
 }
