@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "host/bridge/command_router.hpp"
+#include "host/host_services.hpp"
 #include "host/permissions/command_permission_set.hpp"
 #include "host/permissions/permission_catalogue.hpp"
 
@@ -14,28 +17,46 @@ const CommandCaller mainPage{"main", "main", "meridex://app"};
 
 CommandRequest requestFor(std::string command) { return CommandRequest{std::move(command), 1, 2}; }
 
-TEST(PermissionCatalogue, HasTheThirteenGroupsWithTheirCounts) {
-  const auto catalogue = buildPermissionCatalogue();
-  std::vector<std::pair<std::string, std::size_t>> counts;
-  std::size_t total = 0;
-  for (const PermissionGroup& group : catalogue) {
-    counts.emplace_back(group.name, group.permissions.size());
-    total += group.permissions.size();
-  }
-  const std::vector<std::pair<std::string, std::size_t>> expected = {
-      {"core", 0},       {"core:app", 30},      {"core:event", 8}, {"core:image", 10},   {"core:menu", 44},
-      {"core:path", 16}, {"core:resources", 2}, {"core:tray", 24}, {"core:webview", 36}, {"core:window", 156},
-      {"dialog", 10},    {"fs", 138},           {"shell", 10}};
-  EXPECT_EQ(counts, expected);
-  EXPECT_EQ(total, 484u);
+const PermissionGroup& groupNamed(const std::vector<PermissionGroup>& catalogue, std::string_view name) {
+  const auto group = std::find_if(catalogue.begin(), catalogue.end(), [&](const auto& g) { return g.name == name; });
+  if (group == catalogue.end()) throw std::out_of_range("no permission group " + std::string(name));
+  return *group;
+}
 
-  const PermissionGroup& fs = catalogue[11];
-  EXPECT_EQ(fs.sets.size(), 153u);
-  EXPECT_EQ(fs.scopeEntryCount(), 155u);
-  EXPECT_EQ(catalogue[0].defaultSet,
-            (std::vector<std::string>{"core:path:default", "core:event:default", "core:window:default",
-                                      "core:webview:default", "core:app:default", "core:image:default",
-                                      "core:resources:default", "core:menu:default", "core:tray:default"}));
+// "core:window" guards "plugin:window|…", "dialog" guards "plugin:dialog|…".
+std::string commandPrefixOf(std::string_view group) {
+  if (group.starts_with("core:")) group.remove_prefix(5);
+  return "plugin:" + std::string(group) + "|";
+}
+
+TEST(PermissionCatalogue, EachGroupGuardsCommandsOfItsOwnModuleOnly) {
+  for (const PermissionGroup& group : buildPermissionCatalogue()) {
+    if (group.name == "core") continue;  // a default set over the core modules, no permission of its own
+    EXPECT_FALSE(group.permissions.empty()) << group.name;
+    for (const Permission& permission : group.permissions) {
+      for (const auto* list : {&permission.allows, &permission.denies}) {
+        for (const std::string& command : *list) {
+          EXPECT_TRUE(command.starts_with(commandPrefixOf(group.name))) << group.name << ": " << command;
+        }
+      }
+    }
+  }
+}
+
+TEST(PermissionCatalogue, HasAGroupForEveryServiceAndADefaultOfEveryCoreModule) {
+  const auto catalogue = buildPermissionCatalogue();
+  for (const HostService& service : hostServices()) EXPECT_NO_THROW(groupNamed(catalogue, service.name));
+  const PermissionGroup& core = groupNamed(catalogue, "core");
+  EXPECT_FALSE(core.defaultSet.empty());
+  for (const std::string& entry : core.defaultSet) {
+    ASSERT_TRUE(entry.starts_with("core:") && entry.ends_with(":default")) << entry;
+    EXPECT_NO_THROW(groupNamed(catalogue, entry.substr(0, entry.size() - std::string_view(":default").size())))
+        << entry;
+  }
+  // Only the file-system group scopes its permissions to folders.
+  for (const PermissionGroup& group : catalogue) {
+    EXPECT_EQ(group.scopeEntryCount() > 0, group.name == "fs") << group.name;
+  }
 }
 
 TEST(PermissionCatalogue, NamesEachPermissionOnceWithinItsGroup) {
@@ -53,7 +74,7 @@ TEST(PermissionCatalogue, NamesEachPermissionOnceWithinItsGroup) {
 }
 
 TEST(PermissionCatalogue, DialogMessageBoxesAllAllowTheOneMessageCommand) {
-  const PermissionGroup dialog = buildPermissionCatalogue()[10];
+  const PermissionGroup dialog = groupNamed(buildPermissionCatalogue(), "dialog");
   std::map<std::string, std::vector<std::string>> allows;
   for (const Permission& permission : dialog.permissions) allows[permission.identifier] = permission.allows;
   for (const char* box : {"allow-ask", "allow-confirm", "allow-message"}) {

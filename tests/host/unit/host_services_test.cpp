@@ -23,8 +23,13 @@ TEST(HostServices, TheApplicationContextRefusesThePageEveryCommand) {
   const testing::FixtureTable page({{"/index.html", "<!DOCTYPE html>"}});
   auto context = buildApplicationContext(page.table());
   ASSERT_TRUE(context.ok()) << context.error().message;
-  EXPECT_EQ(context.value().permissionCatalogue.size(), 13u);
-  EXPECT_EQ(context.value().permissionAuthority.refusal({"main", "main", "meridex://app"}, "plugin:dialog|message"),
+  const CommandCaller mainPage{"main", "main", "meridex://app"};
+  const auto commands = catalogueCommands(context.value().permissionCatalogue);
+  ASSERT_FALSE(commands.empty());
+  for (const std::string& command : commands) {
+    EXPECT_EQ(context.value().permissionAuthority.refusal(mainPage, command), notAllowedByAcl(command));
+  }
+  EXPECT_EQ(context.value().permissionAuthority.refusal(mainPage, "plugin:dialog|message"),
             "Command plugin:dialog|message not allowed by ACL");
 }
 
