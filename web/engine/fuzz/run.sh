@@ -7,17 +7,25 @@
 #   run.sh --long   each target for 10 minutes, or MERIDEX_FUZZ_SECONDS
 # MERIDEX_FUZZ_BUILD_DIR chooses the build folder (default: build-fuzz at the repository root),
 # MERIDEX_GCODE_CORPUS the real programs (default: ../shared/corpus/gcode beside the repository).
+# Without them the G-code target runs on its seeds alone, unless they are required: CI sets
+# MERIDEX_GCODE_CORPUS_REQUIRED=1, and a folder named by MERIDEX_GCODE_CORPUS_NAMED=1 (the build's
+# own flag) must exist too.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../../.." && pwd)
 build_dir=${MERIDEX_FUZZ_BUILD_DIR:-$root/build-fuzz}
-shared_programs=${MERIDEX_GCODE_CORPUS:-$root/../shared/corpus/gcode}
-if [ ! -d "$shared_programs" ]; then
-  echo "run.sh: the G-code corpus $shared_programs is missing (set MERIDEX_GCODE_CORPUS)" >&2
-  exit 1
-fi
 seconds=25
 if [ "${1:-}" = "--long" ]; then seconds=${MERIDEX_FUZZ_SECONDS:-600}; fi
+shared_programs=${MERIDEX_GCODE_CORPUS:-$root/../shared/corpus/gcode}
+if [ -d "$shared_programs" ]; then
+  set -- "$shared_programs"
+elif [ "${MERIDEX_GCODE_CORPUS_REQUIRED:-0}" = 1 ] || [ "${MERIDEX_GCODE_CORPUS_NAMED:-0}" = 1 ]; then
+  echo "run.sh: the G-code corpus $shared_programs is missing and required" >&2
+  exit 1
+else
+  echo "run.sh: the G-code corpus $shared_programs is missing: the G-code target runs on its seeds only"
+  set --
+fi
 
 cmake -S "$here/targets" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
@@ -33,5 +41,5 @@ run_target() {
     -print_final_stats=1 "$work" "$here/corpus/$target" "$@"
 }
 
-run_target gcode_analysis 65536 "$shared_programs"
+run_target gcode_analysis 65536 "$@"
 run_target js_number 16

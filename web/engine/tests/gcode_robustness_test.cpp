@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "engine/gcode_analysis.hpp"
 
@@ -148,12 +149,26 @@ std::filesystem::path corpusFolder() {
   return chosen != nullptr && *chosen != '\0' ? chosen : MERIDEX_GCODE_CORPUS;
 }
 
-// Part programs of another shop, read where they are (never copied into this project). A missing
-// folder fails the test: a skip would pass unnoticed on every machine without it.
+// A missing corpus fails the test when someone asked for it: CI (MERIDEX_GCODE_CORPUS_REQUIRED=1)
+// or a folder named at configure time or when the test runs. A clone on its own skips it.
+bool corpusRequired() {
+  const char* required = std::getenv("MERIDEX_GCODE_CORPUS_REQUIRED");
+  const char* chosen = std::getenv("MERIDEX_GCODE_CORPUS");
+  return (required != nullptr && std::string_view(required) == "1") || (chosen != nullptr && *chosen != '\0') ||
+         MERIDEX_GCODE_CORPUS_NAMED != 0;
+}
+
+// Part programs of another shop, read where they are (never copied into this project).
 TEST(GcodeRobustness, RealPartProgramsAnalyseConsistently) {
   const std::filesystem::path corpus = corpusFolder();
-  ASSERT_TRUE(std::filesystem::is_directory(corpus))
-      << "the G-code corpus " << corpus << " is missing (set MERIDEX_GCODE_CORPUS)";
+  if (!std::filesystem::is_directory(corpus)) {
+    const std::string missing = "the G-code corpus " + corpus.string() + " is missing";
+    if (!corpusRequired()) {
+      GTEST_SKIP() << missing << ": skipped (set MERIDEX_GCODE_CORPUS to a folder of programs, or "
+                   << "MERIDEX_GCODE_CORPUS_REQUIRED=1 to fail without it)";
+    }
+    FAIL() << missing << " and required (MERIDEX_GCODE_CORPUS or MERIDEX_GCODE_CORPUS_REQUIRED)";
+  }
   int programs = 0;
   for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
     if (!entry.is_regular_file()) continue;
