@@ -6,7 +6,7 @@ import type { AppStore } from './appStoreState';
 import { createSetMachiningParameters } from './setMachiningParameters';
 import { createSetReportMetadata } from './setReportMetadata';
 
-/** The one global store; components take the whole state (no selectors at this size). */
+/** The one global store; components read it through selectors (the lint requires one), so each re-renders only for what it reads. */
 export const useAppStore = create<AppStore>()((set, get) => ({
   activeTab: 'HOME',
   theme: loadTheme(),
