@@ -55,19 +55,19 @@ export function applyFieldChanges(state: CuttingDataState, changes: Partial<Cutt
   let { cutting, toolLife, energy } = state;
   if (touches(changes, cuttingInputs)) {
     const calculated = calculateCutting(fields);
-    if ('refusal' in calculated) refusals.cutting = calculated.refusal;
-    else [cutting, refusals.cutting] = [calculated.outcome, null];
+    refusals.cutting = 'refusal' in calculated ? calculated.refusal : null;
+    if ('outcome' in calculated) cutting = calculated.outcome;
   }
   if (touches(changes, toolLifeInputs)) {
     const calculated = calculateFieldToolLife(fields);
-    if (calculated) [toolLife, refusals.toolLife] = [calculated, null];
-    else refusals.toolLife = tooLargeToShowMessage;
+    refusals.toolLife = calculated ? null : tooLargeToShowMessage;
+    toolLife = calculated ?? toolLife;
   }
   // The energy follows the cutting power, so it is worked out anew for each new cutting result.
   if (cutting && (cutting !== state.cutting || touches(changes, energyInputs))) {
     const calculated = showableMachineEnergy(cutting.result.powerKw, fields);
-    if (calculated) [energy, refusals.energy] = [calculated, null];
-    else refusals.energy = tooLargeToShowMessage;
+    refusals.energy = calculated ? null : tooLargeToShowMessage;
+    energy = calculated ?? energy;
   }
   return { fields, cutting, toolLife, energy, refusals };
 }
