@@ -16,6 +16,9 @@ beforeAll(() => engineReady);
 
 type Limits = [number, number];
 
+/** toFixed writes 1e21 and above in exponent form, an overflow as Infinity or NaN: the findings name such a coordinate instead. */
+const writable = (coordinate: number) => Math.abs(coordinate) < 1e21;
+
 function modelAnalysis(text: string, limits: [Limits, Limits, Limits], rapidFeedMmMin: number) {
   const axes = ['X', 'Y', 'Z'] as const;
   let position: Vec3 = [0, 0, 0];
@@ -99,7 +102,9 @@ function modelAnalysis(text: string, limits: [Limits, Limits, Limits], rapidFeed
           error(
             'stroke',
             line,
-            `Satır ${line}: ${axis}=${target[k].toFixed(3)} mm tezgâh sınırını (${min} ila ${max} mm) AŞTI!`,
+            writable(target[k])
+              ? `Satır ${line}: ${axis}=${target[k].toFixed(3)} mm tezgâh sınırını (${min} ila ${max} mm) AŞTI!`
+              : `Satır ${line}: ${axis} değeri hesaplanamayacak kadar büyük; tezgâh sınırını (${min} ila ${max} mm) AŞTI!`,
           );
         }
       });
@@ -119,7 +124,9 @@ function modelAnalysis(text: string, limits: [Limits, Limits, Limits], rapidFeed
       warning(
         'rapidDive',
         line,
-        `Satır ${line}: G00 hızlı ilerleme ile Z=${target[2].toFixed(3)} eksi koda dalış yapılıyor! Çarpma (Crash) riski!`,
+        writable(target[2])
+          ? `Satır ${line}: G00 hızlı ilerleme ile Z=${target[2].toFixed(3)} eksi koda dalış yapılıyor! Çarpma (Crash) riski!`
+          : `Satır ${line}: G00 hızlı ilerleme ile hesaplanamayacak kadar derin bir eksi Z koduna dalış yapılıyor! Çarpma (Crash) riski!`,
       );
     }
     if (dwell) time += 'P' in words ? words.P : 'X' in words ? words.X : 0;

@@ -1,6 +1,7 @@
 #include "engine/gcode_messages.hpp"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/js_number.hpp"
 
@@ -21,6 +22,12 @@ std::string startMessage(double line, std::size_t restLength) {
   return out;
 }
 
+// toFixed writes 1e21 and above in exponent form and an overflow as "Infinity" or "NaN"; such a
+// coordinate is no figure a machine travels to, so the finding says so instead of writing it.
+bool writable(double coordinate) { return std::fabs(coordinate) < 1e21; }
+
+constexpr std::string_view tooLarge = " değeri hesaplanamayacak kadar büyük;";  // after the axis letter
+
 }  // namespace
 
 const std::string GcodeMessages::programEndMissing = "Program sonu komutu (M30 veya M02) bulunamadı.";
@@ -31,17 +38,26 @@ GcodeMessages::GcodeMessages(const StrokeLimits& limits) {
   const StrokeRange ranges[3] = {limits.x, limits.y, limits.z};
   for (int axis = 0; axis < 3; ++axis)
     rangeText_[axis] =
-        " mm tezgâh sınırını (" + jsString(ranges[axis].min) + " ila " + jsString(ranges[axis].max) + " mm) AŞTI!";
+        " tezgâh sınırını (" + jsString(ranges[axis].min) + " ila " + jsString(ranges[axis].max) + " mm) AŞTI!";
 }
 
 std::string GcodeMessages::strokeExceeded(double line, int axis, double value) const {
   static constexpr char axisNames[3] = {'X', 'Y', 'Z'};
+  const std::string& range = rangeText_[axis];
+  if (!writable(value)) {
+    std::string out = startMessage(line, 1 + tooLarge.size() + range.size());
+    out += axisNames[axis];
+    out += tooLarge;
+    out += range;
+    return out;
+  }
   const std::string coordinate = toFixed(value, 3);
-  std::string out = startMessage(line, 2 + coordinate.size() + rangeText_[axis].size());
+  std::string out = startMessage(line, 5 + coordinate.size() + range.size());
   out += axisNames[axis];
   out += '=';
   out += coordinate;
-  out += rangeText_[axis];
+  out += " mm";
+  out += range;
   return out;
 }
 
@@ -66,6 +82,13 @@ std::string GcodeMessages::feedMissing(double line, MotionType mode) const {
 std::string GcodeMessages::rapidDive(double line, double z) const {
   static constexpr std::string_view before = "G00 hızlı ilerleme ile Z=";
   static constexpr std::string_view after = " eksi koda dalış yapılıyor! Çarpma (Crash) riski!";
+  if (!writable(z)) {
+    static constexpr std::string_view beyond =
+        "G00 hızlı ilerleme ile hesaplanamayacak kadar derin bir eksi Z koduna dalış yapılıyor! Çarpma (Crash) riski!";
+    std::string out = startMessage(line, beyond.size());
+    out += beyond;
+    return out;
+  }
   const std::string coordinate = toFixed(z, 3);
   std::string out = startMessage(line, before.size() + coordinate.size() + after.size());
   out += before;

@@ -9,12 +9,14 @@
 namespace engine {
 
 /// Finding texts of the analysis, in Turkish as the workbench shows them.
-/// Coordinates carry three decimals; limits their shortest decimal form.
+/// Coordinates carry three decimals; limits their shortest decimal form. A coordinate of 1e21 and
+/// above, or one that overflowed (Infinity, NaN), is named as too large instead of written.
 class GcodeMessages {
  public:
   explicit GcodeMessages(const StrokeLimits& limits);
 
-  /// @brief "Satır {line}: {axis}={value} mm tezgâh sınırını ({min} ila {max} mm) AŞTI!"
+  /// @brief "Satır {line}: {axis}={value} mm tezgâh sınırını ({min} ila {max} mm) AŞTI!", or
+  /// "Satır {line}: {axis} değeri hesaplanamayacak kadar büyük; tezgâh sınırını (…) AŞTI!"
   std::string strokeExceeded(double line, int axis, double value) const;
   std::string spindleOff(double line, MotionType mode) const;
   std::string feedMissing(double line, MotionType mode) const;
@@ -24,7 +26,7 @@ class GcodeMessages {
   static const std::string lengthCompensationMissing;
 
  private:
-  std::string rangeText_[3];  // " mm tezgâh sınırını ({min} ila {max} mm) AŞTI!" per axis
+  std::string rangeText_[3];  // " tezgâh sınırını ({min} ila {max} mm) AŞTI!" per axis
 };
 
 /// @brief "G00" … "G03".

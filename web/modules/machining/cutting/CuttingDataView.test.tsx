@@ -121,6 +121,58 @@ describe('CuttingDataView', () => {
     expect(container.textContent).not.toMatch(/NaN|Infinity/);
   });
 
+  it('marks the figures of an earlier material or mode while a field is refused', async () => {
+    render(<CuttingDataView />);
+    type('Takım Çapı D (mm)', '');
+    fireEvent.change(screen.getByLabelText('İş Parçası Malzemesi'), { target: { value: 'AL7075' } });
+    // The cards and the energy keep C45; the material box and the tool life follow AL7075.
+    const noDiameter = 'Lütfen Takım Çapı D (mm) alanına geçerli bir sayı giriniz.';
+    expect(screen.getByRole('group', { description: noDiameter })).toHaveTextContent('2.85kW');
+    expect(screen.getAllByRole('status').map((note) => note.textContent)).toEqual([noDiameter, noDiameter]);
+    expect(screen.getByText('Önerilen Vc: 300 - 600 m/dak')).toBeInTheDocument();
+    expect(screen.getByText('Ömür: 240.9 dk')).toBeInTheDocument();
+    await userEvent.click(screen.getByRole('button', { name: 'Tornalama' }));
+    expect(screen.getByRole('group', { description: /İş Çapı D \(mm\)/ })).toHaveTextContent('0.15 mm/diş');
+    type('İş Çapı D (mm)', '50');
+    expect(screen.queryByRole('status')).toBeNull();
+    // Turning AL7075: kc = 700 · 0.15^-0.25 = 1124.9, Fc = 2 · 0.15 · kc = 337 N.
+    expect(card('Teğetsel Kesme Kuvveti (Fc)')).toBe('337Nkc = 1125 N/mm²');
+  });
+
+  it.each([
+    ['Takım Çapı D (mm)', '1e-20'],
+    ['Kesme Hızı Vc (m/dak)', '1e22'],
+    ['Eksenel Derinlik ap (mm)', '1e20'],
+  ])('refuses %s %s, whose figures would be too large to show', (label, text) => {
+    const { container } = render(<CuttingDataView />);
+    type(label, text);
+    expect(card('Fener Mili Devri (N)')).toBe('1146dev/dakVc: 180 m/dak');
+    expect(screen.getAllByRole('status')[0]).toHaveTextContent('Girilen değerler çok büyük: sonuç gösterilemiyor.');
+    expect(container.textContent).not.toMatch(/e[+-]\d|Infinity|NaN/);
+  });
+
+  it.each([
+    ['Tezgâh Boşta Gücü P_boşta (kW)', '1e308'],
+    ['Uç Fiyatı (₺)', '1e21'],
+  ])('keeps the panel figures and shows the reason for %s %s', async (label, text) => {
+    const { container } = render(<CuttingDataView />);
+    await userEvent.click(screen.getByRole('button', { name: /Taylor Kesici Takım Ömrü/ }));
+    await userEvent.click(screen.getByRole('button', { name: /Tezgâh Enerji Tüketimi/ }));
+    type(label, text);
+    expect(screen.getByText('0.029 kg CO₂e / parça')).toBeInTheDocument();
+    expect(screen.getByText('540.00')).toBeInTheDocument();
+    expect(screen.getByRole('status')).toHaveTextContent('Girilen değerler çok büyük: sonuç gösterilemiyor.');
+    expect(container.textContent).not.toMatch(/e[+-]\d|Infinity|NaN/);
+  });
+
+  it('writes a tiny speed and feed without an exponent', () => {
+    render(<CuttingDataView />);
+    type('Kesme Hızı Vc (m/dak)', '0.0000001');
+    type('Diş Başı İlerleme fz (mm)', '1.5e-7');
+    expect(card('Fener Mili Devri (N)')).toBe('0dev/dakVc: 0.0000001 m/dak');
+    expect(card('Tabla İlerleme Hızı (Vf)')).toBe('0mm/dak0.00000015 mm/diş');
+  });
+
   it('computes a full slot for an empty ae, one tooth for an empty z, and the bands from the power', () => {
     render(<CuttingDataView />);
     type('Radyal Genişlik ae (mm)', '');

@@ -1,15 +1,26 @@
 // Fields and results of one visit of the cutting data view: every change recalculates at once.
 import { useCallback, useState } from 'react';
 import type { ToolLifeResult } from '../../../engine';
+import { tooLargeToShowMessage } from '../../../shell/forms';
+import { showableMachineEnergy, type MachineEnergy } from './energy/machineEnergy';
 import { calculateCutting, type CuttingOutcome } from './form/cuttingCalculation';
 import { defaultCuttingFields, type CuttingFields } from './form/cuttingFields';
 import { calculateFieldToolLife } from './toolLife/toolLifeCalculation';
 
+/** Why the fields on screen give a block no figures of its own; null while its figures are theirs. */
+export interface CuttingRefusals {
+  cutting: string | null;
+  toolLife: string | null;
+  energy: string | null;
+}
+
 export interface CuttingDataState {
   fields: CuttingFields;
-  /** The last accepted cutting result; a refused change leaves it. */
+  /** The last accepted results; a refused change leaves them, with the reason in `refusals`. */
   cutting: CuttingOutcome | null;
   toolLife: ToolLifeResult | null;
+  energy: MachineEnergy | null;
+  refusals: CuttingRefusals;
 }
 
 const cuttingInputs: ReadonlyArray<keyof CuttingFields> = [
@@ -32,6 +43,7 @@ const toolLifeInputs: ReadonlyArray<keyof CuttingFields> = [
   'insertPrice',
   'edgesPerInsert',
 ];
+const energyInputs: ReadonlyArray<keyof CuttingFields> = ['idlePower', 'electricityPrice', 'cuttingSecondsPerPart'];
 
 const touches = (changes: Partial<CuttingFields>, inputs: ReadonlyArray<keyof CuttingFields>) =>
   inputs.some((name) => name in changes);
@@ -39,16 +51,37 @@ const touches = (changes: Partial<CuttingFields>, inputs: ReadonlyArray<keyof Cu
 /** The state after `changes`: each calculation runs only when one of its inputs changed. */
 export function applyFieldChanges(state: CuttingDataState, changes: Partial<CuttingFields>): CuttingDataState {
   const fields = { ...state.fields, ...changes };
-  const cutting = touches(changes, cuttingInputs) ? (calculateCutting(fields) ?? state.cutting) : state.cutting;
-  const toolLife = touches(changes, toolLifeInputs)
-    ? (calculateFieldToolLife(fields) ?? state.toolLife)
-    : state.toolLife;
-  return { fields, cutting, toolLife };
+  const refusals = { ...state.refusals };
+  let { cutting, toolLife, energy } = state;
+  if (touches(changes, cuttingInputs)) {
+    const calculated = calculateCutting(fields);
+    refusals.cutting = 'refusal' in calculated ? calculated.refusal : null;
+    if ('outcome' in calculated) cutting = calculated.outcome;
+  }
+  if (touches(changes, toolLifeInputs)) {
+    const calculated = calculateFieldToolLife(fields);
+    refusals.toolLife = calculated ? null : tooLargeToShowMessage;
+    toolLife = calculated ?? toolLife;
+  }
+  // The energy follows the cutting power, so it is worked out anew for each new cutting result.
+  if (cutting && (cutting !== state.cutting || touches(changes, energyInputs))) {
+    const calculated = showableMachineEnergy(cutting.result.powerKw, fields);
+    refusals.energy = calculated ? null : tooLargeToShowMessage;
+    energy = calculated ?? energy;
+  }
+  return { fields, cutting, toolLife, energy, refusals };
 }
 
 function initialState(): CuttingDataState {
-  const fields = defaultCuttingFields;
-  return { fields, cutting: calculateCutting(fields), toolLife: calculateFieldToolLife(fields) };
+  const empty: CuttingDataState = {
+    fields: defaultCuttingFields,
+    cutting: null,
+    toolLife: null,
+    energy: null,
+    refusals: { cutting: null, toolLife: null, energy: null },
+  };
+  // Every field counts as changed, so each calculation runs once on the defaults.
+  return applyFieldChanges(empty, defaultCuttingFields);
 }
 
 export function useCuttingData() {

@@ -240,17 +240,35 @@ describe('GcodeWorkbenchView', () => {
     expect(editorText()).toBe(sampleProgramSingleTool);
   });
 
-  it('shows no NaN or Infinity when coordinates overflow the float range', () => {
+  it('shows no NaN or Infinity when coordinates overflow the float range', async () => {
     render(<GcodeWorkbenchView />);
     const huge = '9'.repeat(400);
     setProgram(`G00 X${huge}\nG00 X-${huge}\nM30`);
     const main = screen.getByRole('main');
     expect(main).toHaveTextContent('G00 | X: — Y: 0.00 Z: 0.00 | F: 0');
+    expect((await openCards()).getAllByText(/X değeri hesaplanamayacak kadar büyük/)).toHaveLength(2);
     expect(main.textContent).not.toMatch(/NaN|Infinity/);
     expect(main.innerHTML).not.toMatch(/NaN|Infinity/);
     fireEvent.click(screen.getByRole('button', { name: /Maliyete Aktar/ }));
     expect(toast.error).toHaveBeenCalledWith(cycleTimeNotFiniteToast);
     expect(useAppStore.getState()).toMatchObject({ gcodeCycleTimeMinutes: null, activeTab: 'GCODE' });
+  });
+
+  const huge = '1' + '0'.repeat(25);
+  // [what, program, whether its cycle time is too large to hand to costing]
+  it.each([
+    ['a coordinate', `G01 X${huge} F100\nM30`, true],
+    ['a feed', `S1000 M03\nG01 X10 F${huge}\nM30`, false],
+    ['a tiny feed', `S1000 M03\nG01 X${huge.slice(0, 20)} F0.0000001\nM30`, true],
+    ['a dwell', `G04 P${huge}\nG00 X1\nM30`, true],
+  ])('writes no figure in exponent form for %s of 1e21 and beyond', async (_case, program, timeRefused) => {
+    render(<GcodeWorkbenchView />);
+    setProgram(program);
+    const cards = screen.queryByRole('button', { name: /Çözümleri Gör/ });
+    if (cards) await userEvent.click(cards);
+    expect(screen.getByRole('main').textContent).not.toMatch(/e[+-]\d|Infinity|NaN/);
+    fireEvent.click(screen.getByRole('button', { name: /Maliyete Aktar/ }));
+    expect(useAppStore.getState().gcodeCycleTimeMinutes === null).toBe(timeRefused);
   });
 
   it('analyses a long program after a typing pause, and at once on the run button', () => {

@@ -21,16 +21,22 @@ describe('workbench formats', () => {
     expect(cycleTimeMinutes(78.5123)).toBe(1.31);
   });
 
-  it('writes a dash, never NaN or Infinity, for a figure that overflowed', () => {
-    for (const value of [NaN, Infinity, -Infinity]) {
+  it('writes a dash, never NaN, Infinity or an exponent, for a figure that overflowed or is too large', () => {
+    // 1e24 mm is 1e21 m, 1e24 s is 1.7e22 min.
+    for (const value of [NaN, Infinity, -Infinity, 1e24, -1e24]) {
       expect([
         metresText(value),
         minutesText(value),
-        coordinateText(value),
-        feedText(value),
+        coordinateText(value * 1000),
+        feedText(value * 1000),
         formatMinSec(value),
-      ]).toEqual(['—', '—', '—', '—', '00:00']);
+      ]).toEqual(['—', '—', '—', '—', '—']);
     }
-    expect([coordinateText(-3), feedText(750)]).toEqual(['-3.00', '750']);
+    expect([coordinateText(-3), feedText(750), feedText(1e-7), formatMinSec(-5)]).toEqual([
+      '-3.00',
+      '750',
+      '0.0000001',
+      '00:00',
+    ]);
   });
 });

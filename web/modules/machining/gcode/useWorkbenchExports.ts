@@ -5,7 +5,7 @@ import { downloadBlob } from '../../../shell/download';
 import { announceDownload } from '../../../shell/announceDownload';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
-import { cycleTimeMinutes, minutesText } from './gcodeFormat';
+import { cycleTimeMinutes, cycleTimeShowable, minutesText } from './gcodeFormat';
 
 export const cycleTimeNotFiniteToast =
   'İşleme süresi hesaplanamadı: programdaki çok büyük bir değer süreyi belirsiz kılıyor.';
@@ -33,8 +33,9 @@ export function useWorkbenchExports(plotRef: RefObject<HTMLDivElement | null>) {
 
   const sendCycleTimeToCost = useCallback(
     (estimatedTimeSeconds: number) => {
-      // A coordinate beyond the float range leaves no time to hand over; costing must not get NaN.
-      if (!Number.isFinite(estimatedTimeSeconds)) {
+      // A coordinate beyond the float range leaves no time to hand over (costing must not get NaN),
+      // and minutes of 1e21 and above would land in the cost form as "1e+21".
+      if (!cycleTimeShowable(estimatedTimeSeconds)) {
         toast.error(cycleTimeNotFiniteToast);
         return;
       }

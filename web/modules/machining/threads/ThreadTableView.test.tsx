@@ -67,17 +67,23 @@ describe('ThreadTableView', () => {
 
   it('treats an empty, zero or negative speed as 400 and hands over no negative speed', async () => {
     const { container } = render(<ThreadTableView />);
-    for (const text of ['', '0', '-400', 'abc', '1e400']) {
+    for (const text of ['', '0', '-400', 'abc', '1e400', '3.2e21']) {
       speed(text);
       expect(card('Senkron İlerleme (F)'), text).toBe('500mm/dakN=400 dev/dak için');
     }
-    expect(container.textContent).not.toMatch(/NaN|Infinity/);
+    expect(container.textContent).not.toMatch(/e[+-]\d|NaN|Infinity/);
     await send();
     expect(useAppStore.getState()).toMatchObject({
       machiningDiameterPayload: 8,
       machiningFeedPayload: 1.25,
       machiningVcPayload: 10.1,
     });
+  });
+
+  it('writes a tiny speed without an exponent', () => {
+    render(<ThreadTableView />);
+    speed('0.0000001');
+    expect(card('Senkron İlerleme (F)')).toBe('0mm/dakN=0.0000001 dev/dak için');
   });
 
   it('sends M10 at 1000 rev/min to cutting data', async () => {

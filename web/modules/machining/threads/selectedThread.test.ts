@@ -58,6 +58,10 @@ describe('tappingSpeedRpm', () => {
     ['-400', 400],
     ['1e400', 400],
     ['1e308', 400],
+    // Finite, but a feed of 4e21 mm/min or a speed of 1e21 would print in exponent form.
+    ['3.2e21', 400],
+    ['1e21', 400],
+    ['7.9e20', 790000000000000000000],
   ])('%j gives %s rev/min', (text, rpm) => {
     expect(tappingSpeedRpm(text, m8)).toBe(rpm);
   });

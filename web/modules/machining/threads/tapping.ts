@@ -1,19 +1,19 @@
 // Rigid tapping: the spindle speed typed, the synchronous feed and the cutting speed handed on.
-import { readLeadingNumber } from '../../../shell/forms';
+import { isShowableFigure, readLeadingNumber } from '../../../shell/forms';
 import type { ThreadSpec } from './selectedThread';
 
 export const defaultTappingSpeed = 400;
 
 /**
  * rev/min: the field's number, or 400 when it is empty, not a number, 0 or less (a negative speed
- * would give a negative feed and hand a negative cutting speed on), or so large that the feed or
- * the cutting speed leave the float range.
+ * would give a negative feed and hand a negative cutting speed on), or so large that the speed,
+ * the feed or the cutting speed could not be shown (1e21 and above print in exponent form).
  */
 export function tappingSpeedRpm(text: string, thread: ThreadSpec): number {
   const speed = readLeadingNumber(text);
   if (speed === null || speed <= 0) return defaultTappingSpeed;
-  const finite = Number.isFinite(speed * thread.pitchMm) && Number.isFinite(cuttingSpeedAt(thread, speed));
-  return finite ? speed : defaultTappingSpeed;
+  const figures = [speed, speed * thread.pitchMm, cuttingSpeedAt(thread, speed)];
+  return figures.every(isShowableFigure) ? speed : defaultTappingSpeed;
 }
 
 /** mm/min, F = N × P to 1 decimal. */

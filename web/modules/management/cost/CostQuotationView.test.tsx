@@ -43,14 +43,32 @@ describe('CostQuotationView', () => {
     expect(toast.success).not.toHaveBeenCalled();
   });
 
-  it('keeps the figures while the diameter is cleared, and shows the batch text as typed', () => {
+  it('keeps the figures while the diameter is cleared, marked with the reason, and shows the batch text as typed', () => {
     render(<CostQuotationView />);
     setText('Taslak Çapı D (mm)', '');
     setText('Parti Adedi (Sipariş)', 'abc');
     expect(screen.getByText('3.329')).toBeInTheDocument();
     expect(screen.getByText('Parti: abc Adet')).toBeInTheDocument();
+    const reason = 'Lütfen Taslak Çapı D (mm) alanına geçerli bir sayı giriniz.';
+    expect(screen.getByRole('status')).toHaveTextContent(reason);
+    expect(screen.getByRole('group', { description: reason })).toContainElement(screen.getByText('3.329'));
     setText('Taslak Çapı D (mm)', '60');
     expect(row('Ayar ve Bağlama (Setup) Amortismanı:175.00 TL')).toBeInTheDocument();
+    expect(screen.queryByRole('status')).toBeNull();
+  });
+
+  it.each([
+    [{ 'Hammadde (TL/kg)': '1e20' }],
+    [{ 'Taslak Çapı D (mm)': '1e200', 'Taslak Boyu L (mm)': '1e200' }],
+    [{ 'Tezgâh Gücü (kW)': '1e11', 'Elektrik (TL/kWh)': '0.0001', 'Parti Adedi (Sipariş)': '1000000000000' }],
+  ])('refuses %j, whose figures would be too large to show', (texts) => {
+    const { container } = render(<CostQuotationView />);
+    for (const [label, text] of Object.entries(texts)) setText(label, text);
+    const reason = 'Maliyet hesaplanamadı: girilen değerler çok büyük.';
+    expect(screen.getByRole('group', { description: reason })).toHaveTextContent(
+      'Teklif Birim Fiyatı'.toLocaleUpperCase('tr-TR'),
+    );
+    expect(container.textContent).not.toMatch(/e[+-]\d|Infinity|NaN/);
   });
 
   it('sets the margin from the slider as a plain integer', () => {
@@ -90,17 +108,32 @@ describe('saving and printing', () => {
     expect(toast.success).toHaveBeenCalledWith('Maliyet analizi ve teklif başarıyla Arşive kaydedildi!');
   });
 
-  it('refuses to store or print a form it cannot price, even with a result on show', async () => {
+  it('refuses to store, print or copy a form it cannot price, even with a result on show', async () => {
+    const writeText = vi.fn(async (_text: string) => undefined);
+    Object.defineProperty(navigator, 'clipboard', { value: { writeText }, configurable: true });
     render(<CostQuotationView />);
-    setText('Tezgâh Saat Ücreti (TL)', '-950');
+    setText('Taslak Çapı D (mm)', '0');
     expect(screen.getByText('670.15')).toBeInTheDocument();
     await click('Arşive Kaydet');
     await click('Teklif PDF İndir');
+    await click('Metin Olarak Kopyala');
     expect(loadArchive()).toEqual([]);
     expect(pdfMock).not.toHaveBeenCalled();
-    expect(toast.error).toHaveBeenCalledTimes(2);
-    expect(toast.error).toHaveBeenCalledWith('Tezgâh Saat Ücreti (TL) sıfırdan büyük olmalıdır.');
+    expect(writeText).not.toHaveBeenCalled();
+    expect(toast.error).toHaveBeenCalledTimes(3);
+    expect(toast.error).toHaveBeenCalledWith('Taslak Çapı D (mm) sıfırdan büyük olmalıdır.');
     expect(toast.success).not.toHaveBeenCalled();
+  });
+
+  it('saves a quotation with customer-supplied material and a paid-off machine', async () => {
+    render(<CostQuotationView />);
+    setText('Hammadde (TL/kg)', '0');
+    setText('Tezgâh Saat Ücreti (TL)', '0');
+    expect(row('Hammadde Malzeme Maliyeti (3.33 kg):0.00 TL')).toBeInTheDocument();
+    expect(screen.queryByRole('status')).toBeNull();
+    await click('Arşive Kaydet');
+    expect(loadArchive()[0]).toMatchObject({ badge: '44.97 ₺ / adet' });
+    expect(toast.success).toHaveBeenCalledWith('Maliyet analizi ve teklif başarıyla Arşive kaydedildi!');
   });
 
   it('prints the result of the form as it stands with the current header', async () => {

@@ -6,15 +6,16 @@ import { useCostHandOvers } from './useCostHandOvers';
 
 /** The part cost and quotation module: parameters, price breakdown, archive, quotation PDF, text copy. */
 export function CostQuotationView() {
-  const { form, updateForm, result } = useCostCalculation();
+  const { form, updateForm, result, refusal } = useCostCalculation();
   useCostHandOvers(updateForm);
-  const { saveCostToArchive, downloadQuotationPdf, copyQuotationAsText } = useCostActions(form, result);
+  const { saveCostToArchive, downloadQuotationPdf, copyQuotationAsText } = useCostActions(form);
   return (
     <div className="h-full w-full flex gap-4 p-4 overflow-hidden">
       <CostParameterPanel form={form} onChange={updateForm} />
       <CostResultPanel
         form={form}
         result={result}
+        refusal={refusal}
         onSave={saveCostToArchive}
         onPdf={downloadQuotationPdf}
         onCopy={copyQuotationAsText}

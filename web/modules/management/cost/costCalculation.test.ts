@@ -58,19 +58,34 @@ describe('evaluateCostForm', () => {
     expect(result.finalUnitPrice).toBe(result.baseUnitCost);
   });
 
+  it('prices material the customer supplies and a paid-off machine at 0', () => {
+    const result = priced({ materialPrice: '0', machineRate: '0' });
+    expect([result.materialCost, result.machineCost]).toEqual([0, 0]);
+    // Tool wear 25, setup 3.50 and energy 6.09375 TL remain.
+    expect(result.baseUnitCost).toBeCloseTo(34.59375, 9);
+  });
+
   it.each([
     [{ diameter: '' }, 'Lütfen Taslak Çapı D (mm) alanına geçerli bir sayı giriniz.'],
     [{ length: 'abc' }, 'Lütfen Taslak Boyu L (mm) alanına geçerli bir sayı giriniz.'],
     [{ cycleTime: '' }, 'Lütfen İşleme Süresi (dk/adet) alanına geçerli bir sayı giriniz.'],
     [{ diameter: '0' }, 'Taslak Çapı D (mm) sıfırdan büyük olmalıdır.'],
     [{ length: '-150' }, 'Taslak Boyu L (mm) sıfırdan büyük olmalıdır.'],
-    [{ materialPrice: '-85' }, 'Hammadde (TL/kg) sıfırdan büyük olmalıdır.'],
-    [{ machineRate: '0' }, 'Tezgâh Saat Ücreti (TL) sıfırdan büyük olmalıdır.'],
+    [{ materialPrice: '-85' }, 'Hammadde (TL/kg) negatif olamaz.'],
+    [{ machineRate: '-950' }, 'Tezgâh Saat Ücreti (TL) negatif olamaz.'],
+    [{ machineRate: 'yok' }, 'Lütfen Tezgâh Saat Ücreti (TL) alanına geçerli bir sayı giriniz.'],
     [{ cycleTime: '-1' }, 'İşleme Süresi (dk/adet) negatif olamaz.'],
     [{ markup: '-40' }, 'Kâr Marjı (%) negatif olamaz.'],
     [{ electricityPrice: '-4.5' }, 'Elektrik (TL/kWh) negatif olamaz.'],
     [{ density: 0 }, 'Malzeme Yoğunluğu (ρ) sıfırdan büyük olmalıdır.'],
     [{ diameter: '1e200', length: '1e200' }, 'Maliyet hesaplanamadı: girilen değerler çok büyük.'],
+    // Finite, but 1e21 and above would print in exponent form: the order total here, and in the
+    // next case the batch's CO₂ (1e11 kW for 10¹² parts), whose price stays small at 0.0001 TL/kWh.
+    [{ materialPrice: '1e20' }, 'Maliyet hesaplanamadı: girilen değerler çok büyük.'],
+    [
+      { machinePowerKw: '1e11', electricityPrice: '0.0001', batchSize: '1000000000000' },
+      'Maliyet hesaplanamadı: girilen değerler çok büyük.',
+    ],
   ])('refuses %j', (changes, message) => {
     expect(refusal(changes)).toBe(message);
   });

@@ -1,6 +1,12 @@
 // Reads the cost form by the number-entry rule and prices the part, or says why the form is refused.
 import { calculatePartCost, type PartCostInput, type PartCostResult } from '../../../engine';
-import { readLeadingNumber, readLeadingWholeNumber } from '../../../shell/forms';
+import {
+  allShowable,
+  isShowableFigure,
+  noNumberMessage,
+  readLeadingNumber,
+  readLeadingWholeNumber,
+} from '../../../shell/forms';
 import {
   costFieldLabels,
   fallbackElectricityPriceTl,
@@ -13,19 +19,20 @@ export type CostEvaluation = { result: PartCostResult } | { refusal: string };
 
 type Reading = { value: number } | { refusal: string };
 
-const missing = (field: keyof CostForm): Reading => ({
-  refusal: `Lütfen ${costFieldLabels[field]} alanına geçerli bir sayı giriniz.`,
-});
+const missing = (field: keyof CostForm): Reading => ({ refusal: noNumberMessage(costFieldLabels[field]) });
 
-/** A blank measure or a free material would price the part at nothing or below. */
-function readPositive(form: CostForm, field: 'diameter' | 'length' | 'materialPrice' | 'machineRate'): Reading {
+/** A blank of no diameter or length is no part to price. */
+function readPositive(form: CostForm, field: 'diameter' | 'length'): Reading {
   const value = readLeadingNumber(form[field]);
   if (value === null) return missing(field);
   return value > 0 ? { value } : { refusal: `${costFieldLabels[field]} sıfırdan büyük olmalıdır.` };
 }
 
-/** Zero is a real value here (a cycle time of 0 from the G-code view is applied as 0). */
-function readNotNegative(form: CostForm, field: 'cycleTime' | 'markup'): Reading {
+/**
+ * Zero is a real value here: a cycle time of 0 from the G-code view is applied as 0, material the
+ * customer supplies costs 0 TL/kg, and a paid-off machine may be quoted at 0 TL/h.
+ */
+function readNotNegative(form: CostForm, field: 'materialPrice' | 'cycleTime' | 'machineRate' | 'markup'): Reading {
   const value = readLeadingNumber(form[field]);
   if (value === null) return missing(field);
   return value >= 0 ? { value } : { refusal: `${costFieldLabels[field]} negatif olamaz.` };
@@ -62,9 +69,9 @@ export function readCostInput(form: CostForm): { input: PartCostInput } | { refu
     diameterMm: readPositive(form, 'diameter'),
     lengthMm: readPositive(form, 'length'),
     densityGcm3: readDensity(form),
-    pricePerKgTl: readPositive(form, 'materialPrice'),
+    pricePerKgTl: readNotNegative(form, 'materialPrice'),
     cycleTimeMin: readNotNegative(form, 'cycleTime'),
-    machineHourRateTl: readPositive(form, 'machineRate'),
+    machineHourRateTl: readNotNegative(form, 'machineRate'),
     markupPercent: readNotNegative(form, 'markup'),
     electricityPricePerKwhTl: readWithFallback(form, 'electricityPrice', fallbackElectricityPriceTl),
     powerKw: readWithFallback(form, 'machinePowerKw', fallbackMachinePowerKw),
@@ -75,21 +82,15 @@ export function readCostInput(form: CostForm): { input: PartCostInput } | { refu
   return { input: { partName: form.partName, ...collected.values, ...fixedCostInputs, batchSize } };
 }
 
-const resultNumbers: readonly (keyof PartCostResult)[] = [
-  'weightKg',
-  'baseUnitCost',
-  'finalUnitPrice',
-  'totalBatchPrice',
-  'energyKwhPerPart',
-  'co2KgPerPart',
-];
-
-/** Prices the form; a result too large to be a number is refused like an unreadable field. */
+/**
+ * Prices the form. A figure too large to show (the unit price, the order total, the batch's CO₂,
+ * which the result panel and the quotation multiply out) is refused like an unreadable field.
+ */
 export function evaluateCostForm(form: CostForm): CostEvaluation {
   const reading = readCostInput(form);
   if ('refusal' in reading) return reading;
   const result = calculatePartCost(reading.input);
-  if (!resultNumbers.every((field) => Number.isFinite(result[field]))) {
+  if (!allShowable(result) || !isShowableFigure(result.co2KgPerPart * result.batchSize)) {
     return { refusal: 'Maliyet hesaplanamadı: girilen değerler çok büyük.' };
   }
   return { result };

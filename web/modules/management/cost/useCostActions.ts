@@ -17,10 +17,10 @@ function errorMessage(error: unknown): string {
 }
 
 /**
- * Archive save, quotation PDF and clipboard text. Save and PDF price the form as it stands, so a
- * stored or printed quotation always matches its field texts; a refused form stores and prints nothing.
+ * Archive save, quotation PDF and clipboard text. Each prices the form as it stands, so a stored,
+ * printed or copied quotation always matches its field texts; a refused form gives none of them.
  */
-export function useCostActions(form: CostForm, shownResult: PartCostResult | null) {
+export function useCostActions(form: CostForm) {
   const reportMetadata = useAppStore((state) => state.reportMetadata);
 
   const currentResult = useCallback((): PartCostResult | null => {
@@ -54,17 +54,15 @@ export function useCostActions(form: CostForm, shownResult: PartCostResult | nul
   }, [currentResult, reportMetadata]);
 
   const copyQuotationAsText = useCallback(async () => {
-    if (!shownResult) {
-      toast.error('Kopyalanacak bir teklif hesaplanmadı.');
-      return;
-    }
+    const result = currentResult();
+    if (!result) return;
     try {
-      await navigator.clipboard.writeText(quotationText(shownResult, reportMetadata));
+      await navigator.clipboard.writeText(quotationText(result, reportMetadata));
       toast.success('Teklif özeti panoya kopyalandı!');
     } catch {
       toast.error('Teklif özeti panoya kopyalanamadı.');
     }
-  }, [reportMetadata, shownResult]);
+  }, [currentResult, reportMetadata]);
 
   return { saveCostToArchive, downloadQuotationPdf, copyQuotationAsText };
 }

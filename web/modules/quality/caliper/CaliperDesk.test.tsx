@@ -55,6 +55,28 @@ describe('CaliperDesk', () => {
     expect(bodyRows()).toHaveLength(1);
   });
 
+  it.each([
+    ['Enter', '1e308{Enter}'],
+    ['Ekle', '1e25'],
+  ])('refuses a reading too large to show, on %s, with a message and keeps the box', async (way, typed) => {
+    const { container } = render(<CaliperDesk {...baseProps} />);
+    await userEvent.type(entryBox(), typed);
+    if (way === 'Ekle') await userEvent.click(screen.getByRole('button', { name: 'Ekle' }));
+    expect(toast.error).toHaveBeenCalledExactlyOnceWith(
+      'Ölçüm değeri çok büyük: lütfen geçerli bir ölçüm değeri giriniz.',
+    );
+    expect(entryBox()).toHaveValue(typed.replace('{Enter}', ''));
+    expect(screen.getByText(/Henüz ölçüm kaydedilmedi/)).toBeInTheDocument();
+    expect(container.textContent).not.toMatch(/e[+-]\d|Infinity|NaN/);
+  });
+
+  it('leaves out, and says so, box values too large to show', () => {
+    const { container } = render(<CaliperDesk {...baseProps} initialMeasurements={[30.005, 3e25, 29.995]} />);
+    expect(bodyRows()).toHaveLength(2);
+    expect(toast.error).toHaveBeenCalledWith('1 ölçüm değeri çok büyük olduğu için masaya alınmadı.');
+    expect(container.textContent).not.toMatch(/e[+-]\d|Infinity|NaN/);
+  });
+
   it('refuses bad text on "Ekle" without a toast', async () => {
     render(<CaliperDesk {...baseProps} />);
     await userEvent.type(entryBox(), '0');

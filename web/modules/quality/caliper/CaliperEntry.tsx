@@ -2,8 +2,11 @@ import { forwardRef, useId, useState, type KeyboardEvent } from 'react';
 import { toast } from '../../../shell/toast';
 import { readCaliperEntry } from './caliperEntry';
 
-/** The keyboard-wedge box: a caliper types the reading and Enter; "Ekle" does the same silently. */
-export const CaliperEntry = forwardRef<HTMLInputElement, { onReading: (valueMm: number) => void }>(
+/**
+ * The keyboard-wedge box: a caliper types the reading and Enter; "Ekle" does the same, silent for
+ * a text that is no reading. The box is emptied only for a reading the desk took.
+ */
+export const CaliperEntry = forwardRef<HTMLInputElement, { onReading: (valueMm: number) => boolean }>(
   function CaliperEntry({ onReading }, ref) {
     const id = useId();
     const [text, setText] = useState('');
@@ -16,14 +19,12 @@ export const CaliperEntry = forwardRef<HTMLInputElement, { onReading: (valueMm: 
         toast.error('Lütfen geçerli bir ölçüm değeri giriniz.');
         return;
       }
-      onReading(value);
-      setText('');
+      if (onReading(value)) setText('');
     };
 
     const add = () => {
       const value = readCaliperEntry(text);
-      if (value === null) return;
-      onReading(value);
+      if (value === null || !onReading(value)) return;
       setText('');
       if (ref && typeof ref === 'object') ref.current?.focus();
     };

@@ -1,3 +1,4 @@
+import { isShowableFigure } from '../../../shell/forms';
 import { classifyReading, type ReadingStatus } from './readingVerdict';
 
 export interface CaliperReading {
@@ -32,6 +33,17 @@ export function nextReadingId(readings: readonly CaliperReading[]): number {
 /** Rounds to 4 decimals on the exact value, ties away from zero (30.00049 → 30.0005). */
 export function roundToCaliperResolution(valueMm: number): number {
   return Number(valueMm.toFixed(4));
+}
+
+/** The refusal of a reading whose figures the desk could not show. */
+export const readingTooLargeMessage = 'Ölçüm değeri çok büyük: lütfen geçerli bir ölçüm değeri giriniz.';
+
+/**
+ * A reading the desk can show: its value, and its deviation and limit excesses in µm, stay below
+ * 1e21 (a reading of 1e308 mm would show "(Infinity µm)", one of 1e25 mm "3e+28 µm").
+ */
+export function isShowableReading(valueMm: number, { nominal, usl, lsl }: ToleranceLimits): boolean {
+  return [valueMm, (valueMm - nominal) * 1000, (valueMm - usl) * 1000, (lsl - valueMm) * 1000].every(isShowableFigure);
 }
 
 export function makeReading(id: number, valueMm: number, limits: ToleranceLimits, timestamp: string): CaliperReading {

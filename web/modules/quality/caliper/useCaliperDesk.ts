@@ -1,8 +1,10 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { toast } from '../../../shell/toast';
 import {
+  isShowableReading,
   makeReading,
   nextReadingId,
+  readingTooLargeMessage,
   readingsFromMeasurements,
   readingTimestamp,
   roundToCaliperResolution,
@@ -57,25 +59,35 @@ export function useCaliperDesk({ isOpen, limits, initialMeasurements, focusEntry
   useEffect(() => {
     if (!isOpen) return;
     const openLimits = { nominal, usl, lsl };
-    const values = initialRef.current;
+    // The box may hold values the desk cannot show (1e25 mm); they are left out, and said so.
+    const values = initialRef.current.filter((value) => isShowableReading(value, openLimits));
+    const leftOut = initialRef.current.length - values.length;
+    if (leftOut > 0) toast.error(`${leftOut} ölçüm değeri çok büyük olduğu için masaya alınmadı.`);
     setReadings(readingsFromMeasurements(values, openLimits, readingTimestamp(new Date())));
     setCurrent(values.length > 0 ? values[values.length - 1] : nominal);
     const focusTimer = setTimeout(() => focusRef.current(), focusDelayMs);
     return () => clearTimeout(focusTimer);
   }, [isOpen, nominal, usl, lsl]);
 
-  const addReading = useCallback((rawMm: number) => {
+  /** Takes a reading; one whose figures cannot be shown is refused with a toast (false). */
+  const addReading = useCallback((rawMm: number): boolean => {
     const value = roundToCaliperResolution(rawMm);
     const deskLimits = limitsRef.current;
+    if (!isShowableReading(value, deskLimits)) {
+      toast.error(readingTooLargeMessage);
+      return false;
+    }
     setCurrent(value);
     if (soundRef.current) tones.current.play(classifyReading(value, deskLimits.usl, deskLimits.lsl).status);
     const timestamp = readingTimestamp(new Date());
     setReadings((list) => [...list, makeReading(nextReadingId(list), value, deskLimits, timestamp)]);
+    return true;
   }, []);
 
   const simulate = useCallback(
-    (mode: SimulatorMode) =>
-      addReading(simulatedReading(mode, limitsRef.current.usl, limitsRef.current.lsl, Math.random)),
+    (mode: SimulatorMode) => {
+      addReading(simulatedReading(mode, limitsRef.current.usl, limitsRef.current.lsl, Math.random));
+    },
     [addReading],
   );
 

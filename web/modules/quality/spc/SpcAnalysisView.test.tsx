@@ -50,12 +50,19 @@ describe('SpcAnalysisView', () => {
     ['an empty limit', 'Üst Limit (USL)', '', 'Lütfen geçerli nominal ve limit değerleri giriniz.'],
     ['reversed limits', 'Üst Limit (USL)', '29.970', 'Üst limit (29.97), alt limitten (29.98) büyük olmalıdır.'],
     ['too few values', boxLabel, '30.005\nabc', 'Lütfen en az 2 adet geçerli ölçüm değeri giriniz.'],
+    [
+      'an upper limit giving a Cp of 1e31',
+      'Üst Limit (USL)',
+      '1e30',
+      'Girilen değerler çok büyük: istatistikler hesaplanamıyor.',
+    ],
   ])('refuses %s with its toast and keeps the results', async (_case, label, value, message) => {
-    render(<SpcAnalysisView />);
+    const { container } = render(<SpcAnalysisView />);
     enter(label, value);
     await userEvent.click(screen.getByRole('button', { name: /Analizi Başlat/ }));
     expect(toast.error).toHaveBeenCalledWith(message);
     expect(screen.getByText('1.10')).toBeInTheDocument();
+    expect(container.textContent).not.toMatch(/e[+-]\d|Infinity|NaN/);
   });
 
   it('imports a measurement file with decimal commas, and the same file again', async () => {

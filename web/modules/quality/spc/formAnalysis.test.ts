@@ -40,6 +40,23 @@ describe('analyzeForm', () => {
       { usl: '1e308', lsl: '-1e308' },
       'Girilen değerler çok büyük: istatistikler hesaplanamıyor.',
     ],
+    // Finite, but 1e21 and above would print in exponent form: the mean and σ of 1e25 values, a
+    // Cp of 3.9e+32 for limits of ±1e30, the chart's axis out to one value of 1e22 among 199 of 30.
+    [
+      'values whose mean reaches 1e21',
+      box('1e25\n2e25\n3e25'),
+      'Girilen değerler çok büyük: istatistikler hesaplanamıyor.',
+    ],
+    [
+      'limits whose Cp reaches 1e21',
+      { usl: '1e30', lsl: '-1e30' },
+      'Girilen değerler çok büyük: istatistikler hesaplanamıyor.',
+    ],
+    [
+      'one value of 1e22 under a showable mean and σ',
+      box('30.001\n'.repeat(199) + '1e22'),
+      'Girilen değerler çok büyük: istatistikler hesaplanamıyor.',
+    ],
     [
       'identical values',
       box('30.005\n30.005\n30.005'),

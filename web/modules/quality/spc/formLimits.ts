@@ -1,4 +1,4 @@
-import { readLeadingNumber } from '../../../shell/forms';
+import { isShowableFigure, readLeadingNumber } from '../../../shell/forms';
 import type { SpcForm } from './spcDefaults';
 
 export interface SpcLimits {
@@ -16,11 +16,15 @@ export function readFormLimits(form: Pick<SpcForm, 'nominal' | 'usl' | 'lsl'>): 
   return { nominal, usl, lsl };
 }
 
-const withFallback = (text: string, fallback: number) => readLeadingNumber(text) ?? fallback;
+function withFallback(text: string, fallback: number): number {
+  const limit = readLeadingNumber(text);
+  return limit !== null && isShowableFigure(limit) ? limit : fallback;
+}
 
 /**
- * The limits the caliper desk judges against: an empty or non-numeric field takes the default. A
- * limit of 0 is a limit (a runout of 0 to 0.02 mm), so the desk judges as the analysis does.
+ * The limits the caliper desk judges against: an empty or non-numeric field takes the default, and
+ * so does one of 1e21 mm and above, which the desk would write as "1e+21". A limit of 0 is a
+ * limit (a runout of 0 to 0.02 mm), so the desk judges as the analysis does.
  */
 export function caliperDeskLimits(form: Pick<SpcForm, 'nominal' | 'usl' | 'lsl'>): SpcLimits {
   return {

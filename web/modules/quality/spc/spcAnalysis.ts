@@ -1,10 +1,12 @@
 import {
   analyzeCapability,
   analyzeControlChart,
+  controlChartPoints,
   EngineError,
   type CapabilityResult,
   type ControlChartResult,
 } from '../../../engine';
+import { allShowable, isShowableFigure } from '../../../shell/forms';
 import { buildHistogram, type HistogramPoint } from './histogram';
 
 /** The three results of one analysis; they are always replaced together. */
@@ -18,16 +20,29 @@ export const outOfRangeMessage = 'Girilen değerler çok büyük: istatistikler 
 
 export type SpcAnalysisOutcome = { ok: true; results: SpcResults } | { ok: false; message: string };
 
+/**
+ * The chart's figures can be shown: the values, its trend and forecast, and the limit lines every
+ * point shares (read from the first point, without a record per point).
+ */
+function showableChart(values: readonly number[], chart: ControlChartResult): boolean {
+  const points = controlChartPoints(chart);
+  return (
+    values.every(isShowableFigure) &&
+    allShowable([chart.slope, chart.partsRemainingToOot]) &&
+    (points.count === 0 || allShowable(points.pointAt(0)))
+  );
+}
+
 export function runSpcAnalysis(values: number[], nominal: number, usl: number, lsl: number): SpcAnalysisOutcome {
   try {
     const capability = analyzeCapability({ data: values, nominal, usl, lsl });
-    // Values or limits near the double range (1e200 and up) overflow the sums; refuse, never show NaN.
-    const { mean, stdDev, toleranceSpan } = capability;
-    if (!Number.isFinite(mean) || !Number.isFinite(stdDev) || !Number.isFinite(toleranceSpan)) {
-      return { ok: false, message: outOfRangeMessage };
-    }
+    // Values or limits near the double range (1e200 and up) overflow the sums, and figures of 1e21
+    // and above (a Cp of 3.9e+32 for limits of ±1e30) would print in exponent form: refuse both.
+    if (!allShowable(capability)) return { ok: false, message: outOfRangeMessage };
     const histogram = buildHistogram(values, capability);
     const controlChart = analyzeControlChart(values, capability);
+    if (!allShowable(histogram) || !showableChart(values, controlChart))
+      return { ok: false, message: outOfRangeMessage };
     return { ok: true, results: { capability, histogram, controlChart } };
   } catch (error) {
     // A refusal says what is wrong with the input; anything else is a fault of the program.

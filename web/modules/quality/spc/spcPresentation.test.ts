@@ -67,6 +67,15 @@ describe('caliperDeskLimits', () => {
       lsl: -0,
     });
   });
+
+  it('takes the default for a limit of 1e21 mm and above, which the desk would write as "1e+21"', () => {
+    expect(caliperDeskLimits({ nominal: '5e24', usl: '1e25', lsl: '-1e21' })).toEqual({
+      nominal: 30,
+      usl: 30.021,
+      lsl: 29.98,
+    });
+    expect(caliperDeskLimits({ nominal: '9e20', usl: '9.5e20', lsl: '0' }).usl).toBe(9.5e20);
+  });
 });
 
 describe('synthesizeMeasurements', () => {

@@ -69,6 +69,48 @@ describe('SurfaceRoughnessView', () => {
     expect(container.textContent).not.toMatch(/NaN|Infinity/);
   });
 
+  it('follows radius and target with the safe feed, and sends it, while the feed field is empty', async () => {
+    render(<SurfaceRoughnessView />);
+    type('İlerleme f (mm/dev)', '');
+    await userEvent.click(screen.getByRole('button', { name: '0.4' }));
+    expect(screen.getByText('f_max ≤ 0.143 mm/dev')).toBeInTheDocument();
+    // The cards keep radius 0.8, marked as belonging to other input.
+    const reason = 'Lütfen İlerleme f (mm/dev) alanına geçerli bir sayı giriniz.';
+    expect(screen.getByRole('group', { description: reason })).toHaveTextContent('0.88µm');
+    type('Hedef Ra Değeri (µm)', '0.8');
+    expect(screen.getByText('f_max ≤ 0.101 mm/dev')).toBeInTheDocument();
+    await userEvent.click(screen.getByRole('button', { name: 'Bu İlerlemeyi Kesme Sekmesine Aktar' }));
+    expect(useAppStore.getState().machiningFeedPayload).toBe(0.101);
+    expect(toast.success).toHaveBeenCalledWith('Güvenli ilerleme (f=0.101) Kesme sekmesine aktarıldı!');
+  });
+
+  it('marks the safe feed of an earlier target and does not send it', async () => {
+    render(<SurfaceRoughnessView />);
+    type('Hedef Ra Değeri (µm)', '');
+    await userEvent.click(screen.getByRole('button', { name: '0.4' }));
+    expect(screen.getByText('f_max ≤ 0.202 mm/dev')).toBeInTheDocument();
+    const reason = 'Lütfen Hedef Ra Değeri (µm) alanına geçerli bir sayı giriniz.';
+    expect(screen.getAllByRole('status').map((note) => note.textContent)).toEqual([reason, reason]);
+    const send = screen.getByRole('button', { name: 'Bu İlerlemeyi Kesme Sekmesine Aktar' });
+    expect(send).toBeDisabled();
+    type('Hedef Ra Değeri (µm)', '1.6');
+    expect(screen.queryByRole('status')).toBeNull();
+    expect(send).toBeEnabled();
+    expect(screen.getByText('f_max ≤ 0.143 mm/dev')).toBeInTheDocument();
+  });
+
+  it.each([
+    ['İlerleme f (mm/dev)', '3e9'],
+    ['İlerleme f (mm/dev)', '1e200'],
+    ['Hedef Ra Değeri (µm)', '1e308'],
+  ])('refuses %s %s, whose figures would be too large to show', (label, text) => {
+    const { container } = render(<SurfaceRoughnessView />);
+    type(label, text);
+    expect(cards()[0]).toBe('0.88µmYüzey Kalite İndeksi');
+    expect(screen.getAllByRole('status')[0]).toHaveTextContent('Girilen değerler çok büyük: sonuç gösterilemiyor.');
+    expect(container.textContent).not.toMatch(/e[+-]\d|Infinity|NaN/);
+  });
+
   it('sends the safe feed, rounded down, to cutting data', async () => {
     render(<SurfaceRoughnessView />);
     await userEvent.click(screen.getByRole('button', { name: '1.2' }));

@@ -1,9 +1,21 @@
 import { beforeAll, describe, expect, it } from 'vitest';
 import { calculateSurface, engineReady } from '../../../engine';
-import { calculateSurfaceOutcome, noseRadiiMm, safeFeedAtThreeDecimals } from './surfaceCalculation';
+import {
+  calculateSurfaceOutcome,
+  maxFeedForTarget,
+  noseRadiiMm,
+  safeFeedAtThreeDecimals,
+  type SurfaceOutcome,
+} from './surfaceCalculation';
 import { splitIsoGrade } from './results/surfaceCards';
 
 beforeAll(() => engineReady);
+
+function accepted(...args: Parameters<typeof calculateSurfaceOutcome>): SurfaceOutcome {
+  const outcome = calculateSurfaceOutcome(...args);
+  if ('refusal' in outcome) throw new Error(outcome.refusal);
+  return outcome;
+}
 
 describe('safeFeedAtThreeDecimals', () => {
   it.each([
@@ -36,42 +48,57 @@ describe('safeFeedAtThreeDecimals', () => {
 
 describe('calculateSurfaceOutcome', () => {
   it('computes the defaults with a 300-point profile', () => {
-    const outcome = calculateSurfaceOutcome(0.8, '0.15', '1.6')!;
+    const outcome = accepted(0.8, '0.15', '1.6');
     expect(outcome.result.raUm).toBeCloseTo(0.87890625, 12);
     expect(outcome.profile).toHaveLength(300);
     expect(outcome.profile[0]).toEqual({ x: -0.15, y: 3.523 });
   });
 
+  const noFeed = 'Lütfen İlerleme f (mm/dev) alanına geçerli bir sayı giriniz.';
+  const tooLarge = 'Girilen değerler çok büyük: sonuç gösterilemiyor.';
   it.each([
-    ['', '1.6'],
-    ['abc', '1.6'],
-    ['0', '1.6'],
-    ['-0.15', '1.6'],
-    ['0.15', '0'],
-    ['0.15', '-1'],
-    ['0.15', ''],
-    ['1e400', '1.6'],
-    ['1e200', '1.6'],
-    ['0.15', '1e308'],
-  ])('refuses feed %j with target %j', (feed, target) => {
-    expect(calculateSurfaceOutcome(0.8, feed, target)).toBeNull();
+    ['', '1.6', noFeed],
+    ['abc', '1.6', noFeed],
+    ['1e400', '1.6', noFeed],
+    ['0', '1.6', 'İlerleme f (mm/dev) sıfırdan büyük olmalıdır.'],
+    ['-0.15', '1.6', 'İlerleme f (mm/dev) sıfırdan büyük olmalıdır.'],
+    ['0.15', '', 'Lütfen Hedef Ra Değeri (µm) alanına geçerli bir sayı giriniz.'],
+    ['0.15', '0', 'Hedef Ra Değeri (µm) sıfırdan büyük olmalıdır.'],
+    ['0.15', '-1', 'Hedef Ra Değeri (µm) sıfırdan büyük olmalıdır.'],
+    // Finite, but Rth (f² / 6.4 · 1000 µm) or the safe feed reach 1e21 and would print as "1e+21".
+    ['1e200', '1.6', tooLarge],
+    ['3e9', '1.6', tooLarge],
+    ['0.15', '1e308', tooLarge],
+  ])('refuses feed %j with target %j: %s', (feed, target, refusal) => {
+    expect(calculateSurfaceOutcome(0.8, feed, target)).toEqual({ refusal });
   });
 
   it('keeps the profile array for a target change and samples anew for a feed or radius change', () => {
-    const first = calculateSurfaceOutcome(0.8, '0.15', '1.6')!;
-    const retargeted = calculateSurfaceOutcome(0.8, '0.15 mm', '0.8', first)!;
+    const first = accepted(0.8, '0.15', '1.6');
+    const retargeted = accepted(0.8, '0.15 mm', '0.8', first);
     expect(retargeted.profile).toBe(first.profile);
     expect(retargeted.result.maxFeedForTargetRa).toBeLessThan(first.result.maxFeedForTargetRa);
-    expect(calculateSurfaceOutcome(0.8, '0.2', '0.8', first)!.profile).not.toBe(first.profile);
-    expect(calculateSurfaceOutcome(0.4, '0.15', '0.8', first)!.profile).not.toEqual(first.profile);
+    expect(accepted(0.8, '0.2', '0.8', first).profile).not.toBe(first.profile);
+    expect(accepted(0.4, '0.15', '0.8', first).profile).not.toEqual(first.profile);
   });
 
   it('reads a decimal comma and computes a feed of 0.0005 as 0.001 (N2)', () => {
-    expect(calculateSurfaceOutcome(0.4, '0,15', '1,6')?.result.rthUm).toBeCloseTo(7.03125, 10);
-    expect(calculateSurfaceOutcome(0.8, '0.0005', '1.6')?.result).toMatchObject({
+    expect(accepted(0.4, '0,15', '1,6').result.rthUm).toBeCloseTo(7.03125, 10);
+    expect(accepted(0.8, '0.0005', '1.6').result).toMatchObject({
       feedMmRev: 0.001,
       isoGrade: expect.stringMatching(/^N2 /),
     });
+  });
+});
+
+describe('maxFeedForTarget', () => {
+  it('depends on the radius and the target only', () => {
+    expect(maxFeedForTarget(0.8, '1.6')).toEqual({ maxFeed: accepted(0.8, '0.15', '1.6').result.maxFeedForTargetRa });
+    expect(maxFeedForTarget(0.4, '1.6')).toEqual({ maxFeed: accepted(0.4, '0.3', '1.6').result.maxFeedForTargetRa });
+    expect(maxFeedForTarget(0.4, '')).toEqual({
+      refusal: 'Lütfen Hedef Ra Değeri (µm) alanına geçerli bir sayı giriniz.',
+    });
+    expect(maxFeedForTarget(0.4, '1e308')).toEqual({ refusal: 'Girilen değerler çok büyük: sonuç gösterilemiyor.' });
   });
 });
 

@@ -1,6 +1,6 @@
-// Roughness and scallop profile of the typed feed and target, or null when they are refused.
+// Roughness and scallop profile of the typed feed and target, or the reason they are refused.
 import { calculateSurface, surfaceProfile, type SurfaceProfilePoint, type SurfaceResult } from '../../../engine';
-import { readLeadingNumber } from '../../../shell/forms';
+import { allShowable, noNumberMessage, readLeadingNumber, tooLargeToShowMessage } from '../../../shell/forms';
 
 /** The five insert nose radii offered, mm. */
 export const noseRadiiMm = [0.2, 0.4, 0.8, 1.2, 1.6] as const;
@@ -9,6 +9,8 @@ export type NoseRadius = (typeof noseRadiiMm)[number];
 /** Profile samples over four feed marks. */
 export const profilePointCount = 300;
 
+export const surfaceFieldLabels = { feed: 'İlerleme f (mm/dev)', target: 'Hedef Ra Değeri (µm)' } as const;
+
 export interface SurfaceOutcome {
   result: SurfaceResult;
   profile: SurfaceProfilePoint[];
@@ -16,29 +18,50 @@ export interface SurfaceOutcome {
   profileFor: { feed: number; radius: NoseRadius };
 }
 
-const finite = (result: SurfaceResult) =>
-  [result.rthUm, result.raUm, result.maxFeedForTargetRa].every((value) => Number.isFinite(value));
+type Reading = { value: number } | { refusal: string };
+
+function readPositive(text: string, field: keyof typeof surfaceFieldLabels): Reading {
+  const value = readLeadingNumber(text);
+  if (value === null) return { refusal: noNumberMessage(surfaceFieldLabels[field]) };
+  return value > 0 ? { value } : { refusal: `${surfaceFieldLabels[field]} sıfırdan büyük olmalıdır.` };
+}
 
 /**
- * The outcome of the typed values, or null when they are refused. A target change keeps the
- * `previous` profile (the same array), so the chart is not drawn again for it.
+ * The outcome of the typed values, or why they are refused. A target change keeps the `previous`
+ * profile (the same array), so the chart is not drawn again for it.
  */
 export function calculateSurfaceOutcome(
   radius: NoseRadius,
   feedText: string,
   targetText: string,
   previous: SurfaceOutcome | null = null,
-): SurfaceOutcome | null {
-  const feed = readLeadingNumber(feedText);
-  const target = readLeadingNumber(targetText);
-  if (feed === null || target === null || feed <= 0 || target <= 0) return null;
-  const result = calculateSurface(feed, radius, target);
-  // A feed or target near the float range (1e200) leaves Rth or the safe feed infinite.
-  if (!finite(result)) return null;
-  if (previous && previous.profileFor.feed === feed && previous.profileFor.radius === radius) {
+): SurfaceOutcome | { refusal: string } {
+  const feed = readPositive(feedText, 'feed');
+  if ('refusal' in feed) return feed;
+  const target = readPositive(targetText, 'target');
+  if ('refusal' in target) return target;
+  const result = calculateSurface(feed.value, radius, target.value);
+  // A feed or target far beyond any cut (1e10 mm/rev) gives an Rth or a safe feed too large to show.
+  if (!allShowable(result)) return { refusal: tooLargeToShowMessage };
+  if (previous && previous.profileFor.feed === feed.value && previous.profileFor.radius === radius) {
     return { ...previous, result };
   }
-  return { result, profile: surfaceProfile(feed, radius, profilePointCount), profileFor: { feed, radius } };
+  const profile = surfaceProfile(feed.value, radius, profilePointCount);
+  return { result, profile, profileFor: { feed: feed.value, radius } };
+}
+
+/** The engine's smallest feed, mm/rev: any feed gives the same largest feed for a target. */
+const anyFeedMmRev = 0.001;
+
+/**
+ * The largest feed (mm/rev) that keeps the typed target Ra with this radius, or why there is none.
+ * It depends on the radius and the target alone, so it follows them while the feed is refused.
+ */
+export function maxFeedForTarget(radius: NoseRadius, targetText: string): { maxFeed: number } | { refusal: string } {
+  const target = readPositive(targetText, 'target');
+  if ('refusal' in target) return target;
+  const { maxFeedForTargetRa } = calculateSurface(anyFeedMmRev, radius, target.value);
+  return allShowable(maxFeedForTargetRa) ? { maxFeed: maxFeedForTargetRa } : { refusal: tooLargeToShowMessage };
 }
 
 /**

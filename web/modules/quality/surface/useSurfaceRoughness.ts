@@ -1,6 +1,6 @@
-// Inputs and last accepted result of one visit of the surface roughness view.
+// Inputs and last accepted figures of one visit of the surface roughness view.
 import { useCallback, useState } from 'react';
-import { calculateSurfaceOutcome, type NoseRadius, type SurfaceOutcome } from './surfaceCalculation';
+import { calculateSurfaceOutcome, maxFeedForTarget, type NoseRadius, type SurfaceOutcome } from './surfaceCalculation';
 
 export interface SurfaceInputs {
   radius: NoseRadius;
@@ -8,22 +8,44 @@ export interface SurfaceInputs {
   target: string;
 }
 
+/** The largest feed for the target on show, and why the inputs give none when it is an earlier one. */
+export interface SafeFeed {
+  maxFeed: number;
+  refusal: string | null;
+}
+
 interface SurfaceState {
   inputs: SurfaceInputs;
+  /** The last accepted chart and cards. */
   outcome: SurfaceOutcome | null;
+  /** Why the inputs on screen give no outcome; null when `outcome` is theirs. */
+  refusal: string | null;
+  safeFeed: SafeFeed | null;
 }
 
 export const defaultSurfaceInputs: SurfaceInputs = { radius: 0.8, feed: '0.15', target: '1.6' };
 
 function withInputs(state: SurfaceState, changes: Partial<SurfaceInputs>): SurfaceState {
   const inputs = { ...state.inputs, ...changes };
-  const outcome = calculateSurfaceOutcome(inputs.radius, inputs.feed, inputs.target, state.outcome) ?? state.outcome;
-  return { inputs, outcome };
+  const calculated = calculateSurfaceOutcome(inputs.radius, inputs.feed, inputs.target, state.outcome);
+  const refused = 'refusal' in calculated;
+  // The safe feed needs no feed: it follows radius and target even while the feed is refused.
+  const maxFeed = maxFeedForTarget(inputs.radius, inputs.target);
+  const safeFeed =
+    'refusal' in maxFeed
+      ? state.safeFeed && { maxFeed: state.safeFeed.maxFeed, refusal: maxFeed.refusal }
+      : { maxFeed: maxFeed.maxFeed, refusal: null };
+  return {
+    inputs,
+    outcome: refused ? state.outcome : calculated,
+    refusal: refused ? calculated.refusal : null,
+    safeFeed,
+  };
 }
 
 export function useSurfaceRoughness() {
   const [state, setState] = useState<SurfaceState>(() =>
-    withInputs({ inputs: defaultSurfaceInputs, outcome: null }, {}),
+    withInputs({ inputs: defaultSurfaceInputs, outcome: null, refusal: null, safeFeed: null }, {}),
   );
   const update = useCallback(
     (changes: Partial<SurfaceInputs>) => setState((current) => withInputs(current, changes)),

@@ -1,14 +1,17 @@
 import { memo } from 'react';
 import { LabelledField } from '../../../../shell/forms';
 import { LeafIcon, ZapIcon } from '../../../../shell/icons';
+import { staleClassName } from '../../../../shell/ui/StaleFigures';
 import type { CuttingFields } from '../form/cuttingFields';
 import { CollapsiblePanel } from '../panels/CollapsiblePanel';
 import { FigureTile } from '../panels/FigureTile';
 import { shownFieldsEqual } from '../panels/shownFieldsEqual';
-import { computeMachineEnergy } from './machineEnergy';
+import type { MachineEnergy } from './machineEnergy';
 
 interface Props {
-  powerKw: number;
+  energy: MachineEnergy;
+  /** Why the figures are those of an earlier input (the cutting power's included); they stay, dimmed. */
+  refusal: string | null;
   fields: CuttingFields;
   onChange: (changes: Partial<CuttingFields>) => void;
 }
@@ -34,8 +37,7 @@ function HintedField({
 
 /** Energy, electricity cost and CO₂ of the cut plus the machine's idle draw. */
 export const MachineEnergyPanel = memo(
-  function MachineEnergyPanel({ powerKw, fields, onChange }: Props) {
-    const energy = computeMachineEnergy(powerKw, fields);
+  function MachineEnergyPanel({ energy, refusal, fields, onChange }: Props) {
     return (
       <CollapsiblePanel
         icon={
@@ -51,6 +53,7 @@ export const MachineEnergyPanel = memo(
             {energy.co2PerPart.toFixed(3)} kg CO₂e / parça
           </span>
         }
+        refusal={refusal}
         toggleClassName="text-accent-green"
       >
         <div className="grid grid-cols-2 gap-3">
@@ -67,7 +70,7 @@ export const MachineEnergyPanel = memo(
             onChange={(electricityPrice) => onChange({ electricityPrice })}
           />
         </div>
-        <div className="grid grid-cols-4 gap-2">
+        <div className={`grid grid-cols-4 gap-2 ${staleClassName(refusal)}`}>
           <FigureTile
             mono
             caption="Saatlik Enerji"
@@ -100,5 +103,5 @@ export const MachineEnergyPanel = memo(
       </CollapsiblePanel>
     );
   },
-  shownFieldsEqual<Props>(['idlePower', 'electricityPrice', 'cuttingSecondsPerPart']),
+  shownFieldsEqual<Props>(['idlePower', 'electricityPrice']),
 );

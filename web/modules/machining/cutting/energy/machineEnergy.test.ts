@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { defaultCuttingFields } from '../form/cuttingFields';
-import { computeMachineEnergy } from './machineEnergy';
+import { computeMachineEnergy, showableMachineEnergy } from './machineEnergy';
 
 /** Pc of the milling defaults, kW. */
 const defaultPowerKw = 2.8539;
@@ -41,5 +41,13 @@ describe('computeMachineEnergy', () => {
       computeMachineEnergy(defaultPowerKw, { ...defaultCuttingFields, cuttingSecondsPerPart: seconds }).energyPerPart;
     expect(at('90')).toBeCloseTo(2 * at('45'), 12);
     expect(at('')).toBe(at('45'));
+  });
+
+  it.each([
+    ['idlePower', '1e308'],
+    ['electricityPrice', '1e21'],
+  ])('gives no figures when %s %s makes one too large to show', (name, text) => {
+    expect(showableMachineEnergy(defaultPowerKw, { ...defaultCuttingFields, [name]: text })).toBeNull();
+    expect(showableMachineEnergy(defaultPowerKw, defaultCuttingFields)).not.toBeNull();
   });
 });

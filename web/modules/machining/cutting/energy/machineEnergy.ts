@@ -1,5 +1,5 @@
 // Energy, electricity cost and CO₂ of the machine per hour and per part.
-import { readLeadingNumber } from '../../../../shell/forms';
+import { allShowable, readLeadingNumber } from '../../../../shell/forms';
 import { numberOr, type CuttingFields } from '../form/cuttingFields';
 
 /** kg CO₂e per kWh of grid electricity. */
@@ -37,4 +37,10 @@ export function computeMachineEnergy(cuttingPowerKw: number, fields: CuttingFiel
     costPerPart: energyPerPart * price,
     co2PerPart: energyPerPart * emissionFactor,
   };
+}
+
+/** The energy figures, or null when an idle power or price far beyond any machine (1e308) gives one too large to show. */
+export function showableMachineEnergy(cuttingPowerKw: number, fields: CuttingFields): MachineEnergy | null {
+  const energy = computeMachineEnergy(cuttingPowerKw, fields);
+  return allShowable(energy) ? energy : null;
 }

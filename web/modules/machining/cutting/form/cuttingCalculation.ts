@@ -1,7 +1,13 @@
-// The cutting result of the typed fields, or null when the fields or the engine refuse them.
+// The cutting result of the typed fields, or the reason the fields or the engine refuse them.
 import { calculateMilling, calculateTurning, EngineError, type CuttingResult } from '../../../../engine';
-import { readLeadingNumber, readLeadingWholeNumber } from '../../../../shell/forms';
-import { allFinite, numberOr, type CuttingFields } from './cuttingFields';
+import {
+  allShowable,
+  noNumberMessage,
+  readLeadingNumber,
+  readLeadingWholeNumber,
+  tooLargeToShowMessage,
+} from '../../../../shell/forms';
+import { cuttingFieldLabels, numberOr, type CuttingFields } from './cuttingFields';
 
 /** A result with the efficiency it was computed for (the power card's note names it). */
 export interface CuttingOutcome {
@@ -9,14 +15,20 @@ export interface CuttingOutcome {
   efficiency: number;
 }
 
+export type CuttingCalculation = { outcome: CuttingOutcome } | { refusal: string };
+
 type EngineCall = () => CuttingResult;
 
-function engineCallFor(fields: CuttingFields): EngineCall | null {
+function engineCallFor(fields: CuttingFields): EngineCall | { refusal: string } {
+  const labels = cuttingFieldLabels(fields.mode);
   const diameter = readLeadingNumber(fields.diameter);
   const cuttingSpeed = readLeadingNumber(fields.cuttingSpeed);
   const feed = readLeadingNumber(fields.feed);
   const depthAp = readLeadingNumber(fields.depthAp);
-  if (diameter === null || cuttingSpeed === null || feed === null || depthAp === null) return null;
+  if (diameter === null) return { refusal: noNumberMessage(labels.diameter) };
+  if (cuttingSpeed === null) return { refusal: noNumberMessage(labels.cuttingSpeed) };
+  if (feed === null) return { refusal: noNumberMessage(labels.feed) };
+  if (depthAp === null) return { refusal: noNumberMessage(labels.depthAp) };
   const { materialKey, efficiency } = fields;
   if (fields.mode === 'turning') {
     return () => calculateTurning(diameter, cuttingSpeed, feed, depthAp, materialKey, efficiency);
@@ -25,20 +37,23 @@ function engineCallFor(fields: CuttingFields): EngineCall | null {
   const widthAe = numberOr(readLeadingNumber(fields.widthAe), diameter);
   // The engine takes a negative depth or width in milling and returns negative or NaN figures
   // under the green band; neither describes a cut, so such a field is refused like a wrong one.
-  if (depthAp < 0 || widthAe < 0) return null;
+  if (depthAp < 0) return { refusal: `${labels.depthAp} negatif olamaz.` };
+  if (widthAe < 0) return { refusal: `${labels.widthAe} negatif olamaz.` };
   return () => calculateMilling(diameter, teeth, cuttingSpeed, feed, depthAp, widthAe, materialKey, efficiency);
 }
 
-export function calculateCutting(fields: CuttingFields): CuttingOutcome | null {
+export function calculateCutting(fields: CuttingFields): CuttingCalculation {
   const call = engineCallFor(fields);
-  if (!call) return null;
+  if (typeof call !== 'function') return call;
   try {
     const result = call();
-    // Figures beyond the float range (a speed of 1e300) are refused, never shown.
-    return allFinite(result) ? { result, efficiency: fields.efficiency } : null;
+    // A speed of 1e20 m/min gives a spindle speed that would print as "6.4e+21": refused, never shown.
+    return allShowable(result)
+      ? { outcome: { result, efficiency: fields.efficiency } }
+      : { refusal: tooLargeToShowMessage };
   } catch (error) {
-    // "Parametreler pozitif sayı olmalıdır.": the last result stays and nothing is said.
-    if (error instanceof EngineError) return null;
+    // "Parametreler pozitif sayı olmalıdır.": the last result stays, with this reason beside it.
+    if (error instanceof EngineError) return { refusal: error.message };
     throw error;
   }
 }

@@ -60,12 +60,20 @@ export const toolTypeOptions: ReadonlyArray<{ value: ToolType; label: string }> 
   { value: 'hss', label: 'HSS (Hava Çeliği)' },
 ];
 
+/** The labels of the fields that a refusal names; the diameter and the feed read by the mode. */
+export function cuttingFieldLabels(mode: CuttingMode) {
+  const milling = mode === 'milling';
+  return {
+    diameter: milling ? 'Takım Çapı D (mm)' : 'İş Çapı D (mm)',
+    cuttingSpeed: 'Kesme Hızı Vc (m/dak)',
+    teeth: 'Ağız Sayısı (z)',
+    feed: milling ? 'Diş Başı İlerleme fz (mm)' : 'Devir Başı İlerleme f (mm/dev)',
+    depthAp: 'Eksenel Derinlik ap (mm)',
+    widthAe: 'Radyal Genişlik ae (mm)',
+  };
+}
+
 /** A field's number, or `fallback` when it is empty, not a number or 0. */
 export function numberOr(value: number | null, fallback: number): number {
   return value === null || value === 0 ? fallback : value;
-}
-
-/** Every number of an engine record is finite: a result that overflowed is no result. */
-export function allFinite(record: object): boolean {
-  return Object.values(record).every((value) => typeof value !== 'number' || Number.isFinite(value));
 }

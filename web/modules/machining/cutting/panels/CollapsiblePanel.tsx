@@ -1,17 +1,20 @@
 import { useId, useState, type ReactNode } from 'react';
+import { RefusalNote, staleClassName } from '../../../../shell/ui/StaleFigures';
 
 interface Props {
   icon: ReactNode;
   title: string;
   summary: string;
   pill: ReactNode;
+  /** Why the panel's figures are those of an earlier input: summary and pill are dimmed, the reason shown. */
+  refusal: string | null;
   /** Colour class of the "Detay ▼" / "Gizle ▲" text. */
   toggleClassName: string;
   children: ReactNode;
 }
 
 /** A panel under the results: a header button with its summary, the details when opened. */
-export function CollapsiblePanel({ icon, title, summary, pill, toggleClassName, children }: Props) {
+export function CollapsiblePanel({ icon, title, summary, pill, refusal, toggleClassName, children }: Props) {
   // Closed on every visit: the view is created anew each time.
   const [open, setOpen] = useState(false);
   const bodyId = useId();
@@ -28,14 +31,21 @@ export function CollapsiblePanel({ icon, title, summary, pill, toggleClassName, 
           {icon}
           <span className="min-w-0">
             <span className="block text-xs font-bold text-text-primary">{title}</span>
-            <span className="block text-[11px] text-text-secondary truncate">{summary}</span>
+            <span className={`block text-[11px] text-text-secondary truncate ${staleClassName(refusal)}`}>
+              {summary}
+            </span>
           </span>
         </span>
         <span className="flex items-center gap-2 shrink-0">
-          {pill}
+          <span className={staleClassName(refusal)}>{pill}</span>
           <span className={`text-[11px] font-semibold ${toggleClassName}`}>{open ? 'Gizle ▲' : 'Detay ▼'}</span>
         </span>
       </button>
+      {refusal && (
+        <div className="px-3 pb-3">
+          <RefusalNote refusal={refusal} />
+        </div>
+      )}
       {open && (
         <div id={bodyId} className="border-t border-border-card p-3 space-y-3">
           {children}

@@ -1,7 +1,7 @@
 import { workMaterials, type WorkMaterialKey } from '../../../../engine';
 import { fieldClassName, LabelledField } from '../../../../shell/forms';
 import { CogIcon } from '../../../../shell/icons';
-import type { CuttingFields } from '../form/cuttingFields';
+import { cuttingFieldLabels, type CuttingFields } from '../form/cuttingFields';
 import { EfficiencySlider } from './EfficiencySlider';
 import { LabelledSelect } from './LabelledSelect';
 import { MaterialBox } from './MaterialBox';
@@ -20,6 +20,7 @@ const materialOptions = (Object.keys(workMaterials) as WorkMaterialKey[]).map((k
 /** "CNC Kesme Parametreleri": mode, material, the cutting fields and the efficiency. */
 export function CuttingParameterPanel({ fields, onChange }: Props) {
   const milling = fields.mode === 'milling';
+  const labels = cuttingFieldLabels(fields.mode);
   return (
     <section className="w-80 shrink-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-hairline">
       <div className="space-y-3">
@@ -40,13 +41,13 @@ export function CuttingParameterPanel({ fields, onChange }: Props) {
         />
         <div className="grid grid-cols-2 gap-2">
           <LabelledField
-            label={milling ? 'Takım Çapı D (mm)' : 'İş Çapı D (mm)'}
+            label={labels.diameter}
             decimal
             value={fields.diameter}
             onChange={(diameter) => onChange({ diameter })}
           />
           <LabelledField
-            label="Kesme Hızı Vc (m/dak)"
+            label={labels.cuttingSpeed}
             decimal
             value={fields.cuttingSpeed}
             onChange={(cuttingSpeed) => onChange({ cuttingSpeed })}
@@ -55,36 +56,26 @@ export function CuttingParameterPanel({ fields, onChange }: Props) {
         {milling ? (
           <div className="grid grid-cols-2 gap-2">
             <LabelledField
-              label="Ağız Sayısı (z)"
+              label={labels.teeth}
               decimal
               value={fields.teeth}
               onChange={(teeth) => onChange({ teeth })}
             />
-            <LabelledField
-              label="Diş Başı İlerleme fz (mm)"
-              decimal
-              value={fields.feed}
-              onChange={(feed) => onChange({ feed })}
-            />
+            <LabelledField label={labels.feed} decimal value={fields.feed} onChange={(feed) => onChange({ feed })} />
           </div>
         ) : (
-          <LabelledField
-            label="Devir Başı İlerleme f (mm/dev)"
-            decimal
-            value={fields.feed}
-            onChange={(feed) => onChange({ feed })}
-          />
+          <LabelledField label={labels.feed} decimal value={fields.feed} onChange={(feed) => onChange({ feed })} />
         )}
         <div className="grid grid-cols-2 gap-2">
           <LabelledField
-            label="Eksenel Derinlik ap (mm)"
+            label={labels.depthAp}
             decimal
             value={fields.depthAp}
             onChange={(depthAp) => onChange({ depthAp })}
           />
           {milling ? (
             <LabelledField
-              label="Radyal Genişlik ae (mm)"
+              label={labels.widthAe}
               decimal
               value={fields.widthAe}
               onChange={(widthAe) => onChange({ widthAe })}

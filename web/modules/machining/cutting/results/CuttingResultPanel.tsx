@@ -1,20 +1,26 @@
 import type { ToolLifeResult } from '../../../../engine';
+import { StaleFigures } from '../../../../shell/ui/StaleFigures';
+import type { MachineEnergy } from '../energy/machineEnergy';
 import { MachineEnergyPanel } from '../energy/MachineEnergyPanel';
 import type { CuttingOutcome } from '../form/cuttingCalculation';
 import type { CuttingFields } from '../form/cuttingFields';
 import { MachineLoadBox } from '../load/MachineLoadBox';
 import { ToolLifePanel } from '../toolLife/ToolLifePanel';
+import type { CuttingRefusals } from '../useCuttingData';
 import { CuttingCards } from './CuttingCards';
 
 interface Props {
   cutting: CuttingOutcome | null;
   toolLife: ToolLifeResult | null;
+  energy: MachineEnergy | null;
+  /** Each block keeps its last figures while refused, dimmed with the reason. */
+  refusals: CuttingRefusals;
   fields: CuttingFields;
   onChange: (changes: Partial<CuttingFields>) => void;
 }
 
 /** "Hesaplanan Kinematik & Tezgâh Yükü": cards, load, tool life and energy. */
-export function CuttingResultPanel({ cutting, toolLife, fields, onChange }: Props) {
+export function CuttingResultPanel({ cutting, toolLife, energy, refusals, fields, onChange }: Props) {
   return (
     // The rounded card does not scroll itself: a square box inside its vertical inset does, so
     // WebKit need not clip the entering card values and the moving load bar to a rounded shape
@@ -29,10 +35,22 @@ export function CuttingResultPanel({ cutting, toolLife, fields, onChange }: Prop
         </div>
         {cutting ? (
           <div className="flex flex-col gap-4">
-            <CuttingCards cutting={cutting} />
-            <MachineLoadBox powerKw={cutting.result.powerKw} />
-            {toolLife && <ToolLifePanel toolLife={toolLife} fields={fields} onChange={onChange} />}
-            <MachineEnergyPanel powerKw={cutting.result.powerKw} fields={fields} onChange={onChange} />
+            <StaleFigures refusal={refusals.cutting} className="flex flex-col gap-4">
+              <CuttingCards cutting={cutting} />
+              <MachineLoadBox powerKw={cutting.result.powerKw} />
+            </StaleFigures>
+            {toolLife && (
+              <ToolLifePanel toolLife={toolLife} refusal={refusals.toolLife} fields={fields} onChange={onChange} />
+            )}
+            {energy && (
+              // Figures of an earlier cutting power are stale too.
+              <MachineEnergyPanel
+                energy={energy}
+                refusal={refusals.cutting ?? refusals.energy}
+                fields={fields}
+                onChange={onChange}
+              />
+            )}
           </div>
         ) : (
           <p className="m-auto text-xs text-text-secondary">Lütfen parametreleri kontrol ediniz.</p>

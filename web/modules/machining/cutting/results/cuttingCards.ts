@@ -1,4 +1,5 @@
 // The six result cards of a cutting result, formatted for display.
+import { shortestDecimal } from '../../../../shell/forms';
 import type { KpiCardProps } from '../../../../shell/ui/KpiCard';
 import type { CuttingOutcome } from '../form/cuttingCalculation';
 import { machineLoadBand } from '../load/machineLoadBand';
@@ -14,13 +15,13 @@ export function cuttingCards({ result, efficiency }: CuttingOutcome): KpiCardPro
       label: 'Fener Mili Devri (N)',
       value: whole(result.rpm),
       unit: 'dev/dak',
-      sublabel: `Vc: ${result.cuttingSpeed} m/dak`,
+      sublabel: `Vc: ${shortestDecimal(result.cuttingSpeed)} m/dak`,
     },
     {
       label: 'Tabla İlerleme Hızı (Vf)',
       value: whole(result.feedRate),
       unit: 'mm/dak',
-      sublabel: `${result.feedPerToothOrRev} mm/${per}`,
+      sublabel: `${shortestDecimal(result.feedPerToothOrRev)} mm/${per}`,
     },
     { label: 'Talaş Debisi (MRR)', value: result.mrr.toFixed(1), unit: 'cm³/dak', sublabel: 'Birim Zamanda Hacim' },
     {

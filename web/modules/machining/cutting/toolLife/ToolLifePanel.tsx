@@ -2,6 +2,7 @@ import { memo } from 'react';
 import type { ToolLifeResult } from '../../../../engine';
 import { LabelledField } from '../../../../shell/forms';
 import { ClockIcon } from '../../../../shell/icons';
+import { staleClassName } from '../../../../shell/ui/StaleFigures';
 import { toolTypeOptions, type CuttingFields, type CuttingTextField } from '../form/cuttingFields';
 import { LabelledSelect } from '../parameters/LabelledSelect';
 import { CollapsiblePanel } from '../panels/CollapsiblePanel';
@@ -10,6 +11,8 @@ import { shownFieldsEqual } from '../panels/shownFieldsEqual';
 
 interface Props {
   toolLife: ToolLifeResult;
+  /** Why the fields give no tool life of their own; the last one stays, dimmed. */
+  refusal: string | null;
   fields: CuttingFields;
   onChange: (changes: Partial<CuttingFields>) => void;
 }
@@ -19,7 +22,7 @@ const smallField =
 
 /** Taylor tool life of one edge and the insert cost of the batch. */
 export const ToolLifePanel = memo(
-  function ToolLifePanel({ toolLife, fields, onChange }: Props) {
+  function ToolLifePanel({ toolLife, refusal, fields, onChange }: Props) {
     const field = (label: string, name: CuttingTextField) => (
       <LabelledField
         label={label}
@@ -44,6 +47,7 @@ export const ToolLifePanel = memo(
             Ömür: {toolLife.toolLifeMinutes} dk
           </span>
         }
+        refusal={refusal}
         toggleClassName="text-text-secondary"
       >
         <div className="grid grid-cols-5 gap-2">
@@ -60,7 +64,7 @@ export const ToolLifePanel = memo(
           {field('Uç Fiyatı (₺)', 'insertPrice')}
           {field('Kenar / Uç', 'edgesPerInsert')}
         </div>
-        <div className="grid grid-cols-4 gap-2">
+        <div className={`grid grid-cols-4 gap-2 ${staleClassName(refusal)}`}>
           <FigureTile
             caption="1 Kenarla İşlenen"
             value={String(toolLife.partsPerEdge)}

@@ -59,7 +59,13 @@ describe('calculateFieldToolLife', () => {
     });
   });
 
-  it('gives no result when a price overflows the float range', () => {
-    expect(calculateFieldToolLife({ ...defaultCuttingFields, insertPrice: '1e308' })).toBeNull();
+  it.each([
+    // Beyond the float range.
+    { insertPrice: '1e308' },
+    // Finite, but 3 inserts at 1e21 TL, and 1e21 parts, would print in exponent form.
+    { insertPrice: '1e21' },
+    { batchSize: '1000000000000000000000' },
+  ])('gives no result for %j, whose figures would be too large to show', (changes) => {
+    expect(calculateFieldToolLife({ ...defaultCuttingFields, ...changes })).toBeNull();
   });
 });

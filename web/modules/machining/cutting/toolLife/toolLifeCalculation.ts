@@ -1,7 +1,7 @@
 // Taylor tool life of the typed fields; every field has a fallback, so it always computes.
 import { calculateToolLife, type ToolLifeInput, type ToolLifeResult } from '../../../../engine';
-import { readLeadingNumber, readLeadingWholeNumber } from '../../../../shell/forms';
-import { allFinite, numberOr, type CuttingFields } from '../form/cuttingFields';
+import { allShowable, readLeadingNumber, readLeadingWholeNumber } from '../../../../shell/forms';
+import { numberOr, type CuttingFields } from '../form/cuttingFields';
 
 /** What the engine is given; three fallbacks differ from the fields' starting texts. */
 export function readToolLifeInput(fields: CuttingFields): ToolLifeInput {
@@ -16,8 +16,8 @@ export function readToolLifeInput(fields: CuttingFields): ToolLifeInput {
   };
 }
 
-/** The tool life, or null when a huge price or batch leaves a figure beyond the float range. */
+/** The tool life, or null when a huge price or batch gives a figure too large to show (1e21 TL). */
 export function calculateFieldToolLife(fields: CuttingFields): ToolLifeResult | null {
   const result = calculateToolLife(readToolLifeInput(fields));
-  return allFinite(result) ? result : null;
+  return allShowable(result) ? result : null;
 }

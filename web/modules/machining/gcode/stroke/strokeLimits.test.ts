@@ -14,13 +14,14 @@ describe('a stroke-limit field', () => {
     ['0', 0],
     ['-0', -0],
     ['1e3', 1000],
-    ['1e300', 1e300],
+    ['9.9e20', 9.9e20],
   ])('%s reads %s', (text, expected) => {
     expect(xMinimumOf(text)).toBe(expected);
   });
 
-  it.each(['', '   ', 'abc', 'mm120', '1e400', '-1e400', 'Infinity', '-', '.'])(
-    '%j gives no number: the default',
+  // 1e21 mm and above is no machine's travel, and the findings would write it as "1e+21".
+  it.each(['', '   ', 'abc', 'mm120', '1e400', '-1e400', 'Infinity', '-', '.', '1e21', '-1e300'])(
+    '%j gives no usable number: the default',
     (text) => {
       expect(xMinimumOf(text)).toBe(-250);
     },

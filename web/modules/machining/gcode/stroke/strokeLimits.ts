@@ -1,8 +1,9 @@
 // Reading the six stroke-limit fields (mm) with the form kit's number rule. A limit of 0 is a
 // real limit: a machine whose X travel starts at 0 must be checkable, so only a text without a
-// finite leading number takes the axis default.
+// finite leading number takes the axis default, and so does one of 1e21 mm and above, which no
+// machine travels and the findings would write as "1e+21".
 import { defaultStrokeLimits as engineStrokeLimits, type StrokeLimitPair } from '../../../../engine';
-import { readLeadingNumber } from '../../../../shell/forms';
+import { isShowableFigure, readLeadingNumber } from '../../../../shell/forms';
 
 export type LimitPair = StrokeLimitPair;
 export type Axis = 'x' | 'y' | 'z';
@@ -27,10 +28,15 @@ export const sampleLimitTexts: LimitTexts = {
   z: writtenOut(defaultStrokeLimits.z),
 };
 
+function readLimit(text: string, fallback: number): number {
+  const limit = readLeadingNumber(text);
+  return limit !== null && isShowableFigure(limit) ? limit : fallback;
+}
+
 export function readStrokeLimits(texts: LimitTexts): StrokeLimits {
   const pair = (axis: Axis): LimitPair => [
-    readLeadingNumber(texts[axis].min) ?? defaultStrokeLimits[axis][0],
-    readLeadingNumber(texts[axis].max) ?? defaultStrokeLimits[axis][1],
+    readLimit(texts[axis].min, defaultStrokeLimits[axis][0]),
+    readLimit(texts[axis].max, defaultStrokeLimits[axis][1]),
   ];
   return { x: pair('x'), y: pair('y'), z: pair('z') };
 }

@@ -1,3 +1,4 @@
+import { shortestDecimal } from '../../../../shell/forms';
 import type { KpiCardProps } from '../../../../shell/ui/KpiCard';
 import { seriesOption, type ThreadSeries, type ThreadSpec } from '../selectedThread';
 
@@ -22,7 +23,7 @@ export function threadCards(series: ThreadSeries, thread: ThreadSpec, speedRpm: 
       value: String(feed),
       unit: 'mm/dak',
       color: 'var(--accent-green)',
-      sublabel: `N=${speedRpm} dev/dak için`,
+      sublabel: `N=${shortestDecimal(speedRpm)} dev/dak için`,
     },
   ];
 }

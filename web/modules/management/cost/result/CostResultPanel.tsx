@@ -1,5 +1,6 @@
 import type { PartCostResult } from '../../../../engine';
 import { KpiCard } from '../../../../shell/ui/KpiCard';
+import { StaleFigures } from '../../../../shell/ui/StaleFigures';
 import { CopyIcon } from '../../../../shell/icons';
 import type { CostForm } from '../costForm';
 import { costKpiCards } from '../costPresentation';
@@ -10,12 +11,14 @@ import { GreenManufacturingBand } from './GreenManufacturingBand';
 interface Props {
   form: CostForm;
   result: PartCostResult | null;
+  /** Why the form as it stands gives no result; the last result stays on show, dimmed. */
+  refusal: string | null;
   onSave: () => void;
   onPdf: () => void;
   onCopy: () => void;
 }
 
-export function CostResultPanel({ form, result, onSave, onPdf, onCopy }: Props) {
+export function CostResultPanel({ form, result, refusal, onSave, onPdf, onCopy }: Props) {
   return (
     <section className="flex-1 min-w-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-5 shadow-sm">
       <CostResultHeader
@@ -27,13 +30,15 @@ export function CostResultPanel({ form, result, onSave, onPdf, onCopy }: Props) 
       />
       {result ? (
         <div className="flex flex-col gap-4 py-4">
-          <div className="grid grid-cols-4 gap-3">
-            {costKpiCards(result, form).map((card) => (
-              <KpiCard key={card.label} {...card} />
-            ))}
-          </div>
-          <CostComponentList result={result} form={form} />
-          <GreenManufacturingBand result={result} />
+          <StaleFigures refusal={refusal} className="flex flex-col gap-4">
+            <div className="grid grid-cols-4 gap-3">
+              {costKpiCards(result, form).map((card) => (
+                <KpiCard key={card.label} {...card} />
+              ))}
+            </div>
+            <CostComponentList result={result} form={form} />
+            <GreenManufacturingBand result={result} />
+          </StaleFigures>
         </div>
       ) : null}
       <footer className="flex items-center justify-between gap-3 border border-border-card rounded-xl p-3 text-xs text-text-secondary">

@@ -1,19 +1,19 @@
-import type { SurfaceResult } from '../../../../engine';
 import { LabelledField } from '../../../../shell/forms';
 import { InfoIcon, LayersIcon } from '../../../../shell/icons';
-import type { SurfaceInputs } from '../useSurfaceRoughness';
+import { surfaceFieldLabels } from '../surfaceCalculation';
+import type { SafeFeed, SurfaceInputs } from '../useSurfaceRoughness';
 import { NoseRadiusButtons } from './NoseRadiusButtons';
 import { SafeFeedBox } from './SafeFeedBox';
 
 interface Props {
   inputs: SurfaceInputs;
-  result: SurfaceResult | null;
+  safeFeed: SafeFeed | null;
   onChange: (changes: Partial<SurfaceInputs>) => void;
   onSendFeed: (maxFeed: number) => void;
 }
 
 /** "Yüzey Kinematiği (Ra/Rz)": nose radius, feed, target and the safe feed. */
-export function SurfaceParameterPanel({ inputs, result, onChange, onSendFeed }: Props) {
+export function SurfaceParameterPanel({ inputs, safeFeed, onChange, onSendFeed }: Props) {
   return (
     <section className="w-80 shrink-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-hairline">
       <div className="space-y-4">
@@ -25,20 +25,18 @@ export function SurfaceParameterPanel({ inputs, result, onChange, onSendFeed }: 
         </div>
         <NoseRadiusButtons radius={inputs.radius} onChange={(radius) => onChange({ radius })} />
         <LabelledField
-          label="İlerleme f (mm/dev)"
+          label={surfaceFieldLabels.feed}
           decimal
           value={inputs.feed}
           onChange={(feed) => onChange({ feed })}
         />
         <LabelledField
-          label="Hedef Ra Değeri (µm)"
+          label={surfaceFieldLabels.target}
           decimal
           value={inputs.target}
           onChange={(target) => onChange({ target })}
         />
-        {result && (
-          <SafeFeedBox maxFeed={result.maxFeedForTargetRa} onSend={() => onSendFeed(result.maxFeedForTargetRa)} />
-        )}
+        {safeFeed && <SafeFeedBox safeFeed={safeFeed} onSend={onSendFeed} />}
       </div>
       <p className="mt-4 p-3 rounded-xl border border-border-card text-[11px] text-text-secondary">
         <InfoIcon className="inline w-3.5 h-3.5 mr-1 align-text-bottom text-accent" />

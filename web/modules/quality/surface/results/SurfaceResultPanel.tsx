@@ -1,12 +1,15 @@
 import { forwardRef } from 'react';
 import type { SurfaceOutcome } from '../surfaceCalculation';
 import { KpiCard } from '../../../../shell/ui/KpiCard';
+import { StaleFigures } from '../../../../shell/ui/StaleFigures';
 import { DownloadIcon } from '../../../../shell/icons';
 import { SurfaceProfileChart } from '../profile/SurfaceProfileChart';
 import { surfaceCards } from './surfaceCards';
 
 interface Props {
   outcome: SurfaceOutcome | null;
+  /** Why the inputs on screen give no outcome; the last one stays on show, dimmed. */
+  refusal: string | null;
   onPng: () => void;
 }
 
@@ -14,7 +17,7 @@ const noPoints: SurfaceOutcome['profile'] = [];
 
 /** Header with the PNG button, the profile chart box (the exported element) and the three cards. */
 export const SurfaceResultPanel = forwardRef<HTMLDivElement, Props>(function SurfaceResultPanel(
-  { outcome, onPng },
+  { outcome, refusal, onPng },
   chartRef,
 ) {
   const result = outcome?.result ?? null;
@@ -40,20 +43,25 @@ export const SurfaceResultPanel = forwardRef<HTMLDivElement, Props>(function Sur
             PNG İndir
           </button>
         </div>
-        <div ref={chartRef} className="flex-1 min-h-[220px] my-3 p-3 rounded-2xl border border-border-card bg-bg-entry">
-          <SurfaceProfileChart
-            profile={outcome?.profile ?? noPoints}
-            raUm={result?.raUm ?? null}
-            rthUm={result?.rthUm ?? null}
-          />
-        </div>
-        {result && (
-          <div className="grid grid-cols-3 gap-3">
-            {surfaceCards(result).map((card) => (
-              <KpiCard key={card.label} {...card} />
-            ))}
+        <StaleFigures refusal={refusal} className="flex-1 min-h-0 flex flex-col">
+          <div
+            ref={chartRef}
+            className="flex-1 min-h-[220px] my-3 p-3 rounded-2xl border border-border-card bg-bg-entry"
+          >
+            <SurfaceProfileChart
+              profile={outcome?.profile ?? noPoints}
+              raUm={result?.raUm ?? null}
+              rthUm={result?.rthUm ?? null}
+            />
           </div>
-        )}
+          {result && (
+            <div className="grid grid-cols-3 gap-3">
+              {surfaceCards(result).map((card) => (
+                <KpiCard key={card.label} {...card} />
+              ))}
+            </div>
+          )}
+        </StaleFigures>
       </div>
     </section>
   );
