@@ -1,9 +1,10 @@
 import { memo } from 'react';
 import { LabelledField } from '../../../../shell/forms';
+import { TileGrid } from '../../../../shell/ui/TileGrid';
 import { LeafIcon, ZapIcon } from '../../../../shell/icons';
 import type { CuttingFields } from '../form/cuttingFields';
 import { CollapsiblePanel } from '../panels/CollapsiblePanel';
-import { FigureTile } from '../panels/FigureTile';
+import { FigureTile, readableFigureTileRem } from '../panels/FigureTile';
 import { shownFieldsEqual } from '../panels/shownFieldsEqual';
 import { computeMachineEnergy } from './machineEnergy';
 
@@ -67,7 +68,7 @@ export const MachineEnergyPanel = memo(
             onChange={(electricityPrice) => onChange({ electricityPrice })}
           />
         </div>
-        <div className="grid grid-cols-4 gap-2">
+        <TileGrid columns={4} minTileRem={readableFigureTileRem} className="gap-2">
           <FigureTile
             mono
             caption="Saatlik Enerji"
@@ -96,7 +97,7 @@ export const MachineEnergyPanel = memo(
             color="var(--text-primary)"
             unit="kg CO₂e / saat"
           />
-        </div>
+        </TileGrid>
       </CollapsiblePanel>
     );
   },

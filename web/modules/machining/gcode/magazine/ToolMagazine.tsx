@@ -14,12 +14,14 @@ interface Props {
 export function ToolMagazine({ toolStats, cycleSeconds, activeTool }: Props) {
   return (
     <section aria-label="CNC Takım Magazini">
-      <div className="flex items-center justify-between mb-2 text-xs">
+      <div className="flex items-center justify-between gap-2 mb-2 text-xs">
         <span className="flex items-center gap-1.5 font-semibold text-text-primary">
           <LayersIcon className="w-3.5 h-3.5 text-accent-cyan" />
           {`CNC Takım Magazini & Süre Dağılımı (${toolStats.length} Takım)`}
         </span>
-        <span className="text-text-secondary">{activeTool ? `Aktif: ${activeTool}` : 'Tüm Takımlar'}</span>
+        <span className="shrink-0 whitespace-nowrap text-text-secondary">
+          {activeTool ? `Aktif: ${activeTool}` : 'Tüm Takımlar'}
+        </span>
       </div>
       <div
         className="flex h-2.5 rounded-full overflow-hidden shadow-inner mb-3"

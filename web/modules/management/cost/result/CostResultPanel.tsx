@@ -1,5 +1,6 @@
 import type { PartCostResult } from '../../../../engine';
 import { KpiCard } from '../../../../shell/ui/KpiCard';
+import { TileGrid } from '../../../../shell/ui/TileGrid';
 import { CopyIcon } from '../../../../shell/icons';
 import type { CostForm } from '../costForm';
 import { costKpiCards } from '../costPresentation';
@@ -27,11 +28,11 @@ export function CostResultPanel({ form, result, onSave, onPdf, onCopy }: Props) 
       />
       {result ? (
         <div className="flex flex-col gap-4 py-4">
-          <div className="grid grid-cols-4 gap-3">
+          <TileGrid columns={4} className="gap-3">
             {costKpiCards(result, form).map((card) => (
               <KpiCard key={card.label} {...card} />
             ))}
-          </div>
+          </TileGrid>
           <CostComponentList result={result} form={form} />
           <GreenManufacturingBand result={result} />
         </div>
@@ -41,7 +42,7 @@ export function CostResultPanel({ form, result, onSave, onPdf, onCopy }: Props) 
         <button
           type="button"
           onClick={onCopy}
-          className="flex items-center gap-1.5 font-semibold text-accent hover:underline"
+          className="flex shrink-0 items-center gap-1.5 whitespace-nowrap font-semibold text-accent hover:underline"
         >
           <CopyIcon className="w-3.5 h-3.5" />
           Metin Olarak Kopyala
