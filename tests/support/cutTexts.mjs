@@ -1,7 +1,8 @@
 // The texts of a page part that its layout hides in part: cut or clamped by their own box, clipped
-// by a box around them, squeezed to nothing, a word broken over two lines, or a short text set in
-// a row (a button, a pill, a figure beside its label) wrapped onto a second line; and selects too
-// narrow for their choice. `findCutTexts` runs in the page (playwright's evaluate, WebDriver's
+// by a box around them, spilling over their box onto what lies beside it, squeezed to nothing, a
+// word broken over two lines, or a short text set in a row (a button, a pill, a figure beside its
+// label) wrapped onto a second line; selects too narrow for their choice; and panels pushed into
+// scrolling sideways. `findCutTexts` runs in the page (playwright's evaluate, WebDriver's
 // execute): it refers to nothing outside itself.
 
 /**
@@ -38,16 +39,12 @@ export function findCutTexts(rootSelector) {
 
   // An ancestor that hides its overflow on an axis clips the text there, up to the first ancestor
   // that scrolls on that axis: what a scroll box holds can be scrolled to.
-  const clippedBy = (element, rects) => {
-    const text = {
-      left: Math.min(...rects.map((r) => r.left)),
-      right: Math.max(...rects.map((r) => r.right)),
-      top: Math.min(...rects.map((r) => r.top)),
-      bottom: Math.max(...rects.map((r) => r.bottom)),
-    };
+  const clippedBy = (element, text) => {
     let [watchX, watchY] = [true, true];
     for (let box = element.parentElement; box && (watchX || watchY); box = box.parentElement) {
       const style = getComputedStyle(box);
+      // Overflow does not apply to a run of text.
+      if (style.display === 'inline') continue;
       const inner = innerBox(box);
       if (watchX && hides(style.overflowX) && !scrolls(style.overflowX)) {
         if (text.left < inner.left - 0.5 || text.right > inner.right + 0.5) return 'clipped at the side';
@@ -95,12 +92,20 @@ export function findCutTexts(rootSelector) {
     }
   };
 
+  // Only text editors scroll sideways; a panel that does hides what lies beyond its edge.
+  const checkSidewaysScroll = (element, style) => {
+    if (!scrolls(style.overflowX) || element.scrollWidth <= element.clientWidth) return;
+    if (element.closest('[contenteditable], .cm-editor')) return;
+    findings.push({ text: (element.textContent || '').trim().slice(0, 80), fault: 'panel scrolls sideways' });
+  };
+
   const root = document.querySelector(rootSelector);
   if (!root) return [{ text: rootSelector, fault: 'not on the page' }];
   for (const element of root.querySelectorAll('*')) {
     if (!(element instanceof HTMLElement) || element.getClientRects().length === 0) continue;
     const style = getComputedStyle(element);
     if (style.visibility === 'hidden') continue;
+    checkSidewaysScroll(element, style);
     if (element instanceof HTMLSelectElement) {
       checkSelect(element);
       continue;
@@ -125,8 +130,21 @@ export function findCutTexts(rootSelector) {
     checkOwnBox(element, style, clamped);
     const rects = texts.flatMap((node) => rectsOf(node)).filter((r) => r.width > 0);
     if (rects.length === 0) continue;
-    const clipped = clippedBy(element, rects);
+    const text = {
+      left: Math.min(...rects.map((r) => r.left)),
+      right: Math.max(...rects.map((r) => r.right)),
+      top: Math.min(...rects.map((r) => r.top)),
+      bottom: Math.max(...rects.map((r) => r.bottom)),
+    };
+    const clipped = clippedBy(element, text);
     if (clipped) report(element, clipped);
+    // Its box: the nearest one around it that is laid out as a box, not a run of text.
+    let holder = element.parentElement;
+    while (holder && getComputedStyle(holder).display === 'inline') holder = holder.parentElement;
+    const around = holder && innerBox(holder);
+    if (around && (text.left < around.left - 0.5 || text.right > around.right + 0.5)) {
+      report(element, 'spills over the side of its box');
+    }
     // A caption that may take two lines says so with its line clamp; a title over a card's
     // column may wrap like any heading.
     const inRow = rowLayout(style) || (element.parentElement && rowLayout(getComputedStyle(element.parentElement)));

@@ -14,6 +14,8 @@ interface Props {
   minTileRem?: number;
   /** Gap and outer spacing of the row. */
   className?: string;
+  /** A list of tiles (`ul`, the tiles `li`) or plain tiles. */
+  element?: 'div' | 'ul';
   children: ReactNode;
 }
 
@@ -21,12 +23,22 @@ interface Props {
  * A row of result tiles. Where the tiles would fall below their readable width it wraps to fewer,
  * evenly filled columns instead of cutting their figures.
  */
-export function TileGrid({ columns, minTileRem = readableKpiCardRem, className = '', children }: Props) {
-  const row = useRef<HTMLDivElement>(null);
+export function TileGrid({
+  columns,
+  minTileRem = readableKpiCardRem,
+  className = '',
+  element: Element = 'div',
+  children,
+}: Props) {
+  const row = useRef<HTMLDivElement & HTMLUListElement>(null);
   const shown = useTileColumns(row, Children.toArray(children).length, columns, minTileRem);
   return (
-    <div ref={row} className={`grid ${className}`} style={{ gridTemplateColumns: `repeat(${shown}, minmax(0, 1fr))` }}>
+    <Element
+      ref={row}
+      className={`grid ${className}`}
+      style={{ gridTemplateColumns: `repeat(${shown}, minmax(0, 1fr))` }}
+    >
       {children}
-    </div>
+    </Element>
   );
 }

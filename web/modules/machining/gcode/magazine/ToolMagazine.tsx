@@ -1,5 +1,6 @@
 import type { ToolStat } from '../../../../engine';
 import { LayersIcon } from '../../../../shell/icons';
+import { TileGrid } from '../../../../shell/ui/TileGrid';
 import { fixed, formatMinSec, metresText } from '../gcodeFormat';
 import { magazineBarPieces, toolSharePercent } from './toolShares';
 
@@ -36,7 +37,8 @@ export function ToolMagazine({ toolStats, cycleSeconds, activeTool }: Props) {
           />
         ))}
       </div>
-      <ul className="grid grid-cols-1 md:grid-cols-3 gap-2">
+      {/* A card holds the tool with its badge beside its time and share. */}
+      <TileGrid element="ul" columns={3} minTileRem={11.5} className="gap-2">
         {toolStats.map((tool) => {
           const active = tool.toolNumber === activeTool;
           return (
@@ -69,7 +71,7 @@ export function ToolMagazine({ toolStats, cycleSeconds, activeTool }: Props) {
             </li>
           );
         })}
-      </ul>
+      </TileGrid>
     </section>
   );
 }
