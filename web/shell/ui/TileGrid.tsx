@@ -5,7 +5,7 @@ import { useTileColumns } from './useTileColumns';
  * The narrowest KPI card that shows a figure with its unit, a note of a few words and a caption
  * of up to two lines whole (the value may still step its font down to fit).
  */
-export const readableKpiCardRem = 8.5;
+const readableKpiCardRem = 8.5;
 
 interface Props {
   /** The columns of the design, kept whenever every tile has its readable width. */
