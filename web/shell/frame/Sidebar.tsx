@@ -1,3 +1,4 @@
+import { useRef } from 'react';
 import { HomeIcon } from '../icons';
 import { useAppStore } from '../store';
 import { DeveloperContact } from './DeveloperContact';
@@ -5,11 +6,14 @@ import { FeedbackButton } from './FeedbackButton';
 import { homeLabel, sidebarGroups } from './moduleRegistry';
 import { SidebarGroup } from './SidebarGroup';
 import { SidebarNavButton } from './SidebarNavButton';
+import { useActiveEntryInView } from './useActiveEntryInView';
 
 export function Sidebar() {
   const activeTab = useAppStore((s) => s.activeTab);
   const expanded = useAppStore((s) => s.sidebarExpanded);
   const setActiveTab = useAppStore((s) => s.setActiveTab);
+  const entries = useRef<HTMLDivElement>(null);
+  useActiveEntryInView(entries, activeTab);
   // 288 px / 16 px padding expanded, 80 px / 10 px collapsed; the ease-in-out curve is (0.4, 0, 0.2, 1).
   const frame = expanded ? 'w-72 p-4' : 'w-20 p-2.5';
   return (
@@ -17,7 +21,7 @@ export function Sidebar() {
       aria-label="Modüller"
       className={`flex h-full shrink-0 flex-col justify-between border-r border-border-card bg-bg-sidebar transition-all duration-300 ease-in-out ${frame}`}
     >
-      <div className="flex-1 overflow-y-auto overflow-x-hidden pb-3 pt-2">
+      <div ref={entries} className="flex-1 overflow-y-auto overflow-x-hidden pb-3 pt-2">
         <div className="mb-4">
           <SidebarNavButton
             label={homeLabel}

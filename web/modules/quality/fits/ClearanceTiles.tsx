@@ -4,9 +4,12 @@ function ClearanceTile({ title, clearanceMm }: { title: string; clearanceMm: num
   return (
     <div className="bg-bg-entry border border-border-card rounded-2xl p-3.5">
       <h3 className="text-[11px] font-semibold text-text-secondary">{title.toLocaleUpperCase('tr-TR')}</h3>
+      {/* A narrow tile moves the millimetre figure below the µm one, each whole. */}
       <div className="text-lg font-bold text-text-primary">
-        {umText(clearanceMm)}{' '}
-        <span className="text-xs font-normal text-text-secondary">{clearanceMmText(clearanceMm)}</span>
+        <span className="whitespace-nowrap">{umText(clearanceMm)}</span>{' '}
+        <span className="text-xs font-normal text-text-secondary whitespace-nowrap">
+          {clearanceMmText(clearanceMm)}
+        </span>
       </div>
     </div>
   );

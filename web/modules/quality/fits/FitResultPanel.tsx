@@ -1,4 +1,5 @@
 import type { FitResult } from '../../../engine';
+import { TileGrid } from '../../../shell/ui/TileGrid';
 import { ClearanceTiles } from './ClearanceTiles';
 import { deviationText, fitTypeColor, umText } from './fitTexts';
 import { PartToleranceTile } from './PartToleranceTile';
@@ -26,7 +27,8 @@ export function FitResultPanel({ result }: { result: FitResult | null }) {
           {result.fitTypeName}
         </span>
       </header>
-      <div className="grid grid-cols-2 gap-4">
+      {/* A limit row holds a label and a figure such as "30.0210 mm" side by side. */}
+      <TileGrid columns={2} minTileRem={14} className="gap-4">
         <PartToleranceTile
           heading={`Delik Toleransı (${result.holeClass})`}
           color="var(--accent-cyan)"
@@ -53,7 +55,7 @@ export function FitResultPanel({ result }: { result: FitResult | null }) {
             ['Minimum Mil Çapı:', result.shaftMin],
           ]}
         />
-      </div>
+      </TileGrid>
       <ClearanceTiles maxClearance={result.maxClearance} minClearance={result.minClearance} />
       <div className="bg-bg-entry border border-border-card rounded-2xl p-4">
         <h3 className="text-xs font-bold text-text-secondary mb-2">

@@ -12,23 +12,24 @@ interface Props {
 export function PartToleranceTile({ heading, color, toleranceMm, rows, limits }: Props) {
   return (
     <div className="bg-bg-entry border border-border-card rounded-2xl p-4 text-xs">
-      <div className="flex items-center justify-between mb-2">
+      {/* Labels may wrap; a figure keeps its unit on its line. */}
+      <div className="flex items-center justify-between gap-2 mb-2">
         <h3 className="font-bold" style={{ color }}>
           {heading.toLocaleUpperCase('tr-TR')}
         </h3>
-        <span className="font-mono font-bold text-text-primary">{toleranceText(toleranceMm)}</span>
+        <span className="font-mono font-bold text-text-primary whitespace-nowrap">{toleranceText(toleranceMm)}</span>
       </div>
       {rows.map(([label, value]) => (
-        <div key={label} className="flex justify-between py-0.5">
+        <div key={label} className="flex justify-between gap-2 py-0.5">
           <span className="text-text-secondary">{label}</span>
-          <span className="font-mono text-text-primary">{value}</span>
+          <span className="font-mono text-text-primary whitespace-nowrap">{value}</span>
         </div>
       ))}
       <div className="my-2 border-t border-border-card" />
       {limits.map(([label, sizeMm]) => (
-        <div key={label} className="flex justify-between py-0.5">
+        <div key={label} className="flex justify-between gap-2 py-0.5">
           <span className="text-text-secondary">{label}</span>
-          <span className="font-mono font-bold" style={{ color }}>
+          <span className="font-mono font-bold whitespace-nowrap" style={{ color }}>
             {limitText(sizeMm)}
           </span>
         </div>

@@ -1,10 +1,11 @@
 import { memo } from 'react';
 import { LabelledField } from '../../../../shell/forms';
+import { TileGrid } from '../../../../shell/ui/TileGrid';
 import { LeafIcon, ZapIcon } from '../../../../shell/icons';
 import { staleClassName } from '../../../../shell/ui/StaleFigures';
 import type { CuttingFields } from '../form/cuttingFields';
 import { CollapsiblePanel } from '../panels/CollapsiblePanel';
-import { FigureTile } from '../panels/FigureTile';
+import { FigureTile, readableFigureTileRem } from '../panels/FigureTile';
 import { shownFieldsEqual } from '../panels/shownFieldsEqual';
 import type { MachineEnergy } from './machineEnergy';
 
@@ -70,7 +71,7 @@ export const MachineEnergyPanel = memo(
             onChange={(electricityPrice) => onChange({ electricityPrice })}
           />
         </div>
-        <div className={`grid grid-cols-4 gap-2 ${staleClassName(refusal)}`}>
+        <TileGrid columns={4} minTileRem={readableFigureTileRem} className={`gap-2 ${staleClassName(refusal)}`}>
           <FigureTile
             mono
             caption="Saatlik Enerji"
@@ -99,7 +100,7 @@ export const MachineEnergyPanel = memo(
             color="var(--text-primary)"
             unit="kg CO₂e / saat"
           />
-        </div>
+        </TileGrid>
       </CollapsiblePanel>
     );
   },

@@ -7,6 +7,9 @@ interface Props {
   mono?: boolean;
 }
 
+/** The narrowest tile that shows a caption of a few words and a unit such as "adet uç (11 kenar)" whole. */
+export const readableFigureTileRem = 8;
+
 /** One figure of a panel: caption, bold value, unit text. */
 export function FigureTile({ caption, value, color, unit, mono = false }: Props) {
   return (

@@ -1,12 +1,13 @@
 import { memo } from 'react';
 import type { ToolLifeResult } from '../../../../engine';
 import { LabelledField } from '../../../../shell/forms';
+import { TileGrid } from '../../../../shell/ui/TileGrid';
 import { ClockIcon } from '../../../../shell/icons';
 import { staleClassName } from '../../../../shell/ui/StaleFigures';
 import { toolTypeOptions, type CuttingFields, type CuttingTextField } from '../form/cuttingFields';
 import { LabelledSelect } from '../parameters/LabelledSelect';
 import { CollapsiblePanel } from '../panels/CollapsiblePanel';
-import { FigureTile } from '../panels/FigureTile';
+import { FigureTile, readableFigureTileRem } from '../panels/FigureTile';
 import { shownFieldsEqual } from '../panels/shownFieldsEqual';
 
 interface Props {
@@ -50,7 +51,8 @@ export const ToolLifePanel = memo(
         refusal={refusal}
         toggleClassName="text-text-secondary"
       >
-        <div className="grid grid-cols-5 gap-2">
+        {/* Wide enough for the tool type "Kaplamalı Karbür" in its select. */}
+        <TileGrid columns={5} minTileRem={8.75} className="gap-2">
           <LabelledSelect
             label="Uç Tipi"
             value={fields.toolType}
@@ -63,8 +65,8 @@ export const ToolLifePanel = memo(
           {field('Parti Adedi', 'batchSize')}
           {field('Uç Fiyatı (₺)', 'insertPrice')}
           {field('Kenar / Uç', 'edgesPerInsert')}
-        </div>
-        <div className={`grid grid-cols-4 gap-2 ${staleClassName(refusal)}`}>
+        </TileGrid>
+        <TileGrid columns={4} minTileRem={readableFigureTileRem} className={`gap-2 ${staleClassName(refusal)}`}>
           <FigureTile
             caption="1 Kenarla İşlenen"
             value={String(toolLife.partsPerEdge)}
@@ -89,7 +91,7 @@ export const ToolLifePanel = memo(
             color="var(--accent-green)"
             unit="₺ / parça"
           />
-        </div>
+        </TileGrid>
       </CollapsiblePanel>
     );
   },

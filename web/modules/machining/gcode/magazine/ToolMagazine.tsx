@@ -1,5 +1,6 @@
 import type { ToolStat } from '../../../../engine';
 import { LayersIcon } from '../../../../shell/icons';
+import { TileGrid } from '../../../../shell/ui/TileGrid';
 import { fixed, formatMinSec, metresText } from '../gcodeFormat';
 import { magazineBarPieces, toolSharePercent } from './toolShares';
 
@@ -14,12 +15,14 @@ interface Props {
 export function ToolMagazine({ toolStats, cycleSeconds, activeTool }: Props) {
   return (
     <section aria-label="CNC Takım Magazini">
-      <div className="flex items-center justify-between mb-2 text-xs">
+      <div className="flex items-center justify-between gap-2 mb-2 text-xs">
         <span className="flex items-center gap-1.5 font-semibold text-text-primary">
           <LayersIcon className="w-3.5 h-3.5 text-accent-cyan" />
           {`CNC Takım Magazini & Süre Dağılımı (${toolStats.length} Takım)`}
         </span>
-        <span className="text-text-secondary">{activeTool ? `Aktif: ${activeTool}` : 'Tüm Takımlar'}</span>
+        <span className="shrink-0 whitespace-nowrap text-text-secondary">
+          {activeTool ? `Aktif: ${activeTool}` : 'Tüm Takımlar'}
+        </span>
       </div>
       <div
         className="flex h-2.5 rounded-full overflow-hidden shadow-inner mb-3"
@@ -34,7 +37,8 @@ export function ToolMagazine({ toolStats, cycleSeconds, activeTool }: Props) {
           />
         ))}
       </div>
-      <ul className="grid grid-cols-1 md:grid-cols-3 gap-2">
+      {/* A card holds the tool with its badge beside its time and share. */}
+      <TileGrid element="ul" columns={3} minTileRem={11.5} className="gap-2">
         {toolStats.map((tool) => {
           const active = tool.toolNumber === activeTool;
           return (
@@ -67,7 +71,7 @@ export function ToolMagazine({ toolStats, cycleSeconds, activeTool }: Props) {
             </li>
           );
         })}
-      </ul>
+      </TileGrid>
     </section>
   );
 }

@@ -1,11 +1,12 @@
 import type { GcodeAnalysis } from '../../../../engine';
 import { KpiCard } from '../../../../shell/ui/KpiCard';
+import { TileGrid } from '../../../../shell/ui/TileGrid';
 import { formatMinSec, metresText, minutesText } from '../gcodeFormat';
 
 export function ResultTiles({ analysis }: { analysis: GcodeAnalysis }) {
   const tools = analysis.toolsUsed.length > 0 ? analysis.toolsUsed.join(', ') : 'T01';
   return (
-    <div className="grid grid-cols-4 gap-3">
+    <TileGrid columns={4} className="gap-3">
       <KpiCard
         label="Kesme Mesafesi"
         value={metresText(analysis.cutDistanceMm)}
@@ -26,6 +27,6 @@ export function ResultTiles({ analysis }: { analysis: GcodeAnalysis }) {
         sublabel={`${minutesText(analysis.estimatedTimeSeconds)} dakika`}
       />
       <KpiCard label="Kullanılan Takımlar" value={tools} sublabel={`${analysis.totalLines} NC Bloğu`} />
-    </div>
+    </TileGrid>
   );
 }

@@ -1,4 +1,5 @@
 import { KpiCard } from '../../../../shell/ui/KpiCard';
+import { TileGrid } from '../../../../shell/ui/TileGrid';
 import type { ThreadSeries, ThreadSpec } from '../selectedThread';
 import { TappingTips } from './TappingTips';
 import { threadCards } from './threadCards';
@@ -29,11 +30,11 @@ export function ThreadResultPanel({ series, thread, speedRpm, feed }: Props) {
               {thread.threadType}
             </span>
           </div>
-          <div className="grid grid-cols-4 gap-3 my-4">
+          <TileGrid columns={4} className="gap-3 my-4">
             {threadCards(series, thread, speedRpm, feed).map((card) => (
               <KpiCard key={card.label} {...card} />
             ))}
-          </div>
+          </TileGrid>
           <TappingTips />
         </div>
         <div className="mt-4 pt-3 border-t border-border-card text-right font-mono text-xs text-text-secondary">

@@ -58,7 +58,7 @@ export const ArchiveCard = memo(function ArchiveCard({
           type="button"
           title="Bu kaydı ilgili hesaplama sekmesine aktar ve çalıştır"
           onClick={() => onRestore(record)}
-          className="flex items-center gap-1.5 px-3 py-1.5 rounded-xl bg-accent hover:bg-accent-hover text-white text-xs font-bold active:scale-95 transition"
+          className="flex items-center gap-1.5 whitespace-nowrap px-3 py-1.5 rounded-xl bg-accent hover:bg-accent-hover text-white text-xs font-bold active:scale-95 transition"
         >
           <ZapIcon className="w-3.5 h-3.5" />
           Yükle &amp; Aç

@@ -1,8 +1,9 @@
-import { memo, useMemo } from 'react';
+import { memo, useMemo, useState } from 'react';
 import type { ArchiveRecord } from '../../../../shell/persistence/archive';
+import { useObservedWidth } from '../../../../shell/ui/useObservedWidth';
 import { useWindowedRows, type WindowingMeasures } from '../../../../shell/ui/windowing/useWindowedRows';
 import { ArchiveCard, type ArchiveCardActions } from './ArchiveCard';
-import { useGridColumns } from './useGridColumns';
+import { listColumns, useWindowWidth } from './listColumns';
 
 const measures: WindowingMeasures = {
   // A card with a one-line summary at 1360 px: a list that starts from the true height is drawn
@@ -33,12 +34,15 @@ export const ArchiveCardGrid = memo(function ArchiveCardGrid({
   records,
   ...actions
 }: { records: readonly ArchiveRecord[] } & ArchiveCardActions) {
-  const columns = useGridColumns();
+  // The list's width from the last layout: the rows it holds are cut from the columns it gives.
+  const [listWidthPx, setListWidthPx] = useState(0);
+  const columns = listColumns(useWindowWidth(), listWidthPx);
   const rows = useMemo(() => gridRows(records, columns), [records, columns]);
   const { viewportRef, rowsRef, onScroll, start, end, padTop, padBottom } = useWindowedRows<HTMLDivElement>(
     rows,
     measures,
   );
+  useObservedWidth(viewportRef, setListWidthPx);
   const drawn = [];
   for (let row = start; row < end; row += 1) {
     drawn.push(

@@ -16,8 +16,8 @@ export function CostResultHeader({ partName, batchText, hasResult, onSave, onPdf
         <h2 className="text-base font-bold text-text-primary">{partName} — Maliyet Analizi ve Fiyat Teklifi</h2>
         <p className="text-xs text-text-secondary">Hammadde, CNC tezgâh saati, takım aşınması ve kâr marjı dökümü</p>
       </div>
-      <div className="flex items-center gap-2">
-        <span className="rounded-full px-3 py-1 text-xs font-bold text-accent-green border border-border-card">
+      <div className="flex flex-wrap items-center gap-2">
+        <span className="whitespace-nowrap rounded-full px-3 py-1 text-xs font-bold text-accent-green border border-border-card">
           Parti: {batchText} Adet
         </span>
         {hasResult ? (
@@ -26,7 +26,7 @@ export function CostResultHeader({ partName, batchText, hasResult, onSave, onPdf
               type="button"
               title="Bu teklifi yerel arşive kaydet"
               onClick={onSave}
-              className="flex items-center gap-1.5 px-3 py-1.5 rounded-xl bg-bg-entry border border-border-card hover:border-accent text-xs font-semibold text-text-primary active:scale-95 transition"
+              className="flex items-center gap-1.5 whitespace-nowrap px-3 py-1.5 rounded-xl bg-bg-entry border border-border-card hover:border-accent text-xs font-semibold text-text-primary active:scale-95 transition"
             >
               <DownloadIcon className="w-3.5 h-3.5 text-accent" />
               Arşive Kaydet
@@ -35,7 +35,7 @@ export function CostResultHeader({ partName, batchText, hasResult, onSave, onPdf
               type="button"
               title="Müşteri Teklif Formunu PDF Olarak İndir"
               onClick={onPdf}
-              className="flex items-center gap-1.5 px-3 py-1.5 rounded-xl bg-accent hover:bg-accent-hover text-white text-xs font-bold shadow-md active:scale-95 transition"
+              className="flex items-center gap-1.5 whitespace-nowrap px-3 py-1.5 rounded-xl bg-accent hover:bg-accent-hover text-white text-xs font-bold shadow-md active:scale-95 transition"
             >
               <FileCheckIcon className="w-3.5 h-3.5 text-white" />
               Teklif PDF İndir

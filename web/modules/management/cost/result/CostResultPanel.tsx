@@ -1,6 +1,7 @@
 import type { PartCostResult } from '../../../../engine';
 import { KpiCard } from '../../../../shell/ui/KpiCard';
 import { StaleFigures } from '../../../../shell/ui/StaleFigures';
+import { TileGrid } from '../../../../shell/ui/TileGrid';
 import { CopyIcon } from '../../../../shell/icons';
 import type { CostForm } from '../costForm';
 import { costKpiCards } from '../costPresentation';
@@ -31,11 +32,11 @@ export function CostResultPanel({ form, result, refusal, onSave, onPdf, onCopy }
       {result ? (
         <div className="flex flex-col gap-4 py-4">
           <StaleFigures refusal={refusal} className="flex flex-col gap-4">
-            <div className="grid grid-cols-4 gap-3">
+            <TileGrid columns={4} className="gap-3">
               {costKpiCards(result, form).map((card) => (
                 <KpiCard key={card.label} {...card} />
               ))}
-            </div>
+            </TileGrid>
             <CostComponentList result={result} form={form} />
             <GreenManufacturingBand result={result} />
           </StaleFigures>
@@ -46,7 +47,7 @@ export function CostResultPanel({ form, result, refusal, onSave, onPdf, onCopy }
         <button
           type="button"
           onClick={onCopy}
-          className="flex items-center gap-1.5 font-semibold text-accent hover:underline"
+          className="flex shrink-0 items-center gap-1.5 whitespace-nowrap font-semibold text-accent hover:underline"
         >
           <CopyIcon className="w-3.5 h-3.5" />
           Metin Olarak Kopyala

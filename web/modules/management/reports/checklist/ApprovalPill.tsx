@@ -5,7 +5,7 @@ export function ApprovalPill({ counts }: { counts: FaiCounts }) {
   const { done, total, approved } = counts;
   return (
     <span
-      className={`flex items-center gap-1.5 rounded-full px-3 py-1 text-xs font-bold border border-border-card ${
+      className={`flex items-center gap-1.5 whitespace-nowrap rounded-full px-3 py-1 text-xs font-bold border border-border-card ${
         approved ? 'text-accent-green' : 'text-accent-red'
       }`}
     >

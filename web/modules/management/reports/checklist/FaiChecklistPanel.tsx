@@ -26,13 +26,13 @@ export function FaiChecklistPanel({ header, checklist, onToggle, onSetAll, onDow
             Seri üretime geçmeden önce tamamlanması zorunlu kalite güvence adımları
           </p>
         </div>
-        <div className="flex items-center gap-2">
+        <div className="flex flex-wrap items-center gap-2">
           <ApprovalPill counts={counts} />
           <button
             type="button"
             title="FAI İlk Parça Onay Formunu PDF Olarak İndir"
             onClick={onDownload}
-            className="flex items-center gap-1.5 px-3 py-1.5 rounded-xl bg-accent hover:bg-accent-hover text-white text-xs font-bold shadow-md active:scale-95 transition"
+            className="flex items-center gap-1.5 whitespace-nowrap px-3 py-1.5 rounded-xl bg-accent hover:bg-accent-hover text-white text-xs font-bold shadow-md active:scale-95 transition"
           >
             <DownloadIcon className="w-3.5 h-3.5 text-white" />
             FAI PDF İndir
@@ -43,7 +43,7 @@ export function FaiChecklistPanel({ header, checklist, onToggle, onSetAll, onDow
         <span className="font-semibold text-text-secondary">
           Muayene Kontrol Maddeleri ({counts.done}/{counts.total} Onaylandı)
         </span>
-        <span className="flex items-center gap-2 text-text-primary">
+        <span className="flex shrink-0 items-center gap-2 whitespace-nowrap text-text-primary">
           <button
             type="button"
             className="text-[11px] font-semibold text-accent hover:underline"

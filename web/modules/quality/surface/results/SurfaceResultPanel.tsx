@@ -2,6 +2,7 @@ import { forwardRef } from 'react';
 import type { SurfaceOutcome } from '../surfaceCalculation';
 import { KpiCard } from '../../../../shell/ui/KpiCard';
 import { StaleFigures } from '../../../../shell/ui/StaleFigures';
+import { TileGrid } from '../../../../shell/ui/TileGrid';
 import { DownloadIcon } from '../../../../shell/icons';
 import { SurfaceProfileChart } from '../profile/SurfaceProfileChart';
 import { surfaceCards } from './surfaceCards';
@@ -23,9 +24,10 @@ export const SurfaceResultPanel = forwardRef<HTMLDivElement, Props>(function Sur
   const result = outcome?.result ?? null;
   return (
     // The rounded card clips nothing itself: a square box inside its vertical inset does, so WebKit
-    // need not clip the entering card values to a rounded shape in every frame they move.
+    // need not clip the entering card values to a rounded shape in every frame they move. That box
+    // scrolls only when a low window leaves the wrapped cards no room under the chart's minimum.
     <section className="flex-1 min-w-0 flex flex-col py-4 bg-bg-card rounded-2xl border border-border-card shadow-hairline">
-      <div className="flex-1 min-h-0 flex flex-col overflow-hidden px-4">
+      <div className="flex-1 min-h-0 flex flex-col overflow-y-auto px-4">
         <div className="flex items-start justify-between gap-3">
           <div>
             <h2 className="text-sm font-bold text-text-primary">Teorik Takım İzi Dalga Profili (Scallop Height)</h2>
@@ -55,11 +57,12 @@ export const SurfaceResultPanel = forwardRef<HTMLDivElement, Props>(function Sur
             />
           </div>
           {result && (
-            <div className="grid grid-cols-3 gap-3">
+            // The class note ("Standart Hassas Talaşlı İmalat") needs a wider card than the default.
+            <TileGrid columns={3} minTileRem={10.75} className="gap-3">
               {surfaceCards(result).map((card) => (
                 <KpiCard key={card.label} {...card} />
               ))}
-            </div>
+            </TileGrid>
           )}
         </StaleFigures>
       </div>
