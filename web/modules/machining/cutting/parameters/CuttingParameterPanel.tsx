@@ -1,6 +1,7 @@
 import { workMaterials, type WorkMaterialKey } from '../../../../engine';
 import { fieldClassName, LabelledField } from '../../../../shell/forms';
 import { CogIcon } from '../../../../shell/icons';
+import { FormPanel } from '../../../../shell/ui/FormPanel';
 import type { CuttingFields } from '../form/cuttingFields';
 import { EfficiencySlider } from './EfficiencySlider';
 import { LabelledSelect } from './LabelledSelect';
@@ -21,81 +22,77 @@ const materialOptions = (Object.keys(workMaterials) as WorkMaterialKey[]).map((k
 export function CuttingParameterPanel({ fields, onChange }: Props) {
   const milling = fields.mode === 'milling';
   return (
-    <section className="w-80 shrink-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-hairline">
-      <div className="space-y-3">
-        <div className="flex items-center gap-2 pb-2 border-b border-border-card">
-          <span className="w-7 h-7 rounded-lg flex items-center justify-center">
-            <CogIcon className="w-4 h-4 text-accent" />
-          </span>
-          <h2 className="text-sm font-bold text-text-primary">CNC Kesme Parametreleri</h2>
-        </div>
-        <ModeSwitch mode={fields.mode} onChange={(mode) => onChange({ mode })} />
-        <LabelledSelect
-          label="İş Parçası Malzemesi"
-          value={fields.materialKey}
-          options={materialOptions}
-          onChange={(materialKey) => onChange({ materialKey })}
-          labelClassName="text-[11px]"
-          selectClassName={fieldClassName}
+    <FormPanel
+      icon={CogIcon}
+      title="CNC Kesme Parametreleri"
+      shadow="hairline"
+      footer={<MaterialBox material={workMaterials[fields.materialKey]} />}
+    >
+      <ModeSwitch mode={fields.mode} onChange={(mode) => onChange({ mode })} />
+      <LabelledSelect
+        label="İş Parçası Malzemesi"
+        value={fields.materialKey}
+        options={materialOptions}
+        onChange={(materialKey) => onChange({ materialKey })}
+        labelClassName="text-[11px]"
+        selectClassName={fieldClassName}
+      />
+      <div className="grid grid-cols-2 gap-2">
+        <LabelledField
+          label={milling ? 'Takım Çapı D (mm)' : 'İş Çapı D (mm)'}
+          decimal
+          value={fields.diameter}
+          onChange={(diameter) => onChange({ diameter })}
         />
+        <LabelledField
+          label="Kesme Hızı Vc (m/dak)"
+          decimal
+          value={fields.cuttingSpeed}
+          onChange={(cuttingSpeed) => onChange({ cuttingSpeed })}
+        />
+      </div>
+      {milling ? (
         <div className="grid grid-cols-2 gap-2">
           <LabelledField
-            label={milling ? 'Takım Çapı D (mm)' : 'İş Çapı D (mm)'}
+            label="Ağız Sayısı (z)"
             decimal
-            value={fields.diameter}
-            onChange={(diameter) => onChange({ diameter })}
+            value={fields.teeth}
+            onChange={(teeth) => onChange({ teeth })}
           />
           <LabelledField
-            label="Kesme Hızı Vc (m/dak)"
-            decimal
-            value={fields.cuttingSpeed}
-            onChange={(cuttingSpeed) => onChange({ cuttingSpeed })}
-          />
-        </div>
-        {milling ? (
-          <div className="grid grid-cols-2 gap-2">
-            <LabelledField
-              label="Ağız Sayısı (z)"
-              decimal
-              value={fields.teeth}
-              onChange={(teeth) => onChange({ teeth })}
-            />
-            <LabelledField
-              label="Diş Başı İlerleme fz (mm)"
-              decimal
-              value={fields.feed}
-              onChange={(feed) => onChange({ feed })}
-            />
-          </div>
-        ) : (
-          <LabelledField
-            label="Devir Başı İlerleme f (mm/dev)"
+            label="Diş Başı İlerleme fz (mm)"
             decimal
             value={fields.feed}
             onChange={(feed) => onChange({ feed })}
           />
-        )}
-        <div className="grid grid-cols-2 gap-2">
-          <LabelledField
-            label="Eksenel Derinlik ap (mm)"
-            decimal
-            value={fields.depthAp}
-            onChange={(depthAp) => onChange({ depthAp })}
-          />
-          {milling ? (
-            <LabelledField
-              label="Radyal Genişlik ae (mm)"
-              decimal
-              value={fields.widthAe}
-              onChange={(widthAe) => onChange({ widthAe })}
-            />
-          ) : (
-            <div className="flex items-end pb-1.5 text-[11px] text-text-secondary">Tornalama tek ağızlıdır</div>
-          )}
         </div>
-        <EfficiencySlider value={fields.efficiency} onChange={(efficiency) => onChange({ efficiency })} />
+      ) : (
+        <LabelledField
+          label="Devir Başı İlerleme f (mm/dev)"
+          decimal
+          value={fields.feed}
+          onChange={(feed) => onChange({ feed })}
+        />
+      )}
+      <div className="grid grid-cols-2 gap-2">
+        <LabelledField
+          label="Eksenel Derinlik ap (mm)"
+          decimal
+          value={fields.depthAp}
+          onChange={(depthAp) => onChange({ depthAp })}
+        />
+        {milling ? (
+          <LabelledField
+            label="Radyal Genişlik ae (mm)"
+            decimal
+            value={fields.widthAe}
+            onChange={(widthAe) => onChange({ widthAe })}
+          />
+        ) : (
+          <div className="flex items-end pb-1.5 text-[11px] text-text-secondary">Tornalama tek ağızlıdır</div>
+        )}
       </div>
-      <MaterialBox material={workMaterials[fields.materialKey]} />
-    </section>
+      <EfficiencySlider value={fields.efficiency} onChange={(efficiency) => onChange({ efficiency })} />
+    </FormPanel>
   );
 }
