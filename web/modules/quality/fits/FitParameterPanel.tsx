@@ -1,5 +1,6 @@
 import { BarChartIcon, InfoIcon, RulerIcon } from '../../../shell/icons';
 import { LabelledField } from '../../../shell/forms';
+import { FormPanel } from '../../../shell/ui/FormPanel';
 import { ClassButtonGrid } from './ClassButtonGrid';
 import { holeClasses, shaftClasses } from './fitClasses';
 import type { FitPart } from './spcLimitsPayload';
@@ -21,47 +22,45 @@ const sendButton =
 export function FitParameterPanel(props: Props) {
   const { diameterText, holeClass, shaftClass, canSend, onDiameterText, onHoleClass, onShaftClass, onSend } = props;
   return (
-    <section className="w-80 shrink-0 flex flex-col justify-between gap-4 bg-bg-card border border-border-card rounded-2xl p-4 shadow-sm overflow-y-auto">
-      <div className="space-y-4">
-        <div className="flex items-center gap-2 pb-2 border-b border-border-card">
-          <span className="w-7 h-7 rounded-lg flex items-center justify-center">
-            <RulerIcon className="w-4 h-4 text-accent" />
-          </span>
-          <h2 className="text-sm font-bold text-text-primary">ISO 286 Geçme Seçimi</h2>
+    <FormPanel
+      icon={RulerIcon}
+      title="ISO 286 Geçme Seçimi"
+      spacing="roomy"
+      footer={
+        <div className="flex gap-2 border border-border-card rounded-xl p-3 text-[11px] text-text-secondary">
+          <InfoIcon className="w-4 h-4 shrink-0 text-accent" />
+          <p>
+            <b>Bilgi:</b> ISO 286 standardı uyarınca nominal çap kademeleri otomatik hesaplanır. H serisi temel delik
+            sistemidir.
+          </p>
         </div>
-        <LabelledField label="Nominal Çap (mm) [0 - 500 mm]" decimal value={diameterText} onChange={onDiameterText} />
-        <ClassButtonGrid
-          label="Delik Tolerans Sınıfı"
-          classes={holeClasses}
-          selected={holeClass}
-          columns="grid-cols-5"
-          onSelect={onHoleClass}
-        />
-        <ClassButtonGrid
-          label="Mil Tolerans Sınıfı"
-          classes={shaftClasses}
-          selected={shaftClass}
-          columns="grid-cols-4"
-          onSelect={onShaftClass}
-        />
-        <div className="pt-4 border-t border-border-card space-y-2">
-          <button type="button" className={sendButton} disabled={!canSend} onClick={() => onSend('shaft')}>
-            <BarChartIcon className="w-3.5 h-3.5 text-accent" />
-            Mili SPC Analizine Gönder
-          </button>
-          <button type="button" className={sendButton} disabled={!canSend} onClick={() => onSend('hole')}>
-            <BarChartIcon className="w-3.5 h-3.5 text-accent" />
-            Deliği SPC Analizine Gönder
-          </button>
-        </div>
+      }
+    >
+      <LabelledField label="Nominal Çap (mm) [0 - 500 mm]" decimal value={diameterText} onChange={onDiameterText} />
+      <ClassButtonGrid
+        label="Delik Tolerans Sınıfı"
+        classes={holeClasses}
+        selected={holeClass}
+        columns={5}
+        onSelect={onHoleClass}
+      />
+      <ClassButtonGrid
+        label="Mil Tolerans Sınıfı"
+        classes={shaftClasses}
+        selected={shaftClass}
+        columns={4}
+        onSelect={onShaftClass}
+      />
+      <div className="pt-4 border-t border-border-card space-y-2">
+        <button type="button" className={sendButton} disabled={!canSend} onClick={() => onSend('shaft')}>
+          <BarChartIcon className="w-3.5 h-3.5 text-accent" />
+          Mili SPC Analizine Gönder
+        </button>
+        <button type="button" className={sendButton} disabled={!canSend} onClick={() => onSend('hole')}>
+          <BarChartIcon className="w-3.5 h-3.5 text-accent" />
+          Deliği SPC Analizine Gönder
+        </button>
       </div>
-      <div className="flex gap-2 border border-border-card rounded-xl p-3 text-[11px] text-text-secondary">
-        <InfoIcon className="w-4 h-4 shrink-0 text-accent" />
-        <p>
-          <b>Bilgi:</b> ISO 286 standardı uyarınca nominal çap kademeleri otomatik hesaplanır. H serisi temel delik
-          sistemidir.
-        </p>
-      </div>
-    </section>
+    </FormPanel>
   );
 }

@@ -1,6 +1,7 @@
 import { useId } from 'react';
 import { BarChartIcon, ZapIcon } from '../../../shell/icons';
 import { LabelledField } from '../../../shell/forms';
+import { FormPanel } from '../../../shell/ui/FormPanel';
 import { PlainTextEditor, type PlainTextEditorLook } from '../../../shell/ui/textEditor/PlainTextEditor';
 import { CaliperDeskButton } from './CaliperDeskButton';
 import { MeasurementFileLink } from './MeasurementFileLink';
@@ -23,70 +24,68 @@ export function SpcFormPanel({ form, onChange, onFile, onOpenCaliper, onAnalyse 
   const boxId = useId();
   const boxLabelId = useId();
   return (
-    <section className="w-80 shrink-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
-      <div className="space-y-3">
-        <div className="flex items-center gap-2 pb-2 border-b border-border-card">
-          <span className="w-7 h-7 rounded-lg flex items-center justify-center">
-            <BarChartIcon className="w-4 h-4 text-accent" />
-          </span>
-          <h2 className="text-sm font-bold text-text-primary tracking-wide">Spesifikasyon ve Veriler</h2>
-        </div>
+    <FormPanel
+      icon={BarChartIcon}
+      title="Spesifikasyon ve Veriler"
+      letterSpacedTitle
+      footer={
+        <>
+          <CaliperDeskButton onOpen={onOpenCaliper} />
+          <button
+            type="button"
+            onClick={onAnalyse}
+            className="w-full flex items-center justify-center gap-2 py-2.5 rounded-xl bg-accent hover:bg-accent-hover text-white text-xs font-bold shadow-md active:scale-[0.98] transition"
+          >
+            <ZapIcon className="w-3.5 h-3.5" />
+            Analizi Başlat &amp; Hesapla
+          </button>
+        </>
+      }
+    >
+      <LabelledField
+        label="İş Parçası Adı / Kodu"
+        value={form.partName}
+        onChange={(partName) => onChange({ partName })}
+      />
+      <LabelledField
+        label="Nominal Ölçü (mm)"
+        decimal
+        value={form.nominal}
+        onChange={(nominal) => onChange({ nominal })}
+      />
+      <div className="grid grid-cols-2 gap-2">
         <LabelledField
-          label="İş Parçası Adı / Kodu"
-          value={form.partName}
-          onChange={(partName) => onChange({ partName })}
-        />
-        <LabelledField
-          label="Nominal Ölçü (mm)"
+          label="Alt Limit (LSL)"
           decimal
-          value={form.nominal}
-          onChange={(nominal) => onChange({ nominal })}
+          labelClassName="text-accent-red"
+          value={form.lsl}
+          onChange={(lsl) => onChange({ lsl })}
         />
-        <div className="grid grid-cols-2 gap-2">
-          <LabelledField
-            label="Alt Limit (LSL)"
-            decimal
-            labelClassName="text-accent-red"
-            value={form.lsl}
-            onChange={(lsl) => onChange({ lsl })}
-          />
-          <LabelledField
-            label="Üst Limit (USL)"
-            decimal
-            labelClassName="text-accent-red"
-            value={form.usl}
-            onChange={(usl) => onChange({ usl })}
-          />
-        </div>
-        <div>
-          <div className="flex items-center justify-between mb-1">
-            <span id={boxLabelId} className="text-[11px] font-semibold text-text-secondary">
-              Ölçüm Değerleri (Satır Satır)
-            </span>
-            <MeasurementFileLink onFile={onFile} />
-          </div>
-          <PlainTextEditor
-            id={boxId}
-            labelId={boxLabelId}
-            rows={8}
-            look={measurementBoxLook}
-            placeholder={'30.005\n30.008\n...'}
-            value={form.measurements}
-            onChange={(measurements) => onChange({ measurements })}
-          />
-        </div>
+        <LabelledField
+          label="Üst Limit (USL)"
+          decimal
+          labelClassName="text-accent-red"
+          value={form.usl}
+          onChange={(usl) => onChange({ usl })}
+        />
       </div>
-      <div className="mt-3 space-y-2">
-        <CaliperDeskButton onOpen={onOpenCaliper} />
-        <button
-          type="button"
-          onClick={onAnalyse}
-          className="w-full flex items-center justify-center gap-2 py-2.5 rounded-xl bg-accent hover:bg-accent-hover text-white text-xs font-bold shadow-md active:scale-[0.98] transition"
-        >
-          <ZapIcon className="w-3.5 h-3.5" />
-          Analizi Başlat &amp; Hesapla
-        </button>
+      <div>
+        <div className="flex items-center justify-between mb-1">
+          <span id={boxLabelId} className="text-[11px] font-semibold text-text-secondary">
+            Ölçüm Değerleri (Satır Satır)
+          </span>
+          <MeasurementFileLink onFile={onFile} />
+        </div>
+        <PlainTextEditor
+          id={boxId}
+          labelId={boxLabelId}
+          rows={8}
+          look={measurementBoxLook}
+          placeholder={'30.005\n30.008\n...'}
+          value={form.measurements}
+          onChange={(measurements) => onChange({ measurements })}
+        />
       </div>
-    </section>
+    </FormPanel>
   );
 }

@@ -1,6 +1,7 @@
 import { workMaterials, type WorkMaterialKey } from '../../../../engine';
 import { fieldClassName, LabelledField } from '../../../../shell/forms';
 import { CogIcon } from '../../../../shell/icons';
+import { FormPanel } from '../../../../shell/ui/FormPanel';
 import { cuttingFieldLabels, type CuttingFields } from '../form/cuttingFields';
 import { EfficiencySlider } from './EfficiencySlider';
 import { LabelledSelect } from './LabelledSelect';
@@ -22,71 +23,62 @@ export function CuttingParameterPanel({ fields, onChange }: Props) {
   const milling = fields.mode === 'milling';
   const labels = cuttingFieldLabels(fields.mode);
   return (
-    <section className="w-80 shrink-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-hairline">
-      <div className="space-y-3">
-        <div className="flex items-center gap-2 pb-2 border-b border-border-card">
-          <span className="w-7 h-7 rounded-lg flex items-center justify-center">
-            <CogIcon className="w-4 h-4 text-accent" />
-          </span>
-          <h2 className="text-sm font-bold text-text-primary">CNC Kesme Parametreleri</h2>
-        </div>
-        <ModeSwitch mode={fields.mode} onChange={(mode) => onChange({ mode })} />
-        <LabelledSelect
-          label="İş Parçası Malzemesi"
-          value={fields.materialKey}
-          options={materialOptions}
-          onChange={(materialKey) => onChange({ materialKey })}
-          labelClassName="text-[11px]"
-          selectClassName={fieldClassName}
+    <FormPanel
+      icon={CogIcon}
+      title="CNC Kesme Parametreleri"
+      shadow="hairline"
+      footer={<MaterialBox material={workMaterials[fields.materialKey]} />}
+    >
+      <ModeSwitch mode={fields.mode} onChange={(mode) => onChange({ mode })} />
+      <LabelledSelect
+        label="İş Parçası Malzemesi"
+        value={fields.materialKey}
+        options={materialOptions}
+        onChange={(materialKey) => onChange({ materialKey })}
+        labelClassName="text-[11px]"
+        selectClassName={fieldClassName}
+      />
+      <div className="grid grid-cols-2 gap-2">
+        <LabelledField
+          label={labels.diameter}
+          decimal
+          value={fields.diameter}
+          onChange={(diameter) => onChange({ diameter })}
         />
-        <div className="grid grid-cols-2 gap-2">
-          <LabelledField
-            label={labels.diameter}
-            decimal
-            value={fields.diameter}
-            onChange={(diameter) => onChange({ diameter })}
-          />
-          <LabelledField
-            label={labels.cuttingSpeed}
-            decimal
-            value={fields.cuttingSpeed}
-            onChange={(cuttingSpeed) => onChange({ cuttingSpeed })}
-          />
-        </div>
-        {milling ? (
-          <div className="grid grid-cols-2 gap-2">
-            <LabelledField
-              label={labels.teeth}
-              decimal
-              value={fields.teeth}
-              onChange={(teeth) => onChange({ teeth })}
-            />
-            <LabelledField label={labels.feed} decimal value={fields.feed} onChange={(feed) => onChange({ feed })} />
-          </div>
-        ) : (
-          <LabelledField label={labels.feed} decimal value={fields.feed} onChange={(feed) => onChange({ feed })} />
-        )}
-        <div className="grid grid-cols-2 gap-2">
-          <LabelledField
-            label={labels.depthAp}
-            decimal
-            value={fields.depthAp}
-            onChange={(depthAp) => onChange({ depthAp })}
-          />
-          {milling ? (
-            <LabelledField
-              label={labels.widthAe}
-              decimal
-              value={fields.widthAe}
-              onChange={(widthAe) => onChange({ widthAe })}
-            />
-          ) : (
-            <div className="flex items-end pb-1.5 text-[11px] text-text-secondary">Tornalama tek ağızlıdır</div>
-          )}
-        </div>
-        <EfficiencySlider value={fields.efficiency} onChange={(efficiency) => onChange({ efficiency })} />
+        <LabelledField
+          label={labels.cuttingSpeed}
+          decimal
+          value={fields.cuttingSpeed}
+          onChange={(cuttingSpeed) => onChange({ cuttingSpeed })}
+        />
       </div>
-      <MaterialBox material={workMaterials[fields.materialKey]} />
-    </section>
+      {milling ? (
+        <div className="grid grid-cols-2 gap-2">
+          <LabelledField label={labels.teeth} decimal value={fields.teeth} onChange={(teeth) => onChange({ teeth })} />
+          <LabelledField label={labels.feed} decimal value={fields.feed} onChange={(feed) => onChange({ feed })} />
+        </div>
+      ) : (
+        <LabelledField label={labels.feed} decimal value={fields.feed} onChange={(feed) => onChange({ feed })} />
+      )}
+      <div className="grid grid-cols-2 gap-2">
+        <LabelledField
+          label={labels.depthAp}
+          decimal
+          value={fields.depthAp}
+          onChange={(depthAp) => onChange({ depthAp })}
+        />
+        {milling ? (
+          <LabelledField
+            label={labels.widthAe}
+            decimal
+            value={fields.widthAe}
+            onChange={(widthAe) => onChange({ widthAe })}
+          />
+        ) : (
+          <div className="flex items-end pb-1.5 text-[11px] text-text-secondary">Tornalama tek ağızlıdır</div>
+        )}
+      </div>
+      <EfficiencySlider value={fields.efficiency} onChange={(efficiency) => onChange({ efficiency })} />
+    </FormPanel>
   );
 }

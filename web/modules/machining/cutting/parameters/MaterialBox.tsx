@@ -3,7 +3,7 @@ import type { WorkMaterial } from '../../../../engine';
 /** Recommended speeds and Kienzle constants of the chosen material. */
 export function MaterialBox({ material }: { material: WorkMaterial }) {
   return (
-    <div className="mt-4 p-3 rounded-xl border border-border-card text-[11px] text-text-secondary space-y-1">
+    <div className="p-3 rounded-xl border border-border-card text-[11px] text-text-secondary space-y-1">
       <div className="font-semibold text-text-primary">
         Önerilen Vc: {material.recommendedVcMin} - {material.recommendedVcMax} m/dak
       </div>

@@ -1,4 +1,5 @@
 import { PauseIcon, PlayIcon, RotateCcwIcon, WalletIcon } from '../../../../shell/icons';
+import { SegmentedChoice } from '../../../../shell/ui/SegmentedChoice';
 import { playbackSpeeds, type PlaybackSpeed } from './usePlayback';
 
 interface Props {
@@ -16,6 +17,8 @@ interface Props {
   onSeek: (index: number) => void;
   onSendToCost: () => void;
 }
+
+const speedOptions = playbackSpeeds.map((value) => ({ value, label: `${value}x` }));
 
 function playCaption(playing: boolean, atEnd: boolean) {
   if (playing) return { icon: <PauseIcon className="w-3.5 h-3.5" />, label: 'Duraklat' };
@@ -47,19 +50,15 @@ export function PlaybackBar(props: Props) {
         <RotateCcwIcon className="w-3.5 h-3.5" />
         Başa Al
       </button>
-      <div className="flex rounded-lg border border-border-card overflow-hidden" role="group" aria-label="Oynatma hızı">
-        {playbackSpeeds.map((value) => (
-          <button
-            key={value}
-            type="button"
-            aria-pressed={speed === value}
-            className={`px-2 py-1 font-semibold ${speed === value ? 'bg-accent text-white' : 'text-text-secondary'}`}
-            onClick={() => props.onSpeed(value)}
-          >
-            {value}x
-          </button>
-        ))}
-      </div>
+      <SegmentedChoice
+        label="Oynatma hızı"
+        hideLabel
+        layout="strip"
+        size="small"
+        options={speedOptions}
+        value={speed}
+        onChange={props.onSpeed}
+      />
       <button
         type="button"
         className={stepClass}

@@ -1,5 +1,6 @@
 import { LabelledField } from '../../../../shell/forms';
 import { CogIcon, InfoIcon, LightningIcon } from '../../../../shell/icons';
+import { FormPanel } from '../../../../shell/ui/FormPanel';
 import { seriesOption, type ThreadSeries } from '../selectedThread';
 import { SeriesButtons } from './SeriesButtons';
 import { SizeButtons } from './SizeButtons';
@@ -25,35 +26,34 @@ export function ThreadSelectionPanel({
   onSend,
 }: Props) {
   return (
-    <section className="w-80 shrink-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-hairline">
-      <div className="space-y-4">
-        <div className="flex items-center gap-2 pb-2 border-b border-border-card">
-          <span className="w-7 h-7 rounded-lg flex items-center justify-center">
-            <LightningIcon className="w-4 h-4 text-accent" />
-          </span>
-          <h2 className="text-sm font-bold text-text-primary">Vida &amp; Kılavuz Standartları</h2>
-        </div>
-        <SeriesButtons series={series} onChange={onSeries} />
-        <SizeButtons
-          designations={Object.keys(seriesOption(series).table)}
-          selected={designation}
-          onChange={onDesignation}
-        />
-        <LabelledField label="Kılavuz Çekme Devri (N, dev/dak)" decimal value={speedText} onChange={onSpeed} />
-        <button
-          type="button"
-          onClick={onSend}
-          className="w-full flex items-center justify-center gap-2 py-2 rounded-xl border border-border-card bg-bg-entry hover:border-accent text-xs font-semibold text-text-primary transition"
-        >
-          <CogIcon className="w-3.5 h-3.5 text-accent" />
-          Senkron Parametreleri Kesmeye Aktar
-        </button>
-      </div>
-      <p className="mt-4 p-3 rounded-xl border border-border-card text-[11px] text-text-secondary">
-        <InfoIcon className="inline w-3.5 h-3.5 mr-1 align-text-bottom text-accent" />
-        <b>Rigid Tapping:</b> Senkronize kılavuz çekmede ilerleme kesinlikle{' '}
-        <code className="font-mono">F = N × Adım</code> formülü ile fener mili enkoderine kilitlenmelidir.
-      </p>
-    </section>
+    <FormPanel
+      icon={LightningIcon}
+      title="Vida & Kılavuz Standartları"
+      spacing="roomy"
+      shadow="hairline"
+      footer={
+        <p className="p-3 rounded-xl border border-border-card text-[11px] text-text-secondary">
+          <InfoIcon className="inline w-3.5 h-3.5 mr-1 align-text-bottom text-accent" />
+          <b>Rigid Tapping:</b> Senkronize kılavuz çekmede ilerleme kesinlikle{' '}
+          <code className="font-mono">F = N × Adım</code> formülü ile fener mili enkoderine kilitlenmelidir.
+        </p>
+      }
+    >
+      <SeriesButtons series={series} onChange={onSeries} />
+      <SizeButtons
+        designations={Object.keys(seriesOption(series).table)}
+        selected={designation}
+        onChange={onDesignation}
+      />
+      <LabelledField label="Kılavuz Çekme Devri (N, dev/dak)" decimal value={speedText} onChange={onSpeed} />
+      <button
+        type="button"
+        onClick={onSend}
+        className="w-full flex items-center justify-center gap-2 py-2 rounded-xl border border-border-card bg-bg-entry hover:border-accent text-xs font-semibold text-text-primary transition"
+      >
+        <CogIcon className="w-3.5 h-3.5 text-accent" />
+        Senkron Parametreleri Kesmeye Aktar
+      </button>
+    </FormPanel>
   );
 }

@@ -1,5 +1,5 @@
-import type { ComponentType } from 'react';
-import { BarChartIcon, WalletIcon, type IconProps } from '../../../../shell/icons';
+import { BarChartIcon, WalletIcon } from '../../../../shell/icons';
+import { SegmentedChoice, type SegmentedOption } from '../../../../shell/ui/SegmentedChoice';
 import type { ArchiveTypeFilter } from '../archiveSearch';
 
 interface Props {
@@ -10,31 +10,30 @@ interface Props {
 
 /** Segmented control; only "Tümü" carries a count, that of the whole archive. */
 export function TypeFilter({ filter, recordCount, onChange }: Props) {
-  const choices: [ArchiveTypeFilter, string, ComponentType<IconProps> | null][] = [
-    ['ALL', `Tümü (${recordCount})`, null],
-    ['SPC', 'SPC Kalite', BarChartIcon],
-    ['COST', 'Maliyet & Teklif', WalletIcon],
+  const choices: SegmentedOption<ArchiveTypeFilter>[] = [
+    { value: 'ALL', label: `Tümü (${recordCount})` },
+    {
+      value: 'SPC',
+      label: (
+        <>
+          <BarChartIcon className="w-3.5 h-3.5" />
+          SPC Kalite
+        </>
+      ),
+    },
+    {
+      value: 'COST',
+      label: (
+        <>
+          <WalletIcon className="w-3.5 h-3.5" />
+          Maliyet &amp; Teklif
+        </>
+      ),
+    },
   ];
   return (
-    <div
-      role="group"
-      aria-label="Kayıt türü"
-      className="ml-4 flex gap-0.5 p-0.5 rounded-xl bg-bg-entry border border-border-card"
-    >
-      {choices.map(([value, label, Icon]) => (
-        <button
-          key={value}
-          type="button"
-          aria-pressed={filter === value}
-          onClick={() => onChange(value)}
-          className={`flex items-center gap-1.5 px-3 py-1 rounded-lg text-xs font-semibold transition ${
-            filter === value ? 'bg-accent text-white shadow-sm' : 'text-text-secondary hover:text-text-primary'
-          }`}
-        >
-          {Icon ? <Icon className="w-3.5 h-3.5" /> : null}
-          {label}
-        </button>
-      ))}
+    <div className="ml-4">
+      <SegmentedChoice label="Kayıt türü" hideLabel options={choices} value={filter} onChange={onChange} />
     </div>
   );
 }

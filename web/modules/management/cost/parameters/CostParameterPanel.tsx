@@ -1,5 +1,6 @@
 import { LabelledField } from '../../../../shell/forms';
 import { WalletIcon, ZapIcon } from '../../../../shell/icons';
+import { FormPanel } from '../../../../shell/ui/FormPanel';
 import { costFieldLabels, type CostForm } from '../costForm';
 import { DensitySelect } from './DensitySelect';
 import { FixedCostNote } from './FixedCostNote';
@@ -23,41 +24,32 @@ export function CostParameterPanel({ form, onChange }: Props) {
     />
   );
   return (
-    <section className="w-80 shrink-0 flex flex-col justify-between gap-3 overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
-      <div className="space-y-3">
-        <div className="flex items-center gap-2 pb-2 border-b border-border-card">
-          <span className="w-7 h-7 rounded-lg flex items-center justify-center">
-            <WalletIcon className="w-4 h-4 text-accent" />
-          </span>
-          <h2 className="text-sm font-bold text-text-primary">Maliyet &amp; Fiyat Parametreleri</h2>
-        </div>
-        {field('partName', false)}
+    <FormPanel icon={WalletIcon} title="Maliyet & Fiyat Parametreleri" footer={<FixedCostNote />}>
+      {field('partName', false)}
+      <div className="grid grid-cols-2 gap-2">
+        {field('diameter')}
+        {field('length')}
+      </div>
+      <DensitySelect density={form.density} onChange={(density) => onChange({ density })} />
+      <div className="grid grid-cols-2 gap-2">
+        {field('materialPrice')}
+        {field('cycleTime')}
+      </div>
+      <div className="grid grid-cols-2 gap-2">
+        {field('machineRate')}
+        {field('batchSize')}
+      </div>
+      <MarginSlider markup={form.markup} onChange={(markup) => onChange({ markup })} />
+      <div className="pt-3 border-t border-border-card space-y-2">
+        <h3 className="flex items-center gap-1.5 text-[10px] font-bold tracking-widest text-text-secondary">
+          <ZapIcon className="w-3.5 h-3.5 text-accent-yellow" />
+          {'Elektrik & Yeşil İmalat'.toLocaleUpperCase('tr-TR')}
+        </h3>
         <div className="grid grid-cols-2 gap-2">
-          {field('diameter')}
-          {field('length')}
-        </div>
-        <DensitySelect density={form.density} onChange={(density) => onChange({ density })} />
-        <div className="grid grid-cols-2 gap-2">
-          {field('materialPrice')}
-          {field('cycleTime')}
-        </div>
-        <div className="grid grid-cols-2 gap-2">
-          {field('machineRate')}
-          {field('batchSize')}
-        </div>
-        <MarginSlider markup={form.markup} onChange={(markup) => onChange({ markup })} />
-        <div className="pt-3 border-t border-border-card space-y-2">
-          <h3 className="flex items-center gap-1.5 text-[10px] font-bold tracking-widest text-text-secondary">
-            <ZapIcon className="w-3.5 h-3.5 text-accent-yellow" />
-            {'Elektrik & Yeşil İmalat'.toLocaleUpperCase('tr-TR')}
-          </h3>
-          <div className="grid grid-cols-2 gap-2">
-            {field('electricityPrice')}
-            {field('machinePowerKw')}
-          </div>
+          {field('electricityPrice')}
+          {field('machinePowerKw')}
         </div>
       </div>
-      <FixedCostNote />
-    </section>
+    </FormPanel>
   );
 }
