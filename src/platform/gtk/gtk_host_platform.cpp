@@ -79,7 +79,7 @@ Result<ExitStatus> runMainWindow(const ApplicationContext& context) {
                        context.package.version);
   }
   NavigationGuard navigationGuard(webView.get(), pageOrigin(config));
-  NewWindowHandoff newWindows(webView.get());
+  NewWindowHandoff newWindows(webView.get(), pageContent.get());
   CommandBridgeChannel commandBridge(pageContent.get(), webView.get(), context.permissionAuthority);
 
   GtkWidget* window = createMainWindow(config.mainWindow, context.windowIconRgba, windowIconSize);
