@@ -108,7 +108,7 @@ describe('FeedbackView', () => {
     );
     // The answer settles: whatever it leads to has happened.
     await act(() => Promise.resolve());
-    expect(toast.error.mock.calls.map(([message]) => message)).toEqual(errors);
+    expect(vi.mocked(toast.error).mock.calls.map(([message]) => message)).toEqual(errors);
     expect(open).not.toHaveBeenCalled();
     expect(toast.success).not.toHaveBeenCalled();
     expect(screen.getByLabelText('Açıklama')).toHaveValue('Kesme hızı hatalı');
