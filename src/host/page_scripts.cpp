@@ -6,8 +6,9 @@ namespace meridex {
 namespace {
 
 constexpr PageScript hostPageScripts[] = {
-    // Top document only: the page's download helper runs there.
+    // Top document only: the page's download and hand-over helpers run there.
     {"downloads", scripts::downloadsSource, false},
+    {"handoff", scripts::handoffSource, false},
 };
 
 }  // namespace

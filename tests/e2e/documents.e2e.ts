@@ -105,6 +105,37 @@ describe('PDF documents', () => {
     await expectOneA4PageDocument(path);
   });
 
+  it('keeps each figure of the green statement on one line with its unit', async () => {
+    let lines: [string, number][] = [];
+    await downloadOf(async () => {
+      lines = await page.evaluate(
+        async ([cost, meta]) => {
+          let measured: [string, number][] = [];
+          // The page box is laid out while it is captured; its figures are measured there.
+          const watcher = new MutationObserver(() => {
+            const statement = [...document.querySelectorAll<HTMLElement>('body > div div')].find((box) =>
+              box.textContent?.startsWith('Yeşil İmalat'),
+            );
+            if (!statement || measured.length > 0) return;
+            measured = [...statement.querySelectorAll('b')]
+              .filter((bold) => /\d/.test(bold.textContent ?? ''))
+              .map((bold) => [bold.textContent ?? '', bold.getClientRects().length]);
+          });
+          watcher.observe(document.body, { childList: true });
+          await window.meridexDocuments.exportQuotationPdf(cost, meta);
+          watcher.disconnect();
+          return measured;
+        },
+        [{ ...defaultCostResult(), co2KgPerPart: 0.477 }, metadata] as const,
+      );
+    });
+    expect(lines).toEqual([
+      ['1.35 kWh', 1],
+      ['0.477 kg CO₂e / adet', 1],
+      ['23.8 kg CO₂e', 1],
+    ]);
+  });
+
   it('saves the FAI protocol as one A4 page', async () => {
     const { path, name } = await downloadOf(() =>
       page.evaluate(([head, items]) => window.meridexDocuments.exportFaiProtocolPdf(head, items), [

@@ -56,6 +56,26 @@ describe('home dashboard', () => {
     await expect.poll(() => page.getByTitle(chipTitle).innerText()).toMatch(/IŞ\s+ilk şef\s+2\. Vardiya/);
   });
 
+  it('holds the keyboard in the profile dialog and gives it back to the chip', async () => {
+    session = await openApp();
+    const { page } = session;
+    await page.getByTitle(chipTitle).click();
+    const dialog = page.getByRole('dialog', { name: 'Operatör & İstasyon Profili' });
+    await dialog.getByLabel('Operatör Adı').fill('Yeni Ad');
+    const focusInDialog = () =>
+      page.evaluate(() => document.querySelector('[role="dialog"]')!.contains(document.activeElement));
+    // More presses than the dialog has controls, both ways round; then Enter, which opens no card.
+    for (const key of [...Array(12).fill('Tab'), ...Array(12).fill('Shift+Tab')]) {
+      await page.keyboard.press(key);
+      expect(await focusInDialog()).toBe(true);
+    }
+    await page.keyboard.press('Enter');
+    expect(await dialog.getByLabel('Operatör Adı').inputValue()).toBe('Yeni Ad');
+    expect(await page.getByTitle(chipTitle).count()).toBe(1);
+    await dialog.getByRole('button', { name: 'İptal' }).click();
+    expect(await page.evaluate(() => document.activeElement?.getAttribute('title'))).toBe(chipTitle);
+  });
+
   it('keeps the cards where they were for a name of 5,000 letters, cut in the chip', async () => {
     session = await openApp();
     const { page } = session;

@@ -11,6 +11,7 @@
 #include "platform/gtk/automation_support.hpp"
 #include "platform/gtk/closed_network.hpp"
 #include "platform/gtk/command_bridge_channel.hpp"
+#include "platform/gtk/confirm_dialogs.hpp"
 #include "platform/gtk/download_channel.hpp"
 #include "platform/gtk/gobject_ref.hpp"
 #include "platform/gtk/main_window.hpp"
@@ -79,11 +80,12 @@ Result<ExitStatus> runMainWindow(const ApplicationContext& context) {
                        context.package.version);
   }
   NavigationGuard navigationGuard(webView.get(), pageOrigin(config));
-  NewWindowHandoff newWindows(webView.get());
+  NewWindowHandoff newWindows(webView.get(), pageContent.get());
   CommandBridgeChannel commandBridge(pageContent.get(), webView.get(), context.permissionAuthority);
 
   GtkWidget* window = createMainWindow(config.mainWindow, context.windowIconRgba, windowIconSize);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(webView.get()));
+  ConfirmDialogs confirmDialogs(webView.get(), GTK_WINDOW(window));
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   // window.close() from the page, or a WebDriver "close window", closes the main window.
   g_signal_connect(webView.get(), "close", G_CALLBACK(closeWindowOfView), window);

@@ -167,3 +167,21 @@ test('the feedback form mail action reaches the desktop mail handler and opens n
   assert.equal((await driven.session.windowHandles()).length, 1);
   assert.equal(await driven.session.execute('return document.querySelector("textarea").value;'), 'Kesme hızı\nhatalı');
 });
+
+test('the hand-over channel answers whether a desktop program took the address', async () => {
+  const answers = await driven.session.executeAsync(`const done = arguments[arguments.length - 1];
+    const open = (address) => window.meridexHandoff.open(address).then((answer) => answer.opened);
+    Promise.all([
+      open('tel:+902120000001'),
+      open('zorvtest:payload'),
+      open('file:///etc/hostname'),
+      // The handler would get "mailto:a@example.com" alone.
+      open('mailto:a@example.com\\u0000?body=gizli'),
+      // Longer than one program argument may be (128 KiB): no program starts.
+      open('mailto:a@example.com?body=' + 'x'.repeat(200 * 1024)),
+    ]).then(done, (error) => done(String(error)));`);
+  assert.deepEqual(answers, [true, false, false, false, false]);
+  await sleep(500);
+  assert.deepEqual(handler.handedOver().slice(-1), ['tel:+902120000001']);
+  assert.ok(!handler.handedOver().some((address) => address.startsWith('mailto:a@example.com')));
+});

@@ -110,14 +110,17 @@ function costTable(cost: PartCostResult): string {
   );
 }
 
+// The statement is wider than the page and wraps; a figure stays on one line with its unit.
+const figure = (textWithUnit: string) => `<b style="white-space:nowrap;">${textWithUnit}</b>`;
+
 function greenStatement(cost: PartCostResult): string {
   return (
     `<!-- Yeşil İmalat Bilgilendirmesi -->` +
     `<div style="background:#f0fdf4;border:1px solid #86efac;border-radius:8px;padding:8px 12px;font-size:10px;` +
-    `color:#166534;margin-bottom:14px;display:flex;justify-content:space-between;align-items:center;">` +
+    `color:#166534;margin-bottom:14px;display:flex;justify-content:space-between;align-items:center;gap:12px;">` +
     `<span><b>Yeşil İmalat &amp; Karbon Beyanı:</b> Birim parça için elektrik tüketimi: ` +
-    `<b>${fixed(cost.energyKwhPerPart, 2)} kWh</b> | Karbon Ayak İzi: <b>${fixed(cost.co2KgPerPart, 3)} kg CO₂e / adet</b></span>` +
-    `<span>Parti Toplam Karbonu: <b>${fixed(cost.co2KgPerPart * cost.batchSize, 1)} kg CO₂e</b></span></div>`
+    `${figure(`${fixed(cost.energyKwhPerPart, 2)} kWh`)} | Karbon Ayak İzi: ${figure(`${fixed(cost.co2KgPerPart, 3)} kg CO₂e / adet`)}</span>` +
+    `<span>Parti Toplam Karbonu: ${figure(`${fixed(cost.co2KgPerPart * cost.batchSize, 1)} kg CO₂e`)}</span></div>`
   );
 }
 

@@ -1,4 +1,4 @@
-import { fireEvent, render, screen, waitFor } from '@testing-library/react';
+import { act, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { developerContactAddress } from '../settings';
 import { toast } from '../toast';
@@ -87,6 +87,30 @@ describe('FeedbackView', () => {
     );
     expect(toast.success).not.toHaveBeenCalled();
     expect(toast.error).not.toHaveBeenCalled();
+    expect(screen.getByLabelText('Açıklama')).toHaveValue('Kesme hızı hatalı');
+  });
+
+  it.each([
+    ['the mail program took it', { opened: true }, []],
+    [
+      'no mail program took it',
+      { opened: false, reason: 'No application is registered as handling this file' },
+      ['E-posta uygulaması açılamadı; bildirimi "Panoya Kopyala" ile kopyalayıp e-postanıza yapıştırabilirsiniz.'],
+    ],
+  ])('in the desktop host, hands the address over and says when %s', async (_case, outcome, errors) => {
+    const handOver = vi.fn().mockResolvedValue(outcome);
+    vi.stubGlobal('meridexHandoff', { open: handOver });
+    render(<FeedbackView />);
+    describeAs('Kesme hızı hatalı');
+    click('E-posta Uygulamasıyla Gönder');
+    await waitFor(() =>
+      expect(handOver).toHaveBeenCalledWith(expect.stringMatching(/^mailto:.*Kesme%20h%C4%B1z%C4%B1/)),
+    );
+    // The answer settles: whatever it leads to has happened.
+    await act(() => Promise.resolve());
+    expect(vi.mocked(toast.error).mock.calls.map(([message]) => message)).toEqual(errors);
+    expect(open).not.toHaveBeenCalled();
+    expect(toast.success).not.toHaveBeenCalled();
     expect(screen.getByLabelText('Açıklama')).toHaveValue('Kesme hızı hatalı');
   });
 });

@@ -14,7 +14,7 @@ export function FeedbackView() {
         form={form}
         onDescriptionChange={(description) => setForm({ ...form, description })}
         onCopy={() => void copyFeedbackToClipboard(form)}
-        onSend={() => sendFeedbackEmail(form)}
+        onSend={() => void sendFeedbackEmail(form)}
       />
     </div>
   );

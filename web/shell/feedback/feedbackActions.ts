@@ -1,3 +1,4 @@
+import { openOnDesktop } from '../desktopHandoff';
 import { developerContactAddress } from '../settings';
 import { toast } from '../toast';
 import { hasDescription, type FeedbackForm } from './feedbackForm';
@@ -19,11 +20,19 @@ export async function copyFeedbackToClipboard(form: FeedbackForm): Promise<void>
   toast.success('Bildirim panoya kopyalandı! E-postanıza yapıştırabilirsiniz.');
 }
 
-/** Asks for a new mail message; the host hands the address to the desktop's mail program. */
-export function sendFeedbackEmail(form: FeedbackForm): void {
+/**
+ * Asks for a new mail message; the host hands the address to the desktop's mail program. When no
+ * program takes it (none set up, or the message too long for one), the clipboard is the way left.
+ */
+export async function sendFeedbackEmail(form: FeedbackForm): Promise<void> {
   if (!hasDescription(form)) {
     toast.error('Lütfen açıklama alanını doldurunuz.');
     return;
   }
-  window.open(feedbackMailUrl(form, developerContactAddress), '_blank');
+  const outcome = await openOnDesktop(feedbackMailUrl(form, developerContactAddress));
+  if (!outcome.opened) {
+    toast.error(
+      'E-posta uygulaması açılamadı; bildirimi "Panoya Kopyala" ile kopyalayıp e-postanıza yapıştırabilirsiniz.',
+    );
+  }
 }

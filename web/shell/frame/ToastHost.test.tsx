@@ -1,4 +1,4 @@
-import { act, render, screen } from '@testing-library/react';
+import { act, render, screen, within } from '@testing-library/react';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { useAppStore } from '../store';
 import type { ThemeId } from '../theme/themeId';
@@ -34,7 +34,7 @@ describe('toast host', () => {
     expect(toaster).toHaveAttribute('data-x-position', 'right');
   });
 
-  it('shows each kind in rich colours with a close button', async () => {
+  it('shows each kind in rich colours with a close button named in Turkish', async () => {
     render(<ToastHost />);
     act(() => {
       toast.success('Başarılı.');
@@ -46,11 +46,12 @@ describe('toast host', () => {
       ['Bilgi.', 'info'],
       ['Hata.', 'error'],
     ]) {
-      const item = (await screen.findByText(message)).closest('[data-sonner-toast]')!;
+      const item = (await screen.findByText(message)).closest<HTMLElement>('[data-sonner-toast]')!;
       expect(item).toHaveAttribute('data-type', kind);
       expect(item).toHaveAttribute('data-rich-colors', 'true');
-      expect(item.querySelector('button[data-close-button]')).not.toBeNull();
+      expect(await within(item).findByRole('button', { name: 'Kapat' })).toHaveAttribute('data-close-button');
     }
+    expect(screen.queryByRole('button', { name: 'Close toast' })).toBeNull();
   });
 
   it('moves the toasts to the bottom while a modal dialog is open, and back when it closes', async () => {
@@ -71,5 +72,8 @@ describe('toast host', () => {
       </>,
     );
     expect(toaster()).toHaveAttribute('data-y-position', 'top');
+    // The toast was drawn anew in the top list: its new close button is renamed too.
+    expect(await screen.findByRole('button', { name: 'Kapat' })).toBeInTheDocument();
+    expect(screen.queryByRole('button', { name: 'Close toast' })).toBeNull();
   });
 });

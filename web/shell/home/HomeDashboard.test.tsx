@@ -1,4 +1,4 @@
-import { render, screen, within } from '@testing-library/react';
+import { act, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { archiveStorageKey } from '../persistence/archive';
@@ -103,6 +103,39 @@ describe('operator profile', () => {
     expect(toast.success).not.toHaveBeenCalled();
     expect(screen.queryByRole('dialog')).toBeNull();
     expect(chip()).toHaveTextContent('IŞilk şef');
+  });
+
+  it('holds the keyboard while open: Tab goes round its controls and Enter opens no card behind it', async () => {
+    const { user } = showHome({ operator: 'Ayşe Kaya' });
+    await user.click(chip());
+    const panel = screen.getByRole('dialog', { name: 'Operatör & İstasyon Profili' });
+    expect(panel).toHaveFocus();
+    const name = dialog().getByLabelText('Operatör Adı');
+    await user.clear(name);
+    await user.type(name, 'Yeni Ad');
+    // Eight controls: round once and a little further, each step inside the dialog.
+    for (let step = 0; step < 10; step++) {
+      await user.tab();
+      expect(panel).toContainElement(document.activeElement as HTMLElement);
+    }
+    expect(dialog().getByLabelText('Tezgâh Kodu')).toHaveFocus();
+    await user.keyboard('{Enter}');
+    expect(useAppStore.getState().activeTab).toBe('HOME');
+    expect(dialog().getByLabelText('Operatör Adı')).toHaveValue('Yeni Ad');
+
+    act(() => dialog().getByRole('button', { name: 'Kapat' }).focus());
+    await user.tab({ shift: true });
+    expect(dialog().getByRole('button', { name: 'Kaydet' })).toHaveFocus();
+    await user.tab();
+    expect(dialog().getByRole('button', { name: 'Kapat' })).toHaveFocus();
+  });
+
+  it('gives the focus back to the chip when it closes', async () => {
+    const { user } = showHome();
+    await user.click(chip());
+    await user.click(dialog().getByRole('button', { name: 'İptal' }));
+    expect(screen.queryByRole('dialog')).toBeNull();
+    expect(chip()).toHaveFocus();
   });
 
   it('keeps typed values over a cancel until the view is left; Escape does not close', async () => {

@@ -1,4 +1,4 @@
-import { act, render, screen, within } from '@testing-library/react';
+import { act, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { toast } from '../../../shell/toast';
@@ -111,6 +111,35 @@ describe('CaliperDesk', () => {
   it('disables the transfer below two readings', () => {
     render(<CaliperDesk {...baseProps} initialMeasurements={[30.001]} />);
     expect(screen.getByRole('button', { name: /SPC Analizine Aktar/ })).toBeDisabled();
+  });
+});
+
+describe('keyboard', () => {
+  it('holds the keyboard while open and gives it back to the opener when closed', async () => {
+    const Desk = ({ open }: { open: boolean }) => (
+      <>
+        <button type="button">Kumpas Masası</button>
+        <CaliperDesk {...baseProps} isOpen={open} />
+      </>
+    );
+    const { rerender } = render(<Desk open={false} />);
+    const opener = screen.getByRole('button', { name: 'Kumpas Masası' });
+    act(() => opener.focus());
+    rerender(<Desk open />);
+    const desk = screen.getByRole('dialog');
+    expect(desk).toHaveFocus();
+    await waitFor(() => expect(entryBox()).toHaveFocus());
+
+    const user = userEvent.setup();
+    // More steps than the desk has controls, both ways round.
+    for (const shift of [false, true]) {
+      for (let step = 0; step < 25; step++) {
+        await user.tab({ shift });
+        expect(desk).toContainElement(document.activeElement as HTMLElement);
+      }
+    }
+    rerender(<Desk open={false} />);
+    expect(opener).toHaveFocus();
   });
 });
 

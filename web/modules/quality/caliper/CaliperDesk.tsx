@@ -1,6 +1,7 @@
 import { memo, useCallback, useMemo, useRef } from 'react';
 import { toast } from '../../../shell/toast';
 import { useModalPresence } from '../../../shell/ui/modalPresence';
+import { useFocusTrap } from '../../../shell/ui/useFocusTrap';
 import { CaliperEntry } from './CaliperEntry';
 import { CaliperFooter } from './CaliperFooter';
 import { CaliperHeader } from './CaliperHeader';
@@ -28,7 +29,8 @@ const noMeasurements: number[] = [];
 
 /**
  * The live inspection desk. It stays mounted while the SPC view exists and is only hidden when
- * closed, so its list, entry text, sound switch and a running series outlive the dialog.
+ * closed, so its list, entry text, sound switch and a running series outlive the dialog. While
+ * open it holds the keyboard; its entry box takes the focus shortly after opening.
  */
 export const CaliperDesk = memo(function CaliperDesk(props: CaliperDeskProps) {
   const { isOpen, onClose, nominal, usl, lsl, partName, onApplyMeasurements } = props;
@@ -36,6 +38,7 @@ export const CaliperDesk = memo(function CaliperDesk(props: CaliperDeskProps) {
   const entry = useRef<HTMLInputElement>(null);
   const limits = useMemo(() => ({ nominal, usl, lsl }), [nominal, usl, lsl]);
   useModalPresence(isOpen);
+  const dialogRef = useFocusTrap<HTMLDivElement>(isOpen);
   const desk = useCaliperDesk({ isOpen, limits, initialMeasurements, focusEntry: () => entry.current?.focus() });
   const display = displayFigures(desk.current, limits);
   const figures = useMemo(() => listFigures(desk.readings, nominal), [desk.readings, nominal]);
@@ -52,10 +55,12 @@ export const CaliperDesk = memo(function CaliperDesk(props: CaliperDeskProps) {
       className={`fixed inset-0 z-50 bg-black/75 backdrop-blur-[4px] p-4 items-center justify-center ${isOpen ? 'flex' : 'hidden'}`}
     >
       <div
+        ref={dialogRef}
         role="dialog"
         aria-modal="true"
         aria-labelledby="caliper-desk-title"
-        className="w-full max-w-4xl max-h-[92vh] flex flex-col bg-bg-card border border-border-card rounded-3xl shadow-2xl overflow-hidden"
+        tabIndex={-1}
+        className="outline-none w-full max-w-4xl max-h-[92vh] flex flex-col bg-bg-card border border-border-card rounded-3xl shadow-2xl overflow-hidden"
       >
         <CaliperHeader
           partName={partName}

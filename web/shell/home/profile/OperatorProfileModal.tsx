@@ -2,6 +2,7 @@ import { fieldClassNames, fieldLabelClassNames, LabelledField } from '../../form
 import { CheckIcon, CloseIcon, UserIcon } from '../../icons';
 import { defaultOperatorName } from '../../settings';
 import { useModalPresence } from '../../ui/modalPresence';
+import { useFocusTrap } from '../../ui/useFocusTrap';
 import { shiftOptions, type ProfileForm } from './operatorProfile';
 
 interface OperatorProfileModalProps {
@@ -13,18 +14,22 @@ interface OperatorProfileModalProps {
 
 /**
  * Edits the operator and station profile. The backdrop and Escape do nothing on purpose: only
- * the buttons close it, and there is no form element, so Enter in a field saves nothing.
+ * the buttons close it, and there is no form element, so Enter in a field saves nothing. The
+ * keyboard stays inside while it is open, so Enter never reaches a dashboard card behind it.
  */
 export function OperatorProfileModal({ form, onChange, onSave, onClose }: OperatorProfileModalProps) {
   useModalPresence(true);
+  const dialogRef = useFocusTrap<HTMLDivElement>(true);
   const edit = (field: keyof ProfileForm) => (text: string) => onChange({ ...form, [field]: text });
   return (
     <div className="fixed inset-0 z-[100] flex items-center justify-center bg-[#0009] p-4 backdrop-blur-[4px]">
       <div
+        ref={dialogRef}
         role="dialog"
         aria-modal="true"
         aria-labelledby="operator-profile-title"
-        className="flex w-full max-w-md animate-dialog-enter flex-col gap-4 rounded-3xl border border-border-card bg-bg-card p-6 text-left shadow-[0_25px_50px_-12px_rgba(0,0,0,0.25)]"
+        tabIndex={-1}
+        className="flex w-full max-w-md animate-dialog-enter outline-none flex-col gap-4 rounded-3xl border border-border-card bg-bg-card p-6 text-left shadow-[0_25px_50px_-12px_rgba(0,0,0,0.25)]"
       >
         <div className="flex items-center gap-3 border-b pb-3">
           <span className="flex h-8 w-8 items-center justify-center rounded-xl bg-bg-entry text-accent">

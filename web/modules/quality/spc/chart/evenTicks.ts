@@ -19,3 +19,9 @@ export function evenTicks(lo: number, hi: number, targetCount = 5): number[] {
   }
   return ticks;
 }
+
+/** Decimals that print the multiples of a round step (as evenTicks chooses) apart from each other. */
+export function stepDecimals(step: number): number {
+  // The small lift keeps a step such as 0.1 - 0 = 0.09999999999999998 at one decimal.
+  return Math.max(0, -Math.floor(Math.log10(step) + 1e-9));
+}

@@ -1,6 +1,7 @@
 import { memo, useMemo, useRef, useState, type MouseEvent } from 'react';
 import type { SurfaceProfilePoint } from '../../../../engine';
-import { linearScale, monotoneArea, monotoneLine, niceCeiling, niceTicks } from './chartGeometry';
+import { evenTicks } from '../../spc/chart/evenTicks';
+import { heightTicks, labelTicks, linearScale, monotoneArea, monotoneLine } from './chartGeometry';
 import { ProfileTooltip } from './ProfileTooltip';
 import { ReferenceLines } from './ReferenceLines';
 import { useElementSize } from './useElementSize';
@@ -38,15 +39,17 @@ export const SurfaceProfileChart = memo(function SurfaceProfileChart({ profile, 
     if (profile.length < 2 || plot.right <= plot.left || plot.bottom <= plot.top) return null;
     const xMin = profile[0].x;
     const xMax = profile[profile.length - 1].x;
-    const yMax = niceCeiling(Math.max(...profile.map((point) => point.y), rthUm ?? 0));
+    const yValues = heightTicks(Math.max(...profile.map((point) => point.y), rthUm ?? 0));
+    const yMax = yValues[yValues.length - 1];
     const x = linearScale(xMin, xMax, plot.left, plot.right);
     const y = linearScale(0, yMax, plot.bottom, plot.top);
     const pixels = profile.map((point) => [x(point.x), y(point.y)] as const);
     return {
       x,
       y,
-      xTicks: niceTicks(xMin, xMax),
-      yTicks: niceTicks(0, yMax),
+      // Labels keep the decimals of the defaults (2 in mm, 1 in µm) and add what a finer step needs.
+      xTicks: labelTicks(evenTicks(xMin, xMax), 2, 'mm'),
+      yTicks: labelTicks(yValues, 1, 'µm'),
       line: monotoneLine(pixels),
       area: monotoneArea(pixels, plot.bottom),
     };
@@ -77,11 +80,11 @@ export const SurfaceProfileChart = memo(function SurfaceProfileChart({ profile, 
             </linearGradient>
           </defs>
           <g stroke="var(--border-card)" strokeOpacity={0.5} strokeDasharray="3 3">
-            {drawing.xTicks.map((tick) => (
-              <line key={`x${tick}`} x1={drawing.x(tick)} x2={drawing.x(tick)} y1={plot.top} y2={plot.bottom} />
+            {drawing.xTicks.map(({ value }) => (
+              <line key={`x${value}`} x1={drawing.x(value)} x2={drawing.x(value)} y1={plot.top} y2={plot.bottom} />
             ))}
-            {drawing.yTicks.map((tick) => (
-              <line key={`y${tick}`} x1={plot.left} x2={plot.right} y1={drawing.y(tick)} y2={drawing.y(tick)} />
+            {drawing.yTicks.map(({ value }) => (
+              <line key={`y${value}`} x1={plot.left} x2={plot.right} y1={drawing.y(value)} y2={drawing.y(value)} />
             ))}
           </g>
           <g stroke="var(--text-secondary)">
@@ -89,16 +92,16 @@ export const SurfaceProfileChart = memo(function SurfaceProfileChart({ profile, 
             <line x1={plot.left} x2={plot.left} y1={plot.top} y2={plot.bottom} />
           </g>
           <g {...axisText} textAnchor="middle">
-            {drawing.xTicks.map((tick) => (
-              <text key={tick} x={drawing.x(tick)} y={plot.bottom + 14}>
-                {`${tick.toFixed(2)}mm`}
+            {drawing.xTicks.map(({ value, label }) => (
+              <text key={value} x={drawing.x(value)} y={plot.bottom + 14}>
+                {label}
               </text>
             ))}
           </g>
           <g {...axisText} textAnchor="end">
-            {drawing.yTicks.map((tick) => (
-              <text key={tick} x={plot.left - 6} y={drawing.y(tick) + 3}>
-                {`${tick.toFixed(1)}µm`}
+            {drawing.yTicks.map(({ value, label }) => (
+              <text key={value} x={plot.left - 6} y={drawing.y(value) + 3}>
+                {label}
               </text>
             ))}
           </g>

@@ -1,4 +1,5 @@
 // Scales, ticks and the smoothed area of the profile chart, in SVG pixels.
+import { evenTicks, stepDecimals } from '../../spc/chart/evenTicks';
 
 export interface PlotBox {
   left: number;
@@ -13,28 +14,24 @@ export function linearScale(domainMin: number, domainMax: number, rangeFrom: num
   return (value: number) => rangeFrom + ((value - domainMin) / span) * (rangeTo - rangeFrom);
 }
 
-/** About `count` ticks at multiples of 1, 2 or 5 × 10^k inside [min, max] (the step nearest that count). */
-export function niceTicks(min: number, max: number, count = 5): number[] {
-  const span = max - min;
-  if (!(span > 0) || !Number.isFinite(span)) return [min];
-  const rough = span / count;
-  const power = 10 ** Math.floor(Math.log10(rough));
-  const steps = [1, 2, 5, 10].map((factor) => factor * power);
-  const misses = (candidate: number) => Math.abs(span / candidate - count);
-  const step = steps.reduce((best, candidate) => (misses(candidate) < misses(best) ? candidate : best));
-  const ticks: number[] = [];
-  // Multiples of the step, not sums of it, so 0.6 stays 0.6; "+ 0" turns -0 into 0.
-  for (let k = Math.ceil(min / step - 1e-9); k * step <= max + step * 1e-9; k += 1) ticks.push(k * step + 0);
-  return ticks;
+/**
+ * The height axis from 0 µm: multiples of one round step up to the first at or above `max`, which
+ * tops the axis so the curve never touches the top.
+ */
+export function heightTicks(max: number): number[] {
+  const top = max > 0 && Number.isFinite(max) ? max : 1;
+  // Four parts give three to six ticks, as many as the chart's height holds.
+  const ticks = evenTicks(0, top, 4);
+  const last = ticks[ticks.length - 1];
+  if (last >= top) return ticks;
+  // Rounded like the other ticks, so 0.25 + 0.05 is 0.3.
+  return [...ticks, Number((last + ticks[1] - ticks[0]).toPrecision(12))];
 }
 
-/** The top of the y axis: the first tick step at or above `max`, so the curve never touches the top. */
-export function niceCeiling(max: number, count = 5): number {
-  if (!(max > 0) || !Number.isFinite(max)) return 1;
-  const ticks = niceTicks(0, max, count);
-  const step = ticks.length > 1 ? ticks[1] - ticks[0] : max;
-  const last = ticks[ticks.length - 1];
-  return last >= max ? last : last + step;
+/** Labels for ticks at one step: as many decimals as the step needs to tell them apart, at least `minDecimals`. */
+export function labelTicks(ticks: number[], minDecimals: number, unit: string) {
+  const decimals = ticks.length > 1 ? Math.max(minDecimals, stepDecimals(ticks[1] - ticks[0])) : minDecimals;
+  return ticks.map((value) => ({ value, label: `${value.toFixed(decimals)}${unit}` }));
 }
 
 type Point = readonly [number, number];
