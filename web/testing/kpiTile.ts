@@ -1,4 +1,5 @@
 import { screen } from '@testing-library/react';
+import { turkishCaps } from '../shell/ui/turkishCaps';
 
 /** What a result tile shows below its caption; a part the tile leaves out reads as ''. */
 export interface KpiTileTexts {
@@ -9,10 +10,11 @@ export interface KpiTileTexts {
 
 /**
  * Reads the result tile whose caption is `label`, found as a user finds it: by the caption it
- * shows, in Turkish capitals. Fails when no tile or more than one shows that caption.
+ * shows, in capitals (turkishCaps has tests of its own). Fails when no tile or
+ * more than one shows that caption.
  */
 export function kpiTile(label: string): KpiTileTexts {
-  const caption = screen.getByText(label.toLocaleUpperCase('tr-TR'));
+  const caption = screen.getByText(turkishCaps(label));
   const valueRow = caption.nextElementSibling;
   if (!valueRow) throw new Error(`"${label}" is a caption without a value row, not a result tile`);
   return {
