@@ -1,21 +1,17 @@
 import { act, fireEvent, render, screen, waitFor } from '@testing-library/react';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { developerContactAddress } from '../settings';
 import { toast } from '../toast';
+import { clipboardWriteText as writeText } from '../../testing/viewTestSetup';
 import { FeedbackView } from './FeedbackView';
 
 vi.mock('../toast');
 
-const writeText = vi.fn<(text: string) => Promise<void>>();
+// Stands in for the host's mail hand-over.
 const open = vi.fn();
-
 beforeEach(() => {
-  vi.clearAllMocks();
-  writeText.mockResolvedValue(undefined);
-  Object.defineProperty(navigator, 'clipboard', { value: { writeText }, configurable: true });
   vi.stubGlobal('open', open);
 });
-afterEach(() => vi.unstubAllGlobals());
 
 const describeAs = (text: string) => fireEvent.change(screen.getByLabelText('Açıklama'), { target: { value: text } });
 const click = (name: string) => fireEvent.click(screen.getByRole('button', { name }));

@@ -1,9 +1,10 @@
 import { act, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { archiveStorageKey } from '../persistence/archive';
 import { defaultReportMetadata, useAppStore, type ReportMetadata } from '../store';
 import { toast } from '../toast';
+import '../../testing/viewTestSetup';
 import { HomeDashboard } from './HomeDashboard';
 
 vi.mock('../toast');
@@ -16,12 +17,6 @@ function showHome(metadata: Partial<ReportMetadata> = {}) {
   useAppStore.setState({ activeTab: 'HOME', reportMetadata: { ...defaultReportMetadata, ...metadata } });
   return { user: userEvent.setup(), ...render(<HomeDashboard />) };
 }
-
-beforeEach(() => {
-  localStorage.clear();
-  vi.clearAllMocks();
-});
-afterEach(() => vi.restoreAllMocks());
 
 describe('archive card', () => {
   it.each([

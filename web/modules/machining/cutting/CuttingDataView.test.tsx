@@ -1,29 +1,13 @@
 import { act, fireEvent, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { engineReady } from '../../../engine';
+import { describe, expect, it, vi } from 'vitest';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
+import { kpiTile } from '../../../testing/viewTestSetup';
 import { CuttingDataView } from './CuttingDataView';
 
 vi.mock('../../../shell/toast');
 
-beforeAll(() => engineReady);
-beforeEach(() => {
-  vi.clearAllMocks();
-  useAppStore.setState({
-    activeTab: 'MACHINING',
-    machiningFeedPayload: null,
-    machiningDiameterPayload: null,
-    machiningVcPayload: null,
-  });
-});
-
-/** The value, unit and note of the KPI card with this caption. */
-function card(label: string) {
-  const caption = screen.getByText(label.toLocaleUpperCase('tr-TR'));
-  return caption.parentElement!.textContent!.slice(caption.textContent!.length);
-}
 const field = (label: string) => screen.getByLabelText(label) as HTMLInputElement;
 const type = (label: string, text: string) => fireEvent.change(field(label), { target: { value: text } });
 const barWidth = () => (screen.getByRole('meter').firstElementChild as HTMLElement).style.width;
@@ -36,18 +20,18 @@ const sixCards = () =>
     'Net Kesme Gücü (Pc)',
     'Fener Mili Torku (Mc)',
     'Teğetsel Kesme Kuvveti (Fc)',
-  ].map(card);
+  ].map(kpiTile);
 
 describe('CuttingDataView', () => {
   it('opens with the milling figures of its defaults', () => {
     render(<CuttingDataView />);
     expect(sixCards()).toEqual([
-      '1146dev/dakVc: 180 m/dak',
-      '688mm/dak0.15 mm/diş',
-      '48.1cm³/dakBirim Zamanda Hacim',
-      '2.85kWVerim η=85%',
-      '23.8Nmİğ Tork Yükü',
-      '809Nkc = 3024 N/mm²',
+      { value: '1146', unit: 'dev/dak', sublabel: 'Vc: 180 m/dak' },
+      { value: '688', unit: 'mm/dak', sublabel: '0.15 mm/diş' },
+      { value: '48.1', unit: 'cm³/dak', sublabel: 'Birim Zamanda Hacim' },
+      { value: '2.85', unit: 'kW', sublabel: 'Verim η=85%' },
+      { value: '23.8', unit: 'Nm', sublabel: 'İğ Tork Yükü' },
+      { value: '809', unit: 'N', sublabel: 'kc = 3024 N/mm²' },
     ]);
     expect(screen.getByText('2.85')).toHaveStyle({ color: 'var(--accent-green)' });
     expect(verdict()).toHaveTextContent('Düşük Yük / Kompakt Tezgâh');
@@ -87,12 +71,12 @@ describe('CuttingDataView', () => {
     render(<CuttingDataView />);
     await userEvent.click(screen.getByRole('button', { name: 'Tornalama' }));
     expect(sixCards()).toEqual([
-      '1146dev/dakVc: 180 m/dak',
-      '172mm/dak0.15 mm/dev',
-      '54.0cm³/dakBirim Zamanda Hacim',
-      '3.06kWVerim η=85%',
-      '25.5Nmİğ Tork Yükü',
-      '868Nkc = 2892 N/mm²',
+      { value: '1146', unit: 'dev/dak', sublabel: 'Vc: 180 m/dak' },
+      { value: '172', unit: 'mm/dak', sublabel: '0.15 mm/dev' },
+      { value: '54.0', unit: 'cm³/dak', sublabel: 'Birim Zamanda Hacim' },
+      { value: '3.06', unit: 'kW', sublabel: 'Verim η=85%' },
+      { value: '25.5', unit: 'Nm', sublabel: 'İğ Tork Yükü' },
+      { value: '868', unit: 'N', sublabel: 'kc = 2892 N/mm²' },
     ]);
     expect(field('İş Çapı D (mm)').value).toBe('50.0');
     expect(field('Devir Başı İlerleme f (mm/dev)').value).toBe('0.15');
@@ -114,8 +98,12 @@ describe('CuttingDataView', () => {
     for (const [label, text] of refused) {
       const before = field(label).value;
       type(label, text);
-      expect(card('Fener Mili Devri (N)'), `${label} ${text}`).toBe('1146dev/dakVc: 180 m/dak');
-      expect(card('Net Kesme Gücü (Pc)')).toBe('2.85kWVerim η=85%');
+      expect(kpiTile('Fener Mili Devri (N)'), `${label} ${text}`).toEqual({
+        value: '1146',
+        unit: 'dev/dak',
+        sublabel: 'Vc: 180 m/dak',
+      });
+      expect(kpiTile('Net Kesme Gücü (Pc)')).toEqual({ value: '2.85', unit: 'kW', sublabel: 'Verim η=85%' });
       type(label, before);
     }
     expect(container.textContent).not.toMatch(/NaN|Infinity/);
@@ -136,7 +124,7 @@ describe('CuttingDataView', () => {
     type('İş Çapı D (mm)', '50');
     expect(screen.queryByRole('status')).toBeNull();
     // Turning AL7075: kc = 700 · 0.15^-0.25 = 1124.9, Fc = 2 · 0.15 · kc = 337 N.
-    expect(card('Teğetsel Kesme Kuvveti (Fc)')).toBe('337Nkc = 1125 N/mm²');
+    expect(kpiTile('Teğetsel Kesme Kuvveti (Fc)')).toEqual({ value: '337', unit: 'N', sublabel: 'kc = 1125 N/mm²' });
   });
 
   it.each([
@@ -146,7 +134,7 @@ describe('CuttingDataView', () => {
   ])('refuses %s %s, whose figures would be too large to show', (label, text) => {
     const { container } = render(<CuttingDataView />);
     type(label, text);
-    expect(card('Fener Mili Devri (N)')).toBe('1146dev/dakVc: 180 m/dak');
+    expect(kpiTile('Fener Mili Devri (N)')).toEqual({ value: '1146', unit: 'dev/dak', sublabel: 'Vc: 180 m/dak' });
     expect(screen.getAllByRole('status')[0]).toHaveTextContent('Girilen değerler çok büyük: sonuç gösterilemiyor.');
     expect(container.textContent).not.toMatch(/e[+-]\d|Infinity|NaN/);
   });
@@ -169,16 +157,16 @@ describe('CuttingDataView', () => {
     render(<CuttingDataView />);
     type('Kesme Hızı Vc (m/dak)', '0.0000001');
     type('Diş Başı İlerleme fz (mm)', '1.5e-7');
-    expect(card('Fener Mili Devri (N)')).toBe('0dev/dakVc: 0.0000001 m/dak');
-    expect(card('Tabla İlerleme Hızı (Vf)')).toBe('0mm/dak0.00000015 mm/diş');
+    expect(kpiTile('Fener Mili Devri (N)')).toEqual({ value: '0', unit: 'dev/dak', sublabel: 'Vc: 0.0000001 m/dak' });
+    expect(kpiTile('Tabla İlerleme Hızı (Vf)')).toEqual({ value: '0', unit: 'mm/dak', sublabel: '0.00000015 mm/diş' });
   });
 
   it('computes a full slot for an empty ae, one tooth for an empty z, and the bands from the power', () => {
     render(<CuttingDataView />);
     type('Radyal Genişlik ae (mm)', '');
-    expect(card('Talaş Debisi (MRR)')).toMatch(/^68\.8/);
+    expect(kpiTile('Talaş Debisi (MRR)').value).toMatch(/^68\.8/);
     type('Ağız Sayısı (z)', '0');
-    expect(card('Tabla İlerleme Hızı (Vf)')).toBe('172mm/dak0.15 mm/diş');
+    expect(kpiTile('Tabla İlerleme Hızı (Vf)')).toEqual({ value: '172', unit: 'mm/dak', sublabel: '0.15 mm/diş' });
     type('Ağız Sayısı (z)', '4');
     type('Eksenel Derinlik ap (mm)', '5');
     expect(verdict()).toHaveTextContent('Standart CNC Dik İşleme');
@@ -192,7 +180,7 @@ describe('CuttingDataView', () => {
   it('computes the tool life for 150 m/min while an empty Vc keeps the cutting result', () => {
     render(<CuttingDataView />);
     type('Kesme Hızı Vc (m/dak)', '');
-    expect(card('Fener Mili Devri (N)')).toBe('1146dev/dakVc: 180 m/dak');
+    expect(kpiTile('Fener Mili Devri (N)')).toEqual({ value: '1146', unit: 'dev/dak', sublabel: 'Vc: 180 m/dak' });
     // (380 / 150)^(1 / 0.28) = 27.7 min
     expect(screen.getByText('Ömür: 27.7 dk')).toBeInTheDocument();
   });
@@ -206,7 +194,7 @@ describe('CuttingDataView', () => {
       field('Kesme Hızı Vc (m/dak)').value,
     ]).toEqual(['8', '1.25', '10.1']);
     expect(screen.getByRole('button', { name: 'Frezeleme' })).toHaveAttribute('aria-pressed', 'true');
-    expect(card('Fener Mili Devri (N)')).toBe('402dev/dakVc: 10.1 m/dak');
+    expect(kpiTile('Fener Mili Devri (N)')).toEqual({ value: '402', unit: 'dev/dak', sublabel: 'Vc: 10.1 m/dak' });
     expect(toast.info).toHaveBeenCalledWith('İlerleme değeri güncellendi: 1.25');
     expect(useAppStore.getState()).toMatchObject({
       machiningFeedPayload: null,

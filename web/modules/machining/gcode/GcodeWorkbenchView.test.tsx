@@ -1,9 +1,9 @@
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import { engineReady } from '../../../engine';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
+import { kpiTile } from '../../../testing/viewTestSetup';
 import { maxProgramLines, programTooLongToast } from './editor/editorCapacity';
 import '../../../shell/ui/textEditor/testing/editorLayoutInJsdom';
 import { editorViewOf } from '../../../shell/ui/textEditor/testing/editorViewOf';
@@ -18,11 +18,8 @@ vi.mock('../../../documents', () => ({
   setCanvasCapturePainter: () => () => {},
 }));
 
-beforeAll(() => engineReady);
-beforeEach(() => {
-  vi.clearAllMocks();
-  useAppStore.setState({ activeTab: 'GCODE', gcodeCycleTimeMinutes: null });
-});
+// A refused hand-over to costing leaves the workbench on show: it starts on its own tab.
+beforeEach(() => useAppStore.setState({ activeTab: 'GCODE' }));
 
 const editor = () => screen.getByRole('textbox', { name: 'G-Kod Programı' });
 const editorView = () => editorViewOf(editor());
@@ -39,6 +36,7 @@ const setProgram = (text: string) =>
 const setLimit = (name: string, text: string) =>
   fireEvent.change(screen.getByRole('textbox', { name }), { target: { value: text } });
 const counter = () => screen.getByLabelText('Adım sayacı').textContent;
+const blockCount = () => kpiTile('Kullanılan Takımlar').sublabel;
 const run = () => fireEvent.click(screen.getByRole('button', { name: /Simülasyonu Çalıştır/ }));
 
 async function openCards() {
@@ -52,16 +50,15 @@ describe('GcodeWorkbenchView', () => {
     await userEvent.click(screen.getByRole('button', { name: 'T01 Örnek' }));
     expect(editorText()).toBe(sampleProgramSingleTool);
     expect(screen.getByRole('textbox', { name: 'Z max' })).toHaveValue('50');
-    for (const text of [
-      '0.28',
-      '0.06',
-      '00:28',
-      '0.5 dakika',
-      'T01',
-      '15 NC Bloğu',
-      'Kusursuz Kod & Güvenli Strok',
-      'Temiz',
-    ]) {
+    expect(
+      ['Kesme Mesafesi', 'Boşta Hızlı İlerleme', 'Tahmini İşleme Süresi', 'Kullanılan Takımlar'].map(kpiTile),
+    ).toEqual([
+      { value: '0.28', unit: 'metre', sublabel: '' },
+      { value: '0.06', unit: 'metre', sublabel: '' },
+      { value: '00:28', unit: 'dk:sn', sublabel: '0.5 dakika' },
+      { value: 'T01', unit: '', sublabel: '15 NC Bloğu' },
+    ]);
+    for (const text of ['Kusursuz Kod & Güvenli Strok', 'Temiz']) {
       expect(screen.getAllByText(text).length).toBeGreaterThan(0);
     }
     expect(screen.getByText('CNC Takım Magazini & Süre Dağılımı (1 Takım)')).toBeInTheDocument();
@@ -86,7 +83,7 @@ describe('GcodeWorkbenchView', () => {
     expect(magazine.getByText('8 blok | Kesme: 0.37m')).toBeInTheDocument();
     expect(magazine.getByText('Çalışıyor')).toBeInTheDocument();
     expect(screen.getByText('Aktif: T01')).toBeInTheDocument();
-    expect(screen.getByText('01:18')).toBeInTheDocument();
+    expect(kpiTile('Tahmini İşleme Süresi').value).toBe('01:18');
   });
 
   it('reports stroke errors with X max 50 and lists them as cards', async () => {
@@ -161,21 +158,17 @@ describe('GcodeWorkbenchView', () => {
 
   it('plays to the last segment, stops there and restarts from the first', async () => {
     vi.useFakeTimers();
-    try {
-      render(<GcodeWorkbenchView />);
-      setProgram(sampleProgramMultiTool);
-      fireEvent.click(screen.getByRole('button', { name: '10x' }));
-      fireEvent.click(screen.getByRole('button', { name: /Canlı Oynat/ }));
-      act(() => vi.advanceTimersByTime(22 * 15));
-      expect(counter()).toBe('23/23');
-      expect(screen.getByRole('button', { name: /Duraklat/ })).toBeInTheDocument();
-      act(() => vi.advanceTimersByTime(15));
-      expect(screen.getByRole('button', { name: /Baştan Oynat/ })).toBeInTheDocument();
-      fireEvent.click(screen.getByRole('button', { name: /Baştan Oynat/ }));
-      expect(counter()).toBe('1/23');
-    } finally {
-      vi.useRealTimers();
-    }
+    render(<GcodeWorkbenchView />);
+    setProgram(sampleProgramMultiTool);
+    fireEvent.click(screen.getByRole('button', { name: '10x' }));
+    fireEvent.click(screen.getByRole('button', { name: /Canlı Oynat/ }));
+    act(() => vi.advanceTimersByTime(22 * 15));
+    expect(counter()).toBe('23/23');
+    expect(screen.getByRole('button', { name: /Duraklat/ })).toBeInTheDocument();
+    act(() => vi.advanceTimersByTime(15));
+    expect(screen.getByRole('button', { name: /Baştan Oynat/ })).toBeInTheDocument();
+    fireEvent.click(screen.getByRole('button', { name: /Baştan Oynat/ }));
+    expect(counter()).toBe('1/23');
   });
 
   it('brings the index back into range at once when a shorter program is analysed', () => {
@@ -232,7 +225,7 @@ describe('GcodeWorkbenchView', () => {
     });
     await userEvent.keyboard('{Enter}G00 X1');
     expect(editorText()).toBe(sampleProgramSingleTool + '\nG00 X1');
-    expect(screen.getByText('16 NC Bloğu')).toBeInTheDocument();
+    expect(blockCount()).toBe('16 NC Bloğu');
     // Keys typed more than half a second apart (a busy machine) are undone in separate steps.
     for (let step = 0; step < 7 && editorText() !== sampleProgramSingleTool; step++) {
       await userEvent.keyboard('{Control>}z{/Control}');
@@ -274,46 +267,38 @@ describe('GcodeWorkbenchView', () => {
   it('analyses a long program after a typing pause, and at once on the run button', () => {
     // Only the timers: the editor's frames run as they would.
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
-    try {
-      render(<GcodeWorkbenchView />);
-      const lines = Math.ceil(deferAnalysisAboveChars / 'G00 X1\n'.length);
-      const long = 'G00 X1\n'.repeat(lines) + 'M30';
-      setProgram(long);
-      expect(screen.queryByText(`${lines + 1} NC Bloğu`)).not.toBeInTheDocument();
-      act(() => vi.advanceTimersByTime(typingPauseMs));
-      expect(screen.getByText(`${lines + 1} NC Bloğu`)).toBeInTheDocument();
-      // Cleared and a long program pasted: nothing of the earlier analysis until its own.
-      setProgram('');
-      setProgram(long + '\nG00 X2');
-      expect(screen.queryByText(/NC Bloğu/)).not.toBeInTheDocument();
-      run();
-      expect(screen.getByText(`${lines + 2} NC Bloğu`)).toBeInTheDocument();
-      expect(toast.success).toHaveBeenCalledWith('Simülasyon hazır: 2 hareket segmenti');
-    } finally {
-      vi.useRealTimers();
-    }
+    render(<GcodeWorkbenchView />);
+    const lines = Math.ceil(deferAnalysisAboveChars / 'G00 X1\n'.length);
+    const long = 'G00 X1\n'.repeat(lines) + 'M30';
+    setProgram(long);
+    expect(screen.queryByText(`${lines + 1} NC Bloğu`)).not.toBeInTheDocument();
+    act(() => vi.advanceTimersByTime(typingPauseMs));
+    expect(blockCount()).toBe(`${lines + 1} NC Bloğu`);
+    // Cleared and a long program pasted: nothing of the earlier analysis until its own.
+    setProgram('');
+    setProgram(long + '\nG00 X2');
+    expect(screen.queryByText(/NC Bloğu/)).not.toBeInTheDocument();
+    run();
+    expect(blockCount()).toBe(`${lines + 2} NC Bloğu`);
+    expect(toast.success).toHaveBeenCalledWith('Simülasyon hazır: 2 hareket segmenti');
   });
 
   it('analyses a pasted long program at once, and a key or a limit typed after it after a pause', () => {
     vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
-    try {
-      render(<GcodeWorkbenchView />);
-      const lines = Math.ceil(deferAnalysisAboveChars / 'G00 X1\n'.length);
-      fireEvent.paste(editor(), { clipboardData: { getData: () => 'G00 X1\n'.repeat(lines) + 'M30' } });
-      expect(screen.getByText(`${lines + 1} NC Bloğu`)).toBeInTheDocument();
-      // Typing: the pasted program's analysis stays until the pause.
-      act(() => editorView().dispatch({ changes: { from: 0, insert: 'G00 X2\n' }, userEvent: 'input.type' }));
-      expect(screen.getByText(`${lines + 1} NC Bloğu`)).toBeInTheDocument();
-      act(() => vi.advanceTimersByTime(typingPauseMs));
-      expect(screen.getByText(`${lines + 2} NC Bloğu`)).toBeInTheDocument();
-      fireEvent.paste(editor(), { clipboardData: { getData: () => 'G00 X3\n' } });
-      expect(screen.getByText(`${lines + 3} NC Bloğu`)).toBeInTheDocument();
-      setLimit('X max', '0.5');
-      expect(screen.getByText('Kusursuz Kod & Güvenli Strok')).toBeInTheDocument();
-      act(() => vi.advanceTimersByTime(typingPauseMs));
-      expect(screen.getByText(/Kritik Hata Mevcut/)).toBeInTheDocument();
-    } finally {
-      vi.useRealTimers();
-    }
+    render(<GcodeWorkbenchView />);
+    const lines = Math.ceil(deferAnalysisAboveChars / 'G00 X1\n'.length);
+    fireEvent.paste(editor(), { clipboardData: { getData: () => 'G00 X1\n'.repeat(lines) + 'M30' } });
+    expect(blockCount()).toBe(`${lines + 1} NC Bloğu`);
+    // Typing: the pasted program's analysis stays until the pause.
+    act(() => editorView().dispatch({ changes: { from: 0, insert: 'G00 X2\n' }, userEvent: 'input.type' }));
+    expect(blockCount()).toBe(`${lines + 1} NC Bloğu`);
+    act(() => vi.advanceTimersByTime(typingPauseMs));
+    expect(blockCount()).toBe(`${lines + 2} NC Bloğu`);
+    fireEvent.paste(editor(), { clipboardData: { getData: () => 'G00 X3\n' } });
+    expect(blockCount()).toBe(`${lines + 3} NC Bloğu`);
+    setLimit('X max', '0.5');
+    expect(screen.getByText('Kusursuz Kod & Güvenli Strok')).toBeInTheDocument();
+    act(() => vi.advanceTimersByTime(typingPauseMs));
+    expect(screen.getByText(/Kritik Hata Mevcut/)).toBeInTheDocument();
   });
 });

@@ -81,7 +81,6 @@ const backupFile = (content: unknown) =>
   new File([JSON.stringify(content)], 'yedek.json', { type: 'application/json' });
 
 beforeEach(() => {
-  vi.clearAllMocks();
   pdfMock.mockResolvedValue({ saved: true, fileName: 'belge.pdf' });
   downloadMock.mockResolvedValue({ saved: true, fileName: 'yedek.json' });
 });

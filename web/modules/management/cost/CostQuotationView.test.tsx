@@ -1,11 +1,11 @@
-import { fireEvent, render, screen, within } from '@testing-library/react';
+import { fireEvent, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { exportQuotationPdf } from '../../../documents';
 import { loadArchive, type CostArchiveData } from '../../../shell/persistence/archive';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
-import '../../../testing/viewTestSetup';
+import { clipboardWriteText as writeText, kpiTile } from '../../../testing/viewTestSetup';
 import { CostQuotationView } from './CostQuotationView';
 
 vi.mock('../../../shell/toast');
@@ -17,25 +17,18 @@ const pdfMock = vi.mocked(exportQuotationPdf);
 
 const field = (label: string) => screen.getByLabelText(label) as HTMLInputElement;
 const setText = (label: string, value: string) => fireEvent.change(field(label), { target: { value } });
-const tile = (label: string) => screen.getByText(label.toLocaleUpperCase('tr-TR')).parentElement!;
 const click = (name: string) => userEvent.click(screen.getByRole('button', { name }));
 /** A row of the component list by its whole text, labels split over elements included. */
 const row = (text: string) =>
   screen.getByText((_content, element) => element?.tagName === 'LI' && element.textContent === text);
 
-beforeEach(() => {
-  vi.clearAllMocks();
-});
-
 describe('CostQuotationView', () => {
   it('prices the defaults at once', () => {
     render(<CostQuotationView />);
-    expect(within(tile('Taslak Ağırlığı')).getByText('3.329')).toBeInTheDocument();
-    expect(within(tile('Net Birim Maliyet')).getByText('515.50')).toBeInTheDocument();
-    expect(within(tile('Teklif Birim Fiyatı')).getByText('670.15')).toBeInTheDocument();
-    expect(within(tile('Teklif Birim Fiyatı')).getByText('%30.0 Kâr Dahil')).toBeInTheDocument();
-    expect(within(tile('Toplam Sipariş Tutarı')).getByText('33.508')).toBeInTheDocument();
-    expect(within(tile('Toplam Sipariş Tutarı')).getByText('50 adet toplam')).toBeInTheDocument();
+    expect(kpiTile('Taslak Ağırlığı').value).toBe('3.329');
+    expect(kpiTile('Net Birim Maliyet').value).toBe('515.50');
+    expect(kpiTile('Teklif Birim Fiyatı')).toMatchObject({ value: '670.15', sublabel: '%30.0 Kâr Dahil' });
+    expect(kpiTile('Toplam Sipariş Tutarı')).toMatchObject({ value: '33.508', sublabel: '50 adet toplam' });
     expect(row('Hedef Kâr Payı (%30.0):+154.65 TL')).toBeInTheDocument();
     expect(screen.getByText('0.596 kg CO₂e / parça')).toBeInTheDocument();
     expect(screen.getByText('Parti Toplamı: 29.8 kg CO₂e')).toBeInTheDocument();
@@ -109,8 +102,6 @@ describe('saving and printing', () => {
   });
 
   it('refuses to store, print or copy a form it cannot price, even with a result on show', async () => {
-    const writeText = vi.fn(async (_text: string) => undefined);
-    Object.defineProperty(navigator, 'clipboard', { value: { writeText }, configurable: true });
     render(<CostQuotationView />);
     setText('Taslak Çapı D (mm)', '0');
     expect(screen.getByText('670.15')).toBeInTheDocument();
@@ -179,8 +170,6 @@ describe('saving and printing', () => {
   });
 
   it('copies the quotation on show as text', async () => {
-    const writeText = vi.fn(async (_text: string) => undefined);
-    Object.defineProperty(navigator, 'clipboard', { value: { writeText }, configurable: true });
     render(<CostQuotationView />);
     await click('Metin Olarak Kopyala');
     expect(writeText.mock.calls[0][0]).toContain('Teklif Birim Fiyatı: 670.15 TL / adet');
@@ -226,7 +215,7 @@ describe('hand-overs', () => {
     expect((screen.getByLabelText('Malzeme Yoğunluğu (ρ)') as HTMLSelectElement).value).toBe('2.7');
     expect(field('Elektrik (TL/kWh)').value).toBe('4.50');
     expect(screen.getByText('Parti: 20 Adet')).toBeInTheDocument();
-    expect(within(tile('Taslak Ağırlığı')).getByText('0.271')).toBeInTheDocument();
+    expect(kpiTile('Taslak Ağırlığı').value).toBe('0.271');
   });
 
   it('uses a restored density that is none of the five choices', () => {
@@ -247,7 +236,7 @@ describe('hand-overs', () => {
     });
     render(<CostQuotationView />);
     expect((screen.getByLabelText('Malzeme Yoğunluğu (ρ)') as HTMLSelectElement).value).toBe('1');
-    expect(within(tile('Taslak Ağırlığı')).getByText('0.424')).toBeInTheDocument();
+    expect(kpiTile('Taslak Ağırlığı').value).toBe('0.424');
     expect(field('Tezgâh Gücü (kW)').value).toBe('10');
   });
 });

@@ -1,6 +1,6 @@
 import { fireEvent, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { exportFaiProtocolPdf } from '../../../documents';
 import { reportMetadataStorageKey } from '../../../shell/persistence/reportMetadataStorage';
 import { useAppStore } from '../../../shell/store';
@@ -19,10 +19,6 @@ const lotBox = () => screen.getByLabelText('İş Emri / Parti / Lot No') as HTML
 const click = (name: string | RegExp) => userEvent.click(screen.getByRole('button', { name }));
 const pill = () => screen.getByText(/^(Onay Bekleniyor|Seri Üretim Onaylandı) \(/);
 const storedMetadata = () => JSON.parse(localStorage.getItem(reportMetadataStorageKey) ?? 'null');
-
-beforeEach(() => {
-  vi.clearAllMocks();
-});
 
 describe('FAI checklist', () => {
   it('starts at 4 of 5 and approves when item 4 is ticked', async () => {

@@ -21,10 +21,6 @@ const baseProps: CaliperDeskProps = {
 const entryBox = () => screen.getByLabelText('Kumpas Girişi / Manuel Ölçüm (Enter ile Kaydet)');
 const bodyRows = () => within(screen.getByRole('table')).getAllByRole('row').slice(1);
 
-beforeEach(() => {
-  vi.clearAllMocks();
-});
-
 describe('CaliperDesk', () => {
   it('lists the measurement box on opening, newest on top, and shows the last value', () => {
     render(<CaliperDesk {...baseProps} initialMeasurements={[30.005, 30.008, 29.995]} />);
@@ -146,7 +142,6 @@ describe('keyboard', () => {
 describe('opening and closing', () => {
   beforeEach(() => {
     vi.useFakeTimers();
-    return () => vi.useRealTimers();
   });
 
   it('focuses the entry 100 ms after opening and rebuilds the list from the box on reopening', () => {
@@ -172,7 +167,6 @@ describe('opening and closing', () => {
 describe('the five-reading series', () => {
   beforeEach(() => {
     vi.useFakeTimers();
-    return () => vi.useRealTimers();
   });
 
   it('runs on while the dialog is closed', () => {

@@ -7,7 +7,7 @@ import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import '../../../shell/ui/textEditor/testing/editorLayoutInJsdom';
 import { editorViewOf } from '../../../shell/ui/textEditor/testing/editorViewOf';
-import '../../../testing/viewTestSetup';
+import { kpiTile } from '../../../testing/viewTestSetup';
 import { SpcAnalysisView } from './SpcAnalysisView';
 
 vi.mock('../../../shell/toast');
@@ -27,19 +27,19 @@ const setBoxText = (value: string) =>
     const view = editorViewOf(box());
     view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: value }, userEvent: 'input' });
   });
+const sampleSizeNote = () => kpiTile('σ (Standart Sapma)').sublabel;
 const field = (label: string) => screen.getByLabelText(label) as HTMLInputElement;
 const setText = (element: HTMLElement, value: string) => fireEvent.change(element, { target: { value } });
 const enter = (label: string, value: string) => (label === boxLabel ? setBoxText(value) : setText(field(label), value));
 
-beforeEach(() => {
-  vi.clearAllMocks();
-});
-
 describe('SpcAnalysisView', () => {
   it('opens with the silent analysis of the defaults', () => {
     render(<SpcAnalysisView />);
-    for (const value of ['1.40', '1.10', '30.0049', '0.0049', '484'])
-      expect(screen.getByText(value)).toBeInTheDocument();
+    expect(
+      ['Cp (Potansiyel)', 'Cpk (Kritik)', 'X̄ (Ortalama)', 'σ (Standart Sapma)', 'Toplam Hurda (PPM)'].map(
+        (label) => kpiTile(label).value,
+      ),
+    ).toEqual(['1.40', '1.10', '30.0049', '0.0049', '484']);
     expect(screen.getByText('Sınırda / Dikkat Gerektirir')).toBeInTheDocument();
     expect(screen.getByText(/CNC aşınma ofsetine \(wear offset\) -0.0044 mm/)).toBeInTheDocument();
     expect(toast.success).not.toHaveBeenCalled();
@@ -61,7 +61,7 @@ describe('SpcAnalysisView', () => {
     enter(label, value);
     await userEvent.click(screen.getByRole('button', { name: /Analizi Başlat/ }));
     expect(toast.error).toHaveBeenCalledWith(message);
-    expect(screen.getByText('1.10')).toBeInTheDocument();
+    expect(kpiTile('Cpk (Kritik)').value).toBe('1.10');
     expect(container.textContent).not.toMatch(/e[+-]\d|Infinity|NaN/);
   });
 
@@ -96,7 +96,7 @@ describe('saving and printing after an edit', () => {
     const data = record.data as SpcArchiveData;
     expect(data.measurementsText).toBe('30.001\n30.003\n30.002');
     expect(data.result.sampleSize).toBe(3);
-    expect(screen.getByText('Örneklem N: 3')).toBeInTheDocument();
+    expect(sampleSizeNote()).toBe('Örneklem N: 3');
     expect(toast.success).toHaveBeenCalledWith('SPC Analizi başarıyla Arşive kaydedildi!');
   });
 
@@ -136,7 +136,6 @@ describe('saving and printing after an edit', () => {
 describe('hand-overs', () => {
   beforeEach(() => {
     vi.useFakeTimers();
-    return () => vi.useRealTimers();
   });
 
   it('applies limits from the fit view and analyses 35 values 50 ms later', () => {
@@ -146,9 +145,9 @@ describe('hand-overs', () => {
     expect(field('Üst Limit (USL)').value).toBe('29.993');
     expect(boxText().split('\n')).toHaveLength(35);
     expect(toast.info).toHaveBeenCalledWith('Tolerans değerleri aktarıldı, analiz çalıştırılıyor.');
-    expect(screen.getByText('Örneklem N: 25')).toBeInTheDocument();
+    expect(sampleSizeNote()).toBe('Örneklem N: 25');
     act(() => vi.advanceTimersByTime(50));
-    expect(screen.getByText('Örneklem N: 35')).toBeInTheDocument();
+    expect(sampleSizeNote()).toBe('Örneklem N: 35');
     expect(toast.success).toHaveBeenCalledWith('SPC Analizi başarıyla tamamlandı!');
   });
 
@@ -171,7 +170,7 @@ describe('hand-overs', () => {
     useAppStore.setState({ spcRestorePayload: restore });
     const { unmount } = render(<SpcAnalysisView />);
     act(() => vi.advanceTimersByTime(50));
-    expect(screen.getByText('Örneklem N: 3')).toBeInTheDocument();
+    expect(sampleSizeNote()).toBe('Örneklem N: 3');
     expect(toast.success).toHaveBeenCalledTimes(1);
     expect(toast.success).toHaveBeenCalledWith('Arşiv kaydı başarıyla yüklendi!');
     unmount();
@@ -180,6 +179,6 @@ describe('hand-overs', () => {
     render(<SpcAnalysisView />);
     act(() => vi.advanceTimersByTime(50));
     expect(field('Üst Limit (USL)').value).toBe('');
-    expect(screen.getByText('Örneklem N: 25')).toBeInTheDocument();
+    expect(sampleSizeNote()).toBe('Örneklem N: 25');
   });
 });

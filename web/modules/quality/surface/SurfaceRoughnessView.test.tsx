@@ -1,42 +1,31 @@
 import { fireEvent, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { exportElementPng } from '../../../documents';
-import { engineReady } from '../../../engine';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
+import { kpiTile } from '../../../testing/viewTestSetup';
 import { SurfaceRoughnessView } from './SurfaceRoughnessView';
 
 vi.mock('../../../shell/toast');
 vi.mock('../../../documents', async (original) => ({ ...(await original()), exportElementPng: vi.fn() }));
 
-globalThis.ResizeObserver ??= class {
-  observe(): void {}
-  unobserve(): void {}
-  disconnect(): void {}
-} as unknown as typeof ResizeObserver;
-beforeAll(() => engineReady);
-beforeEach(() => {
-  vi.clearAllMocks();
-  useAppStore.setState({ activeTab: 'SURFACE', machiningFeedPayload: null });
-});
+// The hand-over starts from the surface tab, so switching to cutting data is a change.
+beforeEach(() => useAppStore.setState({ activeTab: 'SURFACE' }));
 
-function card(label: string) {
-  const caption = screen.getByText(label.toLocaleUpperCase('tr-TR'));
-  return caption.parentElement!.textContent!.slice(caption.textContent!.length);
-}
 const type = (label: string, text: string) =>
   fireEvent.change(screen.getByLabelText(label), { target: { value: text } });
-const cards = () => ['Aritmetik Ortalama (Ra)', 'Tepe-Vadi Yüksekliği (Rz / Rth)', 'ISO Pürüzlülük Sınıfı'].map(card);
+const cards = () =>
+  ['Aritmetik Ortalama (Ra)', 'Tepe-Vadi Yüksekliği (Rz / Rth)', 'ISO Pürüzlülük Sınıfı'].map(kpiTile);
 const pngButton = () => screen.getByRole('button', { name: 'PNG İndir' });
 
 describe('SurfaceRoughnessView', () => {
   it('opens with the defaults computed: Ra 0.88, Rth 3.52, N7, safe feed 0.202', () => {
     render(<SurfaceRoughnessView />);
     expect(cards()).toEqual([
-      '0.88µmYüzey Kalite İndeksi',
-      '3.52µmMaksimum Pürüzlülük',
-      'N7Standart Hassas Talaşlı İmalat',
+      { value: '0.88', unit: 'µm', sublabel: 'Yüzey Kalite İndeksi' },
+      { value: '3.52', unit: 'µm', sublabel: 'Maksimum Pürüzlülük' },
+      { value: 'N7', unit: '', sublabel: 'Standart Hassas Talaşlı İmalat' },
     ]);
     expect(screen.getByText('f_max ≤ 0.202 mm/dev')).toBeInTheDocument();
     expect(screen.getByRole('button', { name: '0.8' })).toHaveAttribute('aria-pressed', 'true');
@@ -46,9 +35,9 @@ describe('SurfaceRoughnessView', () => {
     const { container } = render(<SurfaceRoughnessView />);
     await userEvent.click(screen.getByRole('button', { name: '0.4' }));
     expect(cards()).toEqual([
-      '1.76µmYüzey Kalite İndeksi',
-      '7.03µmMaksimum Pürüzlülük',
-      'N8Normal Torna / Freze Bitirme',
+      { value: '1.76', unit: 'µm', sublabel: 'Yüzey Kalite İndeksi' },
+      { value: '7.03', unit: 'µm', sublabel: 'Maksimum Pürüzlülük' },
+      { value: 'N8', unit: '', sublabel: 'Normal Torna / Freze Bitirme' },
     ]);
     expect(screen.getByText('f_max ≤ 0.143 mm/dev')).toBeInTheDocument();
     await userEvent.click(screen.getByRole('button', { name: '1.2' }));
@@ -106,7 +95,7 @@ describe('SurfaceRoughnessView', () => {
   ])('refuses %s %s, whose figures would be too large to show', (label, text) => {
     const { container } = render(<SurfaceRoughnessView />);
     type(label, text);
-    expect(cards()[0]).toBe('0.88µmYüzey Kalite İndeksi');
+    expect(cards()[0]).toEqual({ value: '0.88', unit: 'µm', sublabel: 'Yüzey Kalite İndeksi' });
     expect(screen.getAllByRole('status')[0]).toHaveTextContent('Girilen değerler çok büyük: sonuç gösterilemiyor.');
     expect(container.textContent).not.toMatch(/e[+-]\d|Infinity|NaN/);
   });
