@@ -1,8 +1,13 @@
 // Pieces that every document shares: the header band, table cells, the footer line and the
 // rules for inserting values. Values go in through `text`; the rest is the template's own markup.
 import { escapeHtml } from '../escapeHtml';
+import { defaultReportMetadata, type ReportMetadata } from '../../shell/store/reportMetadata';
 
-export const defaultFirmName = 'Duvrek Talaşlı İmalat Sanayi A.Ş.';
+/**
+ * The header data a document reads: the report metadata's fields, each possibly missing or not
+ * text in stored data.
+ */
+export type DocumentHeader = Partial<Pick<ReportMetadata, 'company' | 'operator' | 'machine' | 'lot'>>;
 
 /** A header-data field as text; a missing or non-text field counts as empty. */
 export function fieldText(value: unknown): string {
@@ -20,7 +25,7 @@ export const text = escapeHtml;
  * I), before escaping, so that character references are not changed.
  */
 export function firmHeading(company: unknown): string {
-  return text(fieldOr(company, defaultFirmName).toUpperCase());
+  return text(fieldOr(company, defaultReportMetadata.company).toUpperCase());
 }
 
 export interface HeaderBand {

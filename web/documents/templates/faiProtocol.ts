@@ -3,6 +3,7 @@ import { formatDocumentDate } from '../documentDate';
 import { faiProtocolFileName } from '../fileNames';
 import type { DownloadOutcome } from '../../shell/download';
 import { renderHtmlToPdf } from '../pdfPipeline';
+import { defaultReportMetadata } from '../../shell/store/reportMetadata';
 import {
   fieldOr,
   fieldText,
@@ -14,14 +15,10 @@ import {
   infoValue,
   tableStyle,
   text,
+  type DocumentHeader,
 } from './documentFrame';
 
-export interface FaiProtocolHeader {
-  company?: string;
-  operator?: string;
-  machine?: string;
-  lot?: string;
-}
+export type FaiProtocolHeader = DocumentHeader;
 
 export interface FaiChecklistEntry {
   id: number | string;
@@ -94,8 +91,8 @@ export function faiProtocolHtml(header: FaiProtocolHeader, items: readonly FaiCh
     }) +
     `<table style="${tableStyle(18)}">` +
     firstInfoRow([
-      ['İş Emri / Parti / Lot No:', text(fieldOr(header.lot, 'LOT-2026-X1')), 'font-weight:600;'],
-      ['CNC Tezgâh Kodu:', text(fieldOr(header.machine, 'CNC-MILL-01')), 'font-weight:600;'],
+      ['İş Emri / Parti / Lot No:', text(fieldOr(header.lot, defaultReportMetadata.lot)), 'font-weight:600;'],
+      ['CNC Tezgâh Kodu:', text(fieldOr(header.machine, defaultReportMetadata.machine)), 'font-weight:600;'],
     ]) +
     `<tr>${infoLabel('Kalite Kontrol Denetmeni:')}${infoValue(text(fieldOr(header.operator, 'Metroloji Birimi')))}` +
     `${infoLabel('Muayene Tipi:')}${infoValue('Seri İmalat Öncesi İlk Parça Doğrulama')}</tr>` +

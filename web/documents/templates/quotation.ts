@@ -16,12 +16,10 @@ import {
   infoValue,
   tableStyle,
   text,
+  type DocumentHeader,
 } from './documentFrame';
 
-export interface QuotationMetadata {
-  company?: string;
-  operator?: string;
-}
+export type QuotationMetadata = Pick<DocumentHeader, 'company' | 'operator'>;
 
 const printedFields = [
   'batchSize',

@@ -18,15 +18,11 @@ import {
   infoValue,
   tableStyle,
   text,
+  type DocumentHeader,
 } from './documentFrame';
 
-/** The header-data fields the certificate reads; `lot` carries the part name. */
-export interface SpcCertificateMetadata {
-  company?: string;
-  operator?: string;
-  machine?: string;
-  lot?: string;
-}
+/** The header data the certificate reads; `lot` carries the part name. */
+export type SpcCertificateMetadata = DocumentHeader;
 
 const printedFields = [
   'sampleSize',

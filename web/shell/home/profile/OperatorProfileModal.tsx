@@ -1,6 +1,7 @@
 import { fieldClassNames, fieldLabelClassNames, LabelledField } from '../../forms';
 import { CheckIcon, CloseIcon, UserIcon } from '../../icons';
 import { defaultOperatorName } from '../../settings';
+import { defaultReportMetadata } from '../../store';
 import { useModalPresence } from '../../ui/modalPresence';
 import { useFocusTrap } from '../../ui/useFocusTrap';
 import { shiftOptions, type ProfileForm } from './operatorProfile';
@@ -72,7 +73,7 @@ export function OperatorProfileModal({ form, onChange, onSave, onClose }: Operat
               label="Tezgâh Kodu"
               value={form.machine}
               onChange={edit('machine')}
-              placeholder="CNC-MILL-01"
+              placeholder={defaultReportMetadata.machine}
             />
             <div>
               <label htmlFor="profile-shift" className={`${fieldLabelClassNames.dialog} text-text-secondary`}>

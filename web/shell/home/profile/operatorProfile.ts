@@ -1,6 +1,5 @@
 // The operator and station part of the report metadata as the home view shows and edits it.
-import { defaultOperatorName } from '../../settings';
-import type { ReportMetadata } from '../../store';
+import { defaultReportMetadata, type ReportMetadata } from '../../store';
 
 export const shiftOptions = [
   '1. Vardiya (08:00 - 16:00)',
@@ -38,10 +37,10 @@ export interface ProfileForm {
 export function profileFormFrom(metadata: Partial<ReportMetadata>): ProfileForm {
   const shift = metadata.shift ?? '';
   return {
-    operator: metadata.operator || defaultOperatorName,
-    title: metadata.operatorTitle || 'Metroloji & CNC Sorumlusu',
-    machine: metadata.machine || 'CNC-MILL-01',
-    company: metadata.company || 'Duvrek Talaşlı İmalat Sanayi A.Ş.',
+    operator: metadata.operator || defaultReportMetadata.operator,
+    title: metadata.operatorTitle || defaultReportMetadata.operatorTitle,
+    machine: metadata.machine || defaultReportMetadata.machine,
+    company: metadata.company || defaultReportMetadata.company,
     shift: (shiftOptions as readonly string[]).includes(shift) ? shift : shiftOptions[0],
   };
 }
