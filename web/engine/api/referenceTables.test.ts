@@ -10,18 +10,15 @@ import {
   shaftDeviationsUm,
   workMaterials,
 } from '../index';
+import type { IsoSizeRange, WorkMaterial } from '../index';
+import { recordKeys } from '../testing/recordKeys';
 
 describe('workMaterials', () => {
   it('lists the five materials in select order with their fields in record order', () => {
     expect(Object.keys(workMaterials)).toEqual(['304', '4140', 'C45', 'AL7075', 'GG25']);
-    expect(Object.keys(workMaterials.C45)).toEqual([
-      'code',
-      'name',
-      'kc1_1',
-      'mc',
-      'recommendedVcMin',
-      'recommendedVcMax',
-    ]);
+    expect(Object.keys(workMaterials.C45)).toEqual(
+      recordKeys<WorkMaterial>()(['code', 'name', 'kc1_1', 'mc', 'recommendedVcMin', 'recommendedVcMax']),
+    );
     expect(workMaterials.C45).toEqual({
       code: '1.0503 (C45 / İmalat Çeliği)',
       name: 'İmalat Çeliği C45',
@@ -86,6 +83,7 @@ describe('ISO 286 tables', () => {
     expect(isoSizeRanges).toHaveLength(13);
     expect(isoSizeRanges[0]).toEqual({ over: 0, upTo: 3 });
     expect(isoSizeRanges[12]).toEqual({ over: 400, upTo: 500 });
+    expect(Object.keys(isoSizeRanges[0])).toEqual(recordKeys<IsoSizeRange>()(['over', 'upTo']));
     expect(Object.keys(itTolerancesUm)).toEqual(['6', '7', '8', '9', '10', '11']);
     expect(itTolerancesUm[7]).toEqual([10, 12, 15, 18, 21, 25, 30, 35, 40, 46, 52, 57, 63]);
     expect(Object.keys(shaftDeviationsUm)).toEqual(['c', 'd', 'e', 'f', 'g', 'h', 'js', 'k', 'm', 'n', 'p', 'r', 's']);
