@@ -1,14 +1,19 @@
 // The input records: the binding reads exactly the fields of each TypeScript input type, so a
 // field the engine starts to read cannot be missing from what the page's callers are made to pass.
 import { beforeAll, describe, expect, it } from 'vitest';
-import type { CapabilityInput, CapabilityResult, PartCostInput, ToolLifeInput } from '../index';
+import type { EngineFunctions } from '../bindings/engineModule';
+import type { CapabilityInput, PartCostInput, ToolLifeInput } from '../index';
 import { recordKeys } from '../testing/recordKeys';
+import { partCostInput, toolLifeInput } from '../testing/sampleInputs';
 import { callEngine, engineReady } from './runtime';
 
 beforeAll(() => engineReady);
 
+/** The capability record as analyzeControlChart's binding declares it. */
+type ChartCapability = Parameters<EngineFunctions['analyzeControlChart']>[1];
+
 /** The names the binding looks up on `record` during `call`. */
-function fieldsRead<Record extends object>(record: Record, call: (input: Record) => unknown): Set<string> {
+function fieldsRead<Input extends object>(record: Input, call: (input: Input) => unknown): Set<string> {
   const read = new Set<string>();
   const watched = new Proxy(record, {
     get(target, key, receiver) {
@@ -38,24 +43,11 @@ describe('input records', () => {
       lsl: capability.lsl,
     };
     const read = fieldsRead(chartCapability, (input) => callEngine('analyzeControlChart', capabilityInput.data, input));
-    expect(read).toEqual(
-      new Set(
-        recordKeys<Pick<CapabilityResult, 'mean' | 'stdDev' | 'usl' | 'lsl'>>()(['mean', 'stdDev', 'usl', 'lsl']),
-      ),
-    );
+    expect(read).toEqual(new Set(recordKeys<ChartCapability>()(['mean', 'stdDev', 'usl', 'lsl'])));
   });
 
   it('tool life', () => {
-    const input = {
-      cuttingSpeedVc: 180,
-      toolType: 'carbide_coated',
-      materialKey: 'C45',
-      cycleCuttingTimeSec: 45,
-      batchSize: 200,
-      insertCostTl: 180,
-      edgesPerInsert: 4,
-    };
-    expect(fieldsRead(input, (record) => callEngine('calculateToolLife', record))).toEqual(
+    expect(fieldsRead(toolLifeInput, (record) => callEngine('calculateToolLife', record))).toEqual(
       new Set(
         recordKeys<ToolLifeInput>()([
           'cuttingSpeedVc',
@@ -71,21 +63,7 @@ describe('input records', () => {
   });
 
   it('part cost, the optional fields looked up although absent', () => {
-    const input = {
-      partName: 'Mil',
-      diameterMm: 60,
-      lengthMm: 150,
-      densityGcm3: 7.85,
-      pricePerKgTl: 85,
-      cycleTimeMin: 12.5,
-      machineHourRateTl: 950,
-      toolWearCostTl: 25,
-      setupTimeMin: 30,
-      laborHourRateTl: 350,
-      batchSize: 50,
-      markupPercent: 30,
-    };
-    expect(fieldsRead(input, (record) => callEngine('calculatePartCost', record))).toEqual(
+    expect(fieldsRead(partCostInput, (record) => callEngine('calculatePartCost', record))).toEqual(
       new Set(
         recordKeys<PartCostInput>()([
           'partName',

@@ -25,6 +25,7 @@ import type {
   ToolLifeResult,
 } from '../index';
 import { recordKeys } from '../testing/recordKeys';
+import { partCostInput, toolLifeInput } from '../testing/sampleInputs';
 
 beforeAll(() => engineReady);
 
@@ -44,21 +45,6 @@ const cuttingFields = recordKeys<CuttingResult>()([
   'powerKw',
   'torqueNm',
 ]);
-
-const costInput = {
-  partName: 'Mil',
-  diameterMm: 60,
-  lengthMm: 150,
-  densityGcm3: 7.85,
-  pricePerKgTl: 85,
-  cycleTimeMin: 12.5,
-  machineHourRateTl: 950,
-  toolWearCostTl: 25,
-  setupTimeMin: 30,
-  laborHourRateTl: 350,
-  batchSize: 50,
-  markupPercent: 30,
-};
 
 describe('result records', () => {
   it('control chart and its points', () => {
@@ -84,15 +70,7 @@ describe('result records', () => {
   });
 
   it('tool life', () => {
-    const result = calculateToolLife({
-      cuttingSpeedVc: 180,
-      toolType: 'carbide_coated',
-      materialKey: 'C45',
-      cycleCuttingTimeSec: 45,
-      batchSize: 200,
-      insertCostTl: 180,
-      edgesPerInsert: 4,
-    });
+    const result = calculateToolLife(toolLifeInput);
     expect(Object.keys(result)).toEqual(
       recordKeys<ToolLifeResult>()([
         'taylorN',
@@ -147,7 +125,7 @@ describe('result records', () => {
   });
 
   it('part cost, with the part name passed through as given', () => {
-    const result = calculatePartCost(costInput);
+    const result = calculatePartCost(partCostInput);
     expect(Object.keys(result)).toEqual(
       recordKeys<PartCostResult>()([
         'partName',

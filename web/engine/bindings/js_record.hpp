@@ -33,14 +33,11 @@ void setField(val& out, const char* name, const std::vector<Record>& records) {
   out.set(name, recordsToJs(records));
 }
 
-/// @brief Sets the fields of r on `out` in table order. Each of `own` visits one field,
-///        `(Field<&Record::member>)`, that the caller sets in its own way; the rest are converted
-///        by their type.
+/// @brief Sets the fields of r on `out`; `own` as for writeEachField.
 template <HasFieldTable Record, class... Own>
 void setFields(val& out, const Record& r, Own&&... own) {
-  forEachField(fieldsOf<Record>(), Overloaded{std::forward<Own>(own)..., [&](const auto& field) -> void {
-                                                setField(out, field.name, field.value(r));
-                                              }});
+  writeEachField(
+      r, [&](const char* name, const auto& value) { setField(out, name, value); }, std::forward<Own>(own)...);
 }
 
 template <HasFieldTable Record>
@@ -65,11 +62,11 @@ void readField(const val& record, const char* name, std::optional<double>& v);
 void readField(const val& record, const char* name, std::vector<double>& values);
 
 /// @brief Reads `fields` of the JavaScript record into r, by JavaScript's conversions: an absent
-///        number is NaN. Each of `own` visits one field that the caller reads in its own way.
+///        number is NaN. `own` as for writeEachField.
 template <class Record, class Fields, class... Own>
 void readFields(const val& input, const Fields& fields, Record& r, Own&&... own) {
-  forEachField(fields, Overloaded{std::forward<Own>(own)...,
-                                  [&](const auto& field) -> void { readField(input, field.name, field.of(r)); }});
+  readEachField(
+      r, fields, [&](const char* name, auto& member) { readField(input, name, member); }, std::forward<Own>(own)...);
 }
 
 template <HasFieldTable Record, class... Own>

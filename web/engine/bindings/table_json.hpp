@@ -41,7 +41,7 @@ void addMember(JsonMembers& members, const char* name, std::string_view text);
 template <HasFieldTable Record>
 std::string recordJson(const Record& r) {
   JsonMembers members;
-  forEachField(fieldsOf<Record>(), [&](const auto& field) { addMember(members, field.name, field.value(r)); });
+  writeEachField(r, [&](const char* name, const auto& value) { addMember(members, name, value); });
   return jsonObject(members);
 }
 

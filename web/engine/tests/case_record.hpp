@@ -29,13 +29,11 @@ inline Json caseValue(const std::array<double, 3>& point) {
 template <HasFieldTable Record>
 Json caseValue(const std::vector<Record>& records);
 
-/// @brief Sets the fields of r on `out`. Each of `own` visits one field,
-///        `(Field<&Record::member>)`, that the caller sets in its own way.
+/// @brief Sets the fields of r on `out`; `own` as for writeEachField.
 template <HasFieldTable Record, class... Own>
 void setCaseFields(Json& out, const Record& r, Own&&... own) {
-  forEachField(fieldsOf<Record>(), Overloaded{std::forward<Own>(own)..., [&](const auto& field) -> void {
-                                                out[field.name] = caseValue(field.value(r));
-                                              }});
+  writeEachField(
+      r, [&](const char* name, const auto& value) { out[name] = caseValue(value); }, std::forward<Own>(own)...);
 }
 
 template <HasFieldTable Record>
@@ -72,7 +70,7 @@ inline void readCaseField(const Json& record, const char* name, std::vector<doub
 /// @brief Reads `fields` of the case's record into r; a missing field fails the case.
 template <class Record, class Fields>
 void readCaseFields(const Json& record, const Fields& fields, Record& r) {
-  forEachField(fields, [&](const auto& field) { readCaseField(record, field.name, field.of(r)); });
+  readEachField(r, fields, [&](const char* name, auto& member) { readCaseField(record, name, member); });
 }
 
 template <HasFieldTable Record>

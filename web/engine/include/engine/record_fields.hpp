@@ -109,4 +109,19 @@ constexpr const auto& fieldsOf() {
   return recordFields<Record>;
 }
 
+/// @brief write(name, value) for each field of r in table order. Each of `own` visits one field,
+///        `(Field<&Record::member>)`, that the caller converts in its own way instead.
+template <HasFieldTable Record, class Write, class... Own>
+void writeEachField(const Record& r, Write&& write, Own&&... own) {
+  forEachField(fieldsOf<Record>(), Overloaded{std::forward<Own>(own)...,
+                                              [&](const auto& field) -> void { write(field.name, field.value(r)); }});
+}
+
+/// @brief read(name, member) for each of `fields` of r; `own` as for writeEachField.
+template <class Record, class Fields, class Read, class... Own>
+void readEachField(Record& r, const Fields& fields, Read&& read, Own&&... own) {
+  forEachField(
+      fields, Overloaded{std::forward<Own>(own)..., [&](const auto& field) -> void { read(field.name, field.of(r)); }});
+}
+
 }  // namespace engine
