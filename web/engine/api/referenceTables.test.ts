@@ -3,6 +3,7 @@
 import { describe, expect, it } from 'vitest';
 import {
   bspThreads,
+  defaultStrokeLimits,
   isoSizeRanges,
   itTolerancesUm,
   metricCoarseThreads,
@@ -98,5 +99,12 @@ describe('ISO 286 tables', () => {
     expect(Object.isFrozen(isoSizeRanges[0])).toBe(true);
     expect(Object.isFrozen(itTolerancesUm[6])).toBe(true);
     expect(Object.isFrozen(shaftDeviationsUm.js)).toBe(true);
+  });
+});
+
+describe('defaultStrokeLimits', () => {
+  it('hold the [min, max] stroke of each axis in mm, in axis order', () => {
+    expect(Object.keys(defaultStrokeLimits)).toEqual(recordKeys<typeof defaultStrokeLimits>()(['x', 'y', 'z']));
+    expect(defaultStrokeLimits).toEqual({ x: [-250, 250], y: [-200, 200], z: [-200, 50] });
   });
 });

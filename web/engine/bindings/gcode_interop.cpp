@@ -20,6 +20,8 @@ namespace {
 // make (one per line; untouched pages of a large array cost no memory), so the wasm heap never
 // holds more than one batch.
 class TypedArraySink final : public SegmentSink {
+  static_assert(memberCount<ToolpathSegments>() == 5, "every column of ToolpathSegments needs its typed array here");
+
  public:
   explicit TypedArraySink(std::size_t maxSegments)
       : max_(maxSegments),
@@ -84,6 +86,7 @@ class TypedArraySink final : public SegmentSink {
 // copy of the bytes costs far less than a million string conversions. The texts are released as
 // they are joined. Beside them each finding's kind and line, as typed columns.
 val findingsToJs(Findings& findings) {
+  static_assert(memberCount<Findings>() == 3, "every column of Findings needs its place here");
   std::vector<std::string>& messages = findings.texts;
   std::size_t length = messages.size();
   for (const std::string& m : messages) length += m.size();
@@ -128,9 +131,11 @@ std::string findingKindsJson() {
 }
 
 std::string defaultStrokeLimitsJson() {
-  const StrokeLimits defaults;
-  const auto pair = [](const StrokeRange& r) { return jsonNumbers({r.min, r.max}); };
-  return jsonObject({{"x", pair(defaults.x)}, {"y", pair(defaults.y)}, {"z", pair(defaults.z)}});
+  JsonMembers axes;
+  writeEachField(StrokeLimits{}, [&](const char* axis, const StrokeRange& r) {
+    axes.emplace_back(axis, jsonNumbers({r.min, r.max}));
+  });
+  return jsonObject(axes);
 }
 
 std::string toolPaletteJson() {

@@ -24,6 +24,13 @@ struct StrokeLimits {
   StrokeRange z{-200, 50};
 };
 
+template <>
+inline constexpr auto recordFields<StrokeLimits> = std::tuple{
+    Field<&StrokeLimits::x>{"x"},
+    Field<&StrokeLimits::y>{"y"},
+    Field<&StrokeLimits::z>{"z"},
+};
+
 /// Distances and motion time of one tool; times hold motion only (no tool change, no dwell).
 struct ToolStat {
   std::string toolNumber;
