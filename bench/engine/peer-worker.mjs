@@ -3,6 +3,7 @@
 //   node peer-worker.mjs <program.nc> <runs>
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { median } from '../shared/timing.mjs';
 
 const require = createRequire(import.meta.url);
 const Toolpath = require('gcode-toolpath');
@@ -28,6 +29,4 @@ for (let i = 0; i < Number(runs); i++) {
   analyse();
   times.push(performance.now() - start);
 }
-times.sort((a, b) => a - b);
-const medianMs = times[Math.floor(times.length / 2)];
-console.log(JSON.stringify({ linesPerSecond: lines / (medianMs / 1000), peakRssMb }));
+console.log(JSON.stringify({ linesPerSecond: lines / (median(times) / 1000), peakRssMb }));

@@ -4,6 +4,7 @@
 // Prints {"linesPerSecond", "peakRssMb"} where the memory is the peak after one analysis.
 import { readFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
+import { median } from '../shared/timing.mjs';
 
 const [bundle, file, runs] = process.argv.slice(2);
 const engine = await import(pathToFileURL(bundle).href);
@@ -19,6 +20,4 @@ for (let i = 0; i < Number(runs); i++) {
   lines = engine.analyzeGcode(text).totalLines;
   times.push(performance.now() - start);
 }
-times.sort((a, b) => a - b);
-const medianMs = times[Math.floor(times.length / 2)];
-console.log(JSON.stringify({ linesPerSecond: lines / (medianMs / 1000), peakRssMb }));
+console.log(JSON.stringify({ linesPerSecond: lines / (median(times) / 1000), peakRssMb }));

@@ -10,6 +10,7 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { median } from '../shared/timing.mjs';
 
 const repositoryRoot = fileURLToPath(new URL('../..', import.meta.url));
 const runs = Number(process.argv[2] ?? 9);
@@ -63,12 +64,6 @@ function closeAndTime(display, windowId, hostPid, helpers) {
   }
   throw new Error('the host did not end within 30 s of the close request');
 }
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 const loadBefore = readFileSync('/proc/loadavg', 'utf8').trim();
 const host = await startDrivenHost();

@@ -11,6 +11,7 @@ import { chromium } from 'playwright-core';
 import { build } from 'vite';
 import { readServedFolder, serveOverHttp } from '../../tests/support/servedFolder.mjs';
 import { chromiumArgs, chromiumExecutable } from '../../tests/support/chromium.mjs';
+import { median } from '../shared/timing.mjs';
 
 const repositoryRoot = fileURLToPath(new URL('../..', import.meta.url));
 const pageRoot = fileURLToPath(new URL('./page', import.meta.url));
@@ -125,7 +126,7 @@ async function certificateInHostWindow() {
       await harness.sleep(300);
     }
     await session.end();
-    return times.sort((a, b) => a - b)[Math.floor(times.length / 2)];
+    return median(times);
   } finally {
     await host.close();
   }

@@ -8,13 +8,13 @@
 //   $MERIDEX_HOST_BINARY, default build/src/zorv-meridex, which packs dist/ as it was built)
 import { readFileSync } from 'node:fs';
 import { fullRecords, smallRecords } from './archive/archiveRecords.mjs';
-import { runBenchPages } from './benchPages.mjs';
+import { inPageScript, runBenchPages } from './benchPages.mjs';
 
 // The host paints on the CPU where the machine has no GPU render node; it sets this for itself
 // unless the environment already does, so the window measured here paints as the shipped one.
 process.env.WEBKIT_SKIA_ENABLE_CPU_RENDERING ??= '1';
 
-const pageScript = readFileSync(new URL('./archive/inPage.js', import.meta.url), 'utf8');
+const pageScript = inPageScript(new URL('./archive/inPage.js', import.meta.url));
 const goalMs = 50;
 const cases = [
   { name: 'empty archive', records: [], searchText: 'Flanş' },

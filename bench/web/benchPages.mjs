@@ -2,16 +2,27 @@
 // the real host window under Xvfb when the host is built. A benchmark gives its page script, the
 // name of the object that script puts on window, how to open its view, and its measurements;
 // each measurement is a call `run(fn, ...args)` of that object's function `fn` in the page.
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { readServedFolder, routeServedFolder } from '../../tests/support/servedFolder.mjs';
 import { appOrigin, chromiumArgs, chromiumExecutable } from '../../tests/support/chromium.mjs';
+import { frames, median, sleep, waitUntil } from '../shared/timing.mjs';
 
 const repositoryRoot = fileURLToPath(new URL('../..', import.meta.url));
 const distDir = join(repositoryRoot, 'dist');
 export const hostBinary = process.env.MERIDEX_HOST_BINARY ?? join(repositoryRoot, 'build/src/zorv-meridex');
+
+/**
+ * The text of the page script at `fileUrl` with the timing helpers of bench/shared/timing.mjs, and
+ * the given functions, defined in front of it under their own names. All in one block: the
+ * names stay the script's own, and `frames` hides window.frames from nothing but it.
+ */
+export function inPageScript(fileUrl, ...functions) {
+  const definitions = [sleep, frames, median, waitUntil, ...functions].map((fn) => `const ${fn.name} = ${fn};`);
+  return `{\n${definitions.join('\n')}\n${readFileSync(fileUrl, 'utf8')}}\n`;
+}
 
 /**
  * The built page in headless chromium: `openInChromium(page)` brings the view, the page script is

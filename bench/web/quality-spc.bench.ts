@@ -1,6 +1,7 @@
 // Large pastes into the SPC view and a keyboard-wedge caliper at 7 ms per key, in chromium.
 import { afterEach, beforeEach, expect, it } from 'vitest';
 import { openApp, type AppSession } from '../../tests/e2e/harness';
+import { median } from '../shared/timing.mjs';
 
 let app: AppSession;
 beforeEach(async () => {
@@ -11,8 +12,6 @@ beforeEach(async () => {
 afterEach(async () => {
   await app?.close();
 });
-
-const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 function measurements(count: number): string {
   const values: string[] = [];

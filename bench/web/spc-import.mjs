@@ -6,16 +6,15 @@
 //   node bench/web/spc-import.mjs [chromium] [host]    (both without arguments; host:
 //   $MERIDEX_HOST_BINARY, default build/src/zorv-meridex)
 import { readFileSync } from 'node:fs';
-import { runBenchPages } from './benchPages.mjs';
+import { median } from '../shared/timing.mjs';
+import { inPageScript, runBenchPages } from './benchPages.mjs';
 
 const floorLines = 1_000;
 const largeLines = 500_000;
 const runs = 3;
 const goalMs = 200;
 
-const pageScript = readFileSync(new URL('./spc/inPage.js', import.meta.url), 'utf8');
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const pageScript = inPageScript(new URL('./spc/inPage.js', import.meta.url));
 
 async function measureSize(run, lines) {
   const byStep = { importFile: [], typeValue: [], analyse: [] };

@@ -1,25 +1,12 @@
 // Runs inside the page (chromium or the host window): drives the archive view from the home view
 // and times it. Installed as window.archiveViewBench; every function resolves to plain data.
 // "Painted" is the second animation frame after a change, as in the other view benchmarks.
+// The timing helpers are put in front of this file by the driver (bench/shared/timing.mjs).
+/* global frames, sleep, median, waitUntil */
 (() => {
   const archiveKey = 'hlv_archive_projects_v2';
-  const frames = (count) =>
-    new Promise((resolve) => {
-      const step = (left) => (left === 0 ? resolve(performance.now()) : requestAnimationFrame(() => step(left - 1)));
-      step(count);
-    });
-  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-  const median = (values) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    return sorted.length ? sorted[Math.floor(sorted.length / 2)] : null;
-  };
-  async function waitUntil(probe, timeoutMs = 60000) {
-    const deadline = performance.now() + timeoutMs;
-    while (!probe()) {
-      if (performance.now() > deadline) throw new Error('timed out');
-      await new Promise((resolve) => setTimeout(resolve, 0));
-    }
-  }
+  // Asked after every task: the view's time is taken right after it shows.
+  const waitUntilShown = (probe) => waitUntil(probe, { intervalMs: 0 });
   const sidebar = (label) =>
     [...document.querySelectorAll('nav button')].find((button) => button.textContent.trim() === label);
   const searchBox = () => document.querySelector('input[aria-label="Arşivde ara"]');
@@ -34,7 +21,7 @@
 
   async function showHome() {
     sidebar('Ana Sayfa').click();
-    await waitUntil(() => !searchBox());
+    await waitUntilShown(() => !searchBox());
     await frames(2);
   }
 
@@ -71,7 +58,7 @@
       await showHome();
       const start = performance.now();
       sidebar('Proje & Ölçüm Arşivi').click();
-      await waitUntil(archiveShown);
+      await waitUntilShown(archiveShown);
       times.push((await frames(2)) - start);
     }
     // The first opening also compiles what the others reuse.

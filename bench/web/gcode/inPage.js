@@ -1,18 +1,9 @@
 // Runs inside the page (chromium or the host window): drives the G-code workbench that is on
 // screen and times it. Installed as window.gcodeViewBench; every function resolves to plain data.
-// `generateProgram` is put in front of this file by the driver (bench/engine/generate-program.mjs).
-/* global generateProgram */
+// `generateProgram` (bench/engine/generate-program.mjs) and the timing helpers
+// (bench/shared/timing.mjs) are put in front of this file by the driver.
+/* global generateProgram, frames, sleep, median, waitUntil */
 (() => {
-  const frames = (count) =>
-    new Promise((resolve) => {
-      const step = (left) => (left === 0 ? resolve(performance.now()) : requestAnimationFrame(() => step(left - 1)));
-      step(count);
-    });
-  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-  const median = (values) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    return sorted.length ? sorted[Math.floor(sorted.length / 2)] : null;
-  };
   const editor = () => document.getElementById('gcode-program');
   const buttonWithText = (text) => [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === text);
   const pageText = () => document.body.textContent;
@@ -23,14 +14,6 @@
     if (!programs.has(lines)) programs.set(lines, generateProgram(lines));
     return programs.get(lines);
   };
-
-  async function waitUntil(probe, timeoutMs = 60000) {
-    const deadline = performance.now() + timeoutMs;
-    while (!probe()) {
-      if (performance.now() > deadline) throw new Error('timed out');
-      await sleep(5);
-    }
-  }
 
   async function setMode(mode) {
     buttonWithText(mode).click();

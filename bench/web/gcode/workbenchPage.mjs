@@ -1,9 +1,10 @@
 // The G-code workbench as the page benchmarks open it: the in-page driver (inPage.js with the
-// program generator in front of it) and how to bring the workbench on screen in each place.
-import { readFileSync } from 'node:fs';
+// program generator and the timing helpers in front of it) and how to bring the workbench on
+// screen in each place.
 import { generateProgram } from '../../engine/generate-program.mjs';
+import { inPageScript } from '../benchPages.mjs';
 
-export const pageScript = `const generateProgram = ${generateProgram.toString()};\n${readFileSync(new URL('./inPage.js', import.meta.url), 'utf8')}`;
+export const pageScript = inPageScript(new URL('./inPage.js', import.meta.url), generateProgram);
 
 export const benchObject = 'gcodeViewBench';
 

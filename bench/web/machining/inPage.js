@@ -1,10 +1,9 @@
 // Runs inside the page (chromium or the host window): changes each field of the cutting data,
 // surface roughness and thread views the way typing does and times it until the second frame.
-// Installed as window.machiningViewsBench; every function resolves to plain data.
+// Installed as window.machiningViewsBench; every function resolves to plain data. The timing
+// helpers are put in front of this file by the driver (bench/shared/timing.mjs).
+/* global frames, sleep, median, waitUntil */
 (() => {
-  const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now())));
-  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-  const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
   const buttonWithText = (text) => [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === text);
   const fieldLabelled = (text) => {
     const label = [...document.querySelectorAll('label')].find((l) => l.textContent.trim() === text);
@@ -15,14 +14,6 @@
     SELECT: HTMLSelectElement.prototype,
     TEXTAREA: HTMLTextAreaElement.prototype,
   };
-
-  async function waitUntil(probe, timeoutMs = 20000) {
-    const deadline = performance.now() + timeoutMs;
-    while (!probe()) {
-      if (performance.now() > deadline) throw new Error('timed out');
-      await sleep(10);
-    }
-  }
 
   /** A value set as the browser sets it for a key or a pick, with the event React listens to. */
   function change(element, value) {
@@ -52,8 +43,8 @@
 
   /** Median frame interval of the idle page, ms: the unit "within two frames" is measured in. */
   async function frameInterval() {
-    const times = [await frame()];
-    for (let i = 0; i < 30; i += 1) times.push(await frame());
+    const times = [await frames(1)];
+    for (let i = 0; i < 30; i += 1) times.push(await frames(1));
     return median(times.slice(1).map((time, i) => time - times[i]));
   }
 
@@ -79,15 +70,15 @@
       const renderMs = [];
       let changedByFirstFrame = 0;
       for (let round = 0; round < rounds; round += 1) {
-        await frame();
+        await frames(1);
         const before = resultText();
         const start = performance.now();
         act(round);
         scriptMs.push(performance.now() - start);
-        const firstFrame = await frame();
+        const firstFrame = await frames(1);
         const rendered = nextTask();
         if (resultText() !== before) changedByFirstFrame += 1;
-        const second = frame();
+        const second = frames(1);
         renderMs.push((await rendered) - firstFrame);
         toSecondFrame.push((await second) - start);
       }
@@ -115,7 +106,11 @@
 
   async function open(moduleLabel, heading) {
     buttonWithText(moduleLabel).click();
-    await waitUntil(() => [...document.querySelectorAll('h2')].some((h) => h.textContent.trim() === heading));
+    await waitUntil(() => [...document.querySelectorAll('h2')].some((h) => h.textContent.trim() === heading), {
+      timeoutMs: 20000,
+      intervalMs: 10,
+      what: heading,
+    });
     await sleep(300);
   }
 
@@ -127,7 +122,7 @@
     )) {
       toggle.closest('button').click();
     }
-    await frame();
+    await frames(1);
     return timeActions(
       [
         plainTextArea,

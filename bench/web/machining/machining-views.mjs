@@ -4,11 +4,10 @@
 // recalculated and painted within two frames.
 //   node bench/web/machining/machining-views.mjs [chromium] [host]    (both without arguments;
 //   host: $MERIDEX_HOST_BINARY, default build/src/zorv-meridex)
-import { readFileSync } from 'node:fs';
 import { loadavg } from 'node:os';
-import { runBenchPages } from '../benchPages.mjs';
+import { inPageScript, runBenchPages } from '../benchPages.mjs';
 
-const pageScript = readFileSync(new URL('./inPage.js', import.meta.url), 'utf8');
+const pageScript = inPageScript(new URL('./inPage.js', import.meta.url));
 // Changes per field; the median of them is reported.
 const rounds = 9;
 

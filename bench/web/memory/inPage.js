@@ -1,25 +1,14 @@
 // Runs inside the page (chromium or the host window): switches views the way a user's clicks do
 // and resolves once each view is on screen. Installed as window.memoryBench; `generateProgram`
-// is put in front of this file by the driver (bench/engine/generate-program.mjs).
-/* global generateProgram */
+// (bench/engine/generate-program.mjs) and the timing helpers (bench/shared/timing.mjs) are put
+// in front of this file by the driver.
+/* global generateProgram, frames, waitUntil */
 (() => {
-  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-  const frames = (count) =>
-    new Promise((resolve) => {
-      const step = (left) => (left === 0 ? resolve() : requestAnimationFrame(() => step(left - 1)));
-      step(count);
-    });
   const pageText = () => document.body.textContent;
   const gcodeLines = 100_000;
   let program = null;
 
-  async function waitUntil(what, probe, timeoutMs = 120000) {
-    const deadline = performance.now() + timeoutMs;
-    while (!probe()) {
-      if (performance.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-      await sleep(10);
-    }
-  }
+  const waitUntilShown = (what, probe) => waitUntil(probe, { timeoutMs: 120000, intervalMs: 10, what });
 
   // A sidebar entry by its text, or by its tooltip when the sidebar is collapsed.
   function clickSidebar(label) {
@@ -45,7 +34,7 @@
 
   async function open(name) {
     clickSidebar(views[name].label);
-    await waitUntil(name, views[name].shown);
+    await waitUntilShown(name, views[name].shown);
     await frames(2);
   }
 
@@ -57,7 +46,7 @@
     clipboardData.setData('text/plain', program);
     editor.focus();
     editor.dispatchEvent(new ClipboardEvent('paste', { clipboardData, bubbles: true, cancelable: true }));
-    await waitUntil('the analysis', () => pageText().includes(`${gcodeLines} NC Bloğu`));
+    await waitUntilShown('the analysis', () => pageText().includes(`${gcodeLines} NC Bloğu`));
     await frames(2);
   }
 

@@ -10,7 +10,8 @@ import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { generateProgram } from '../../engine/generate-program.mjs';
-import { inChromium as inChromiumPage, inHostWindow as inHostWindowPage } from '../benchPages.mjs';
+import { sleep } from '../../shared/timing.mjs';
+import { inChromium as inChromiumPage, inHostWindow as inHostWindowPage, inPageScript } from '../benchPages.mjs';
 import {
   findWebProcess,
   isChromiumRenderer,
@@ -31,8 +32,7 @@ const scenarios = {
   gcode: { title: 'home → G-code (100k lines pasted) → SPC', fn: 'gcodeCycle' },
   floor: { title: 'floor: the SPC markup in and out, no React', fn: 'markupOnly' },
 };
-const pageScript = `const generateProgram = ${generateProgram.toString()};\n${readFileSync(new URL('./inPage.js', import.meta.url), 'utf8')}`;
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const pageScript = inPageScript(new URL('./inPage.js', import.meta.url), generateProgram);
 const showSmaps = process.env.MERIDEX_BENCH_SMAPS === '1';
 
 /** Readings at the start, after 30 and after 300 switches; `extra()` adds place-specific figures. */

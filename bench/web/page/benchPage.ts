@@ -7,9 +7,8 @@ import {
   importArchiveBackup,
   loadArchive,
 } from '../../../web/shell/persistence/archive';
+import { median } from '../../shared/timing.mjs';
 import { benchArchiveText, benchCapability } from './benchArchive';
-
-const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function timeRuns(runs: number, prepare: () => void, run: () => unknown | Promise<unknown>): Promise<number> {
   prepare();

@@ -1,23 +1,14 @@
 // Runs inside the page (chromium or the host window): drives the SPC view that is on screen and
-// times it. Installed as window.spcImportBench; every function resolves to plain data.
+// times it. Installed as window.spcImportBench; every function resolves to plain data. The timing
+// helpers are put in front of this file by the driver (bench/shared/timing.mjs).
+/* global frames, waitUntil */
 (() => {
-  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-  const frames = (count) =>
-    new Promise((resolve) => {
-      const step = (left) => (left === 0 ? resolve(performance.now()) : requestAnimationFrame(() => step(left - 1)));
-      step(count);
-    });
   const pageText = () => document.body.textContent;
   const box = () => document.querySelector('main [role="textbox"][aria-multiline="true"]');
   const buttonWithText = (text) => [...document.querySelectorAll('button')].find((b) => b.textContent.includes(text));
 
-  async function waitUntil(probe, timeoutMs = 120000) {
-    const deadline = performance.now() + timeoutMs;
-    while (!probe()) {
-      if (performance.now() > deadline) throw new Error('timed out');
-      await sleep(5);
-    }
-  }
+  // A million values take long to import into the host window.
+  const waitUntilShown = (probe) => waitUntil(probe, { timeoutMs: 120000 });
 
   /**
    * The longest main-thread block while `action` runs and for two frames after it: the longest
@@ -74,7 +65,7 @@
       chosen.items.add(file);
       picker.files = chosen.files;
       picker.dispatchEvent(new Event('change', { bubbles: true }));
-      await waitUntil(() => pageText().includes(expected));
+      await waitUntilShown(() => pageText().includes(expected));
     });
     boxValues = lines;
     return figures;
@@ -101,7 +92,7 @@
     await frames(2);
     return longestBlockDuring(async () => {
       buttonWithText('Analizi Başlat').click();
-      await waitUntil(() => pageText().includes(expected));
+      await waitUntilShown(() => pageText().includes(expected));
     });
   }
 

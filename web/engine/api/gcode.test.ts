@@ -2,7 +2,9 @@
 // records built on first access.
 import { beforeAll, describe, expect, it } from 'vitest';
 import { analyzeGcode, engineReady, motionTypeNames, toolPalette } from '../index';
+import type { GcodeAnalysis, ToolpathArrays, ToolStat } from '../index';
 import gcodeCases from '../cases/gcode.json';
+import { recordKeys } from '../testing/recordKeys';
 
 beforeAll(() => engineReady);
 
@@ -79,22 +81,49 @@ describe('analyzeGcode hand-over', () => {
         color: toolPalette[1],
       },
     ]);
-    expect(Object.keys(analysis)).toEqual([
-      'totalLines',
-      'rapidDistanceMm',
-      'cutDistanceMm',
-      'estimatedTimeSeconds',
-      'toolsUsed',
-      'toolStats',
-      'minBounds',
-      'maxBounds',
-      'errors',
-      'warnings',
-      'errorFindings',
-      'warningFindings',
-      'segments',
-      'toolpath',
-    ]);
+    expect(Object.keys(analysis)).toEqual(
+      recordKeys<GcodeAnalysis>()([
+        'totalLines',
+        'rapidDistanceMm',
+        'cutDistanceMm',
+        'estimatedTimeSeconds',
+        'toolsUsed',
+        'toolStats',
+        'minBounds',
+        'maxBounds',
+        'errors',
+        'warnings',
+        'errorFindings',
+        'warningFindings',
+        'segments',
+        'toolpath',
+      ]),
+    );
+  });
+
+  it('hands over the tool statistics and the toolpath columns with their fields in record order', () => {
+    const { toolStats, toolpath } = analyzeGcode(singleToolSample);
+    expect(Object.keys(toolStats[0])).toEqual(
+      recordKeys<ToolStat>()([
+        'toolNumber',
+        'cutDistanceMm',
+        'rapidDistanceMm',
+        'estimatedTimeSeconds',
+        'segmentCount',
+        'color',
+      ]),
+    );
+    expect(Object.keys(toolpath)).toEqual(
+      recordKeys<ToolpathArrays>()([
+        'count',
+        'points',
+        'motionTypes',
+        'feedRates',
+        'lineNumbers',
+        'toolIndices',
+        'tools',
+      ]),
+    );
   });
 
   it('widens the tool indices beyond 65536 distinct tools', () => {

@@ -3,6 +3,7 @@
 import { describe, expect, it } from 'vitest';
 import {
   bspThreads,
+  defaultStrokeLimits,
   isoSizeRanges,
   itTolerancesUm,
   metricCoarseThreads,
@@ -10,18 +11,15 @@ import {
   shaftDeviationsUm,
   workMaterials,
 } from '../index';
+import type { IsoSizeRange, WorkMaterial } from '../index';
+import { recordKeys } from '../testing/recordKeys';
 
 describe('workMaterials', () => {
   it('lists the five materials in select order with their fields in record order', () => {
     expect(Object.keys(workMaterials)).toEqual(['304', '4140', 'C45', 'AL7075', 'GG25']);
-    expect(Object.keys(workMaterials.C45)).toEqual([
-      'code',
-      'name',
-      'kc1_1',
-      'mc',
-      'recommendedVcMin',
-      'recommendedVcMax',
-    ]);
+    expect(Object.keys(workMaterials.C45)).toEqual(
+      recordKeys<WorkMaterial>()(['code', 'name', 'kc1_1', 'mc', 'recommendedVcMin', 'recommendedVcMax']),
+    );
     expect(workMaterials.C45).toEqual({
       code: '1.0503 (C45 / İmalat Çeliği)',
       name: 'İmalat Çeliği C45',
@@ -86,6 +84,7 @@ describe('ISO 286 tables', () => {
     expect(isoSizeRanges).toHaveLength(13);
     expect(isoSizeRanges[0]).toEqual({ over: 0, upTo: 3 });
     expect(isoSizeRanges[12]).toEqual({ over: 400, upTo: 500 });
+    expect(Object.keys(isoSizeRanges[0])).toEqual(recordKeys<IsoSizeRange>()(['over', 'upTo']));
     expect(Object.keys(itTolerancesUm)).toEqual(['6', '7', '8', '9', '10', '11']);
     expect(itTolerancesUm[7]).toEqual([10, 12, 15, 18, 21, 25, 30, 35, 40, 46, 52, 57, 63]);
     expect(Object.keys(shaftDeviationsUm)).toEqual(['c', 'd', 'e', 'f', 'g', 'h', 'js', 'k', 'm', 'n', 'p', 'r', 's']);
@@ -100,5 +99,12 @@ describe('ISO 286 tables', () => {
     expect(Object.isFrozen(isoSizeRanges[0])).toBe(true);
     expect(Object.isFrozen(itTolerancesUm[6])).toBe(true);
     expect(Object.isFrozen(shaftDeviationsUm.js)).toBe(true);
+  });
+});
+
+describe('defaultStrokeLimits', () => {
+  it('hold the [min, max] stroke of each axis in mm, in axis order', () => {
+    expect(Object.keys(defaultStrokeLimits)).toEqual(recordKeys<typeof defaultStrokeLimits>()(['x', 'y', 'z']));
+    expect(defaultStrokeLimits).toEqual({ x: [-250, 250], y: [-200, 200], z: [-200, 50] });
   });
 });

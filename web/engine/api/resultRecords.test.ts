@@ -1,5 +1,6 @@
 // The result records handed to the page keep their fields in record order (archive records and
-// documents store and print them as they come), and positional defaults work when left out.
+// documents store and print them as they come), and positional defaults work when left out. Each
+// field list is the TypeScript type's own (recordKeys), so the type and the module agree.
 import { beforeAll, describe, expect, it } from 'vitest';
 import {
   analyzeCapability,
@@ -13,10 +14,22 @@ import {
   engineReady,
   surfaceProfile,
 } from '../index';
+import type {
+  ControlChartPoint,
+  ControlChartResult,
+  CuttingResult,
+  FitResult,
+  PartCostResult,
+  SurfaceProfilePoint,
+  SurfaceResult,
+  ToolLifeResult,
+} from '../index';
+import { recordKeys } from '../testing/recordKeys';
+import { partCostInput, toolLifeInput } from '../testing/sampleInputs';
 
 beforeAll(() => engineReady);
 
-const cuttingFields = [
+const cuttingFields = recordKeys<CuttingResult>()([
   'operation',
   'materialName',
   'diameter',
@@ -31,45 +44,24 @@ const cuttingFields = [
   'cuttingForceFc',
   'powerKw',
   'torqueNm',
-];
-
-const costInput = {
-  partName: 'Mil',
-  diameterMm: 60,
-  lengthMm: 150,
-  densityGcm3: 7.85,
-  pricePerKgTl: 85,
-  cycleTimeMin: 12.5,
-  machineHourRateTl: 950,
-  toolWearCostTl: 25,
-  setupTimeMin: 30,
-  laborHourRateTl: 350,
-  batchSize: 50,
-  markupPercent: 30,
-};
+]);
 
 describe('result records', () => {
   it('control chart and its points', () => {
     const capability = analyzeCapability({ data: [30.001, 30.004, 29.998], nominal: 30, usl: 30.021, lsl: 29.98 });
     const chart = analyzeControlChart([30.001, 30.004, 29.998], capability);
-    expect(Object.keys(chart)).toEqual([
-      'points',
-      'slope',
-      'trendDirection',
-      'partsRemainingToOot',
-      'westernElectricViolations',
-    ]);
-    expect(Object.keys(chart.points[0])).toEqual([
-      'index',
-      'value',
-      'cl',
-      'ucl',
-      'lcl',
-      'usl',
-      'lsl',
-      'isOutlier',
-      'isWarning',
-    ]);
+    expect(Object.keys(chart)).toEqual(
+      recordKeys<ControlChartResult>()([
+        'points',
+        'slope',
+        'trendDirection',
+        'partsRemainingToOot',
+        'westernElectricViolations',
+      ]),
+    );
+    expect(Object.keys(chart.points[0])).toEqual(
+      recordKeys<ControlChartPoint>()(['index', 'value', 'cl', 'ucl', 'lcl', 'usl', 'lsl', 'isOutlier', 'isWarning']),
+    );
   });
 
   it('cutting data', () => {
@@ -78,87 +70,80 @@ describe('result records', () => {
   });
 
   it('tool life', () => {
-    const result = calculateToolLife({
-      cuttingSpeedVc: 180,
-      toolType: 'carbide_coated',
-      materialKey: 'C45',
-      cycleCuttingTimeSec: 45,
-      batchSize: 200,
-      insertCostTl: 180,
-      edgesPerInsert: 4,
-    });
-    expect(Object.keys(result)).toEqual([
-      'taylorN',
-      'taylorC',
-      'toolLifeMinutes',
-      'partsPerEdge',
-      'totalEdgesNeeded',
-      'totalInsertsNeeded',
-      'totalInsertCostTl',
-      'toolCostPerPartTl',
-      'economicVc',
-    ]);
+    const result = calculateToolLife(toolLifeInput);
+    expect(Object.keys(result)).toEqual(
+      recordKeys<ToolLifeResult>()([
+        'taylorN',
+        'taylorC',
+        'toolLifeMinutes',
+        'partsPerEdge',
+        'totalEdgesNeeded',
+        'totalInsertsNeeded',
+        'totalInsertCostTl',
+        'toolCostPerPartTl',
+        'economicVc',
+      ]),
+    );
   });
 
   it('surface roughness and its profile', () => {
-    expect(Object.keys(calculateSurface(0.15, 0.8))).toEqual([
-      'rEpsMm',
-      'feedMmRev',
-      'rthUm',
-      'raUm',
-      'rzUm',
-      'isoGrade',
-      'maxFeedForTargetRa',
-    ]);
+    expect(Object.keys(calculateSurface(0.15, 0.8))).toEqual(
+      recordKeys<SurfaceResult>()(['rEpsMm', 'feedMmRev', 'rthUm', 'raUm', 'rzUm', 'isoGrade', 'maxFeedForTargetRa']),
+    );
     const profile = surfaceProfile(0.15, 0.8);
     expect(Array.isArray(profile)).toBe(true);
     expect(profile).toHaveLength(300);
     expect(profile[0]).toEqual({ x: -0.15, y: 3.523 });
+    expect(Object.keys(profile[0])).toEqual(recordKeys<SurfaceProfilePoint>()(['x', 'y']));
   });
 
   it('fit', () => {
-    expect(Object.keys(calculateFit(30))).toEqual([
-      'nominalDiameter',
-      'fitDesignation',
-      'holeClass',
-      'shaftClass',
-      'holeEs',
-      'holeEi',
-      'holeMax',
-      'holeMin',
-      'holeTol',
-      'shaftEs',
-      'shaftEi',
-      'shaftMax',
-      'shaftMin',
-      'shaftTol',
-      'maxClearance',
-      'minClearance',
-      'maxInterference',
-      'minInterference',
-      'fitType',
-      'fitTypeName',
-    ]);
+    expect(Object.keys(calculateFit(30))).toEqual(
+      recordKeys<FitResult>()([
+        'nominalDiameter',
+        'fitDesignation',
+        'holeClass',
+        'shaftClass',
+        'holeEs',
+        'holeEi',
+        'holeMax',
+        'holeMin',
+        'holeTol',
+        'shaftEs',
+        'shaftEi',
+        'shaftMax',
+        'shaftMin',
+        'shaftTol',
+        'maxClearance',
+        'minClearance',
+        'maxInterference',
+        'minInterference',
+        'fitType',
+        'fitTypeName',
+      ]),
+    );
   });
 
   it('part cost, with the part name passed through as given', () => {
-    const result = calculatePartCost(costInput);
-    expect(Object.keys(result)).toEqual([
-      'partName',
-      'weightKg',
-      'materialCost',
-      'machineCost',
-      'setupCost',
-      'toolCost',
-      'energyCost',
-      'energyKwhPerPart',
-      'co2KgPerPart',
-      'baseUnitCost',
-      'profitMarginTl',
-      'finalUnitPrice',
-      'totalBatchPrice',
-      'batchSize',
-    ]);
+    const result = calculatePartCost(partCostInput);
+    expect(Object.keys(result)).toEqual(
+      recordKeys<PartCostResult>()([
+        'partName',
+        'weightKg',
+        'materialCost',
+        'machineCost',
+        'setupCost',
+        'toolCost',
+        'energyCost',
+        'energyKwhPerPart',
+        'co2KgPerPart',
+        'baseUnitCost',
+        'profitMarginTl',
+        'finalUnitPrice',
+        'totalBatchPrice',
+        'batchSize',
+      ]),
+    );
     expect(result.partName).toBe('Mil');
   });
 });

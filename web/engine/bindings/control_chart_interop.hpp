@@ -1,29 +1,29 @@
 #pragma once
 
 #include <limits>
+#include <tuple>
 #include <vector>
 
 #include "engine/control_chart.hpp"
-#include "js_interop.hpp"
+#include "js_record.hpp"
 
 // analyzeControlChart's arguments from and ControlChartResult to plain JavaScript values.
 namespace engine::bindings {
 
-// Only the four fields the chart reads; the rest of the record is not needed.
-inline CapabilityResult chartCapabilityFromJs(const val& capability) {
-  CapabilityResult c;
-  c.mean = numberField(capability, "mean");
-  c.stdDev = numberField(capability, "stdDev");
-  c.usl = numberField(capability, "usl");
-  c.lsl = numberField(capability, "lsl");
-  return c;
-}
-
 // Points as one Float64Array of two numbers per point: the rounded value, then the flags
-// (pointOutlierFlag, pointWarningFlag); the five rounded limits, the same on every point, once.
-// One JavaScript object per point through embind costs far more than the chart itself.
+// (pointOutlierFlag, pointWarningFlag); the five rounded limits, the same on every point, once;
+// the index is the position. One JavaScript object per point through embind costs far more than
+// the chart itself.
 constexpr double pointOutlierFlag = 1;
 constexpr double pointWarningFlag = 2;
+
+inline constexpr auto pointLimitFields = std::tuple{
+    Field<&ControlChartPoint::cl>{"cl"},   Field<&ControlChartPoint::ucl>{"ucl"}, Field<&ControlChartPoint::lcl>{"lcl"},
+    Field<&ControlChartPoint::usl>{"usl"}, Field<&ControlChartPoint::lsl>{"lsl"},
+};
+// index, value, isOutlier and isWarning are the packed numbers.
+static_assert(std::tuple_size_v<decltype(pointLimitFields)> + 4 == memberCount<ControlChartPoint>(),
+              "every member of ControlChartPoint needs its place in the packed points");
 
 inline val packedPointsToJs(const std::vector<ControlChartPoint>& points) {
   std::vector<double> packed;
@@ -39,30 +39,26 @@ inline val packedPointsToJs(const std::vector<ControlChartPoint>& points) {
 }
 
 inline val pointLimitsToJs(const std::vector<ControlChartPoint>& points) {
-  const double none = std::numeric_limits<double>::quiet_NaN();
-  const ControlChartPoint* first = points.empty() ? nullptr : &points.front();
   val out = val::object();
-  out.set("cl", first ? first->cl : none);
-  out.set("ucl", first ? first->ucl : none);
-  out.set("lcl", first ? first->lcl : none);
-  out.set("usl", first ? first->usl : none);
-  out.set("lsl", first ? first->lsl : none);
+  forEachField(pointLimitFields, [&](const auto& field) {
+    out.set(field.name, points.empty() ? std::numeric_limits<double>::quiet_NaN() : field.value(points.front()));
+  });
   return out;
 }
 
 inline val controlChartResultToJs(const ControlChartResult& r) {
   val out = val::object();
-  out.set("packedPoints", packedPointsToJs(r.points));
-  out.set("pointLimits", pointLimitsToJs(r.points));
-  out.set("slope", r.slope);
-  out.set("trendDirection", std::string(trendDirectionName(r.trendDirection)));
-  out.set("partsRemainingToOot", numberOrNull(r.partsRemainingToOot));
-  out.set("westernElectricViolations", jsArray(r.westernElectricViolations));
+  setFields(out, r, [&](Field<&ControlChartResult::points>) {
+    out.set("packedPoints", packedPointsToJs(r.points));
+    out.set("pointLimits", pointLimitsToJs(r.points));
+  });
   return out;
 }
 
 inline val analyzeControlChartJs(val values, val capability) {
-  return controlChartResultToJs(analyzeControlChart(numberList(values), chartCapabilityFromJs(capability)));
+  CapabilityResult chartCapability;
+  readFields(capability, chartCapabilityFields, chartCapability);
+  return controlChartResultToJs(analyzeControlChart(numberList(values), chartCapability));
 }
 
 }  // namespace engine::bindings

@@ -2,7 +2,6 @@
 
 #include <emscripten/val.h>
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "engine/gcode_palette.hpp"
 #include "engine/gcode_text.hpp"
 #include "gcode_input.hpp"
+#include "js_record.hpp"
 #include "table_json.hpp"
 
 namespace engine::bindings {
@@ -20,6 +20,8 @@ namespace {
 // make (one per line; untouched pages of a large array cost no memory), so the wasm heap never
 // holds more than one batch.
 class TypedArraySink final : public SegmentSink {
+  static_assert(memberCount<ToolpathSegments>() == 5, "every column of ToolpathSegments needs its typed array here");
+
  public:
   explicit TypedArraySink(std::size_t maxSegments)
       : max_(maxSegments),
@@ -79,33 +81,12 @@ class TypedArraySink final : public SegmentSink {
   std::vector<std::uint16_t> narrowIndices_;
 };
 
-val pointToJs(const std::array<double, 3>& p) {
-  val out = val::array();
-  for (int i = 0; i < 3; ++i) out.set(i, p[i]);
-  return out;
-}
-
-val toolStatsToJs(const std::vector<ToolStat>& stats) {
-  val out = val::array();
-  for (std::size_t i = 0; i < stats.size(); ++i) {
-    const ToolStat& s = stats[i];
-    val stat = val::object();
-    stat.set("toolNumber", s.toolNumber);
-    stat.set("cutDistanceMm", s.cutDistanceMm);
-    stat.set("rapidDistanceMm", s.rapidDistanceMm);
-    stat.set("estimatedTimeSeconds", s.estimatedTimeSeconds);
-    stat.set("segmentCount", s.segmentCount);
-    stat.set("color", std::string(s.color));
-    out.set(i, stat);
-  }
-  return out;
-}
-
 // The messages as one UTF-8 text, a message per line (they hold no line break), which the page
 // decodes and splits: a program that leaves its stroke range has a message per line, and one
 // copy of the bytes costs far less than a million string conversions. The texts are released as
 // they are joined. Beside them each finding's kind and line, as typed columns.
 val findingsToJs(Findings& findings) {
+  static_assert(memberCount<Findings>() == 3, "every column of Findings needs its place here");
   std::vector<std::string>& messages = findings.texts;
   std::size_t length = messages.size();
   for (const std::string& m : messages) length += m.size();
@@ -135,17 +116,11 @@ val analyzeGcodeInput(std::size_t length, double xMin, double xMax, double yMin,
   GcodeAnalysis r = analyzeGcode(programText, limits, rapidFeedMmMin, &sink);
   releaseGcodeInput();
   val out = val::object();
-  out.set("totalLines", r.totalLines);
-  out.set("rapidDistanceMm", r.rapidDistanceMm);
-  out.set("cutDistanceMm", r.cutDistanceMm);
-  out.set("estimatedTimeSeconds", r.estimatedTimeSeconds);
-  out.set("toolsUsed", jsArray(r.toolsUsed));
-  out.set("toolStats", toolStatsToJs(r.toolStats));
-  out.set("minBounds", pointToJs(r.minBounds));
-  out.set("maxBounds", pointToJs(r.maxBounds));
-  out.set("errors", findingsToJs(r.errors));
-  out.set("warnings", findingsToJs(r.warnings));
-  out.set("toolpath", sink.toolpath(r.toolsInFirstUseOrder));
+  setFields(
+      out, r, [&](Field<&GcodeAnalysis::errors> field) { out.set(field.name, findingsToJs(r.errors)); },
+      [&](Field<&GcodeAnalysis::warnings> field) { out.set(field.name, findingsToJs(r.warnings)); },
+      // The sink has taken the segments: they cross as its columns, with the tools they index.
+      [&](Field<&GcodeAnalysis::segments>) { out.set("toolpath", sink.toolpath(r.toolsInFirstUseOrder)); });
   return out;
 }
 
@@ -156,9 +131,11 @@ std::string findingKindsJson() {
 }
 
 std::string defaultStrokeLimitsJson() {
-  const StrokeLimits defaults;
-  const auto pair = [](const StrokeRange& r) { return jsonNumbers({r.min, r.max}); };
-  return jsonObject({{"x", pair(defaults.x)}, {"y", pair(defaults.y)}, {"z", pair(defaults.z)}});
+  JsonMembers axes;
+  writeEachField(StrokeLimits{}, [&](const char* axis, const StrokeRange& r) {
+    axes.emplace_back(axis, jsonNumbers({r.min, r.max}));
+  });
+  return jsonObject(axes);
 }
 
 std::string toolPaletteJson() {

@@ -32,13 +32,19 @@ std::string jsonNumbers(const std::vector<double>& values) {
   return jsonArray(items);
 }
 
-std::string jsonObject(const std::vector<std::pair<std::string, std::string>>& members) {
+std::string jsonObject(const JsonMembers& members) {
   std::string out = "{";
   for (const auto& [key, value] : members) {
     if (out.size() > 1) out += ',';
     out += jsonText(key) + ":" + value;
   }
   return out + "}";
+}
+
+void addMember(JsonMembers& members, const char* name, double v) { members.emplace_back(name, jsonNumber(v)); }
+
+void addMember(JsonMembers& members, const char* name, std::string_view text) {
+  members.emplace_back(name, jsonText(std::string(text)));
 }
 
 std::string jsonArray(const std::vector<std::string>& items) {

@@ -1,5 +1,5 @@
 // Case-table adapters of the milling and turning cutting data.
-#include "case_json.hpp"
+#include "case_record.hpp"
 #include "engine/cutting_data.hpp"
 
 namespace engine::cases {
@@ -11,36 +11,17 @@ std::string materialKeyArg(const Json& args, std::size_t i) {
 
 double efficiencyArg(const Json& args, std::size_t i) { return isAbsent(args, i) ? 0.85 : numberArg(args, i); }
 
-Json cuttingResult(const CuttingResult& r) {
-  return {
-      {"operation", r.operation},
-      {"materialName", r.materialName},
-      {"diameter", encodeNumber(r.diameter)},
-      {"cuttingSpeed", encodeNumber(r.cuttingSpeed)},
-      {"rpm", encodeNumber(r.rpm)},
-      {"feedRate", encodeNumber(r.feedRate)},
-      {"feedPerToothOrRev", encodeNumber(r.feedPerToothOrRev)},
-      {"depthOfCutAp", encodeNumber(r.depthOfCutAp)},
-      {"widthOfCutAe", encodeNumber(r.widthOfCutAe)},
-      {"mrr", encodeNumber(r.mrr)},
-      {"kc", encodeNumber(r.kc)},
-      {"cuttingForceFc", encodeNumber(r.cuttingForceFc)},
-      {"powerKw", encodeNumber(r.powerKw)},
-      {"torqueNm", encodeNumber(r.torqueNm)},
-  };
-}
-
 const CaseAdapterRegistrar registrar{
     {"calculateMilling",
      [](const Json& args) {
-       return cuttingResult(calculateMilling(numberArg(args, 0), numberArg(args, 1), numberArg(args, 2),
-                                             numberArg(args, 3), numberArg(args, 4), numberArg(args, 5),
-                                             materialKeyArg(args, 6), efficiencyArg(args, 7)));
+       return caseRecord(calculateMilling(numberArg(args, 0), numberArg(args, 1), numberArg(args, 2),
+                                          numberArg(args, 3), numberArg(args, 4), numberArg(args, 5),
+                                          materialKeyArg(args, 6), efficiencyArg(args, 7)));
      }},
     {"calculateTurning",
      [](const Json& args) {
-       return cuttingResult(calculateTurning(numberArg(args, 0), numberArg(args, 1), numberArg(args, 2),
-                                             numberArg(args, 3), materialKeyArg(args, 4), efficiencyArg(args, 5)));
+       return caseRecord(calculateTurning(numberArg(args, 0), numberArg(args, 1), numberArg(args, 2),
+                                          numberArg(args, 3), materialKeyArg(args, 4), efficiencyArg(args, 5)));
      }},
 };
 

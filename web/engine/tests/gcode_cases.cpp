@@ -2,6 +2,7 @@
 #include <string>
 
 #include "case_json.hpp"
+#include "case_record.hpp"
 #include "case_registry.hpp"
 #include "engine/gcode_analysis.hpp"
 #include "engine/gcode_messages.hpp"
@@ -33,18 +34,6 @@ Json segmentsJson(const GcodeAnalysis& r) {
   return out;
 }
 
-Json toolStatsJson(const GcodeAnalysis& r) {
-  Json out = Json::array();
-  for (const ToolStat& t : r.toolStats)
-    out.push_back({{"toolNumber", t.toolNumber},
-                   {"cutDistanceMm", encodeNumber(t.cutDistanceMm)},
-                   {"rapidDistanceMm", encodeNumber(t.rapidDistanceMm)},
-                   {"estimatedTimeSeconds", encodeNumber(t.estimatedTimeSeconds)},
-                   {"segmentCount", encodeNumber(t.segmentCount)},
-                   {"color", std::string(t.color)}});
-  return out;
-}
-
 // Kind codes as the page's typed columns hold them.
 Json findingsJson(const Findings& f) { return {{"kinds", f.kinds}, {"lineNumbers", f.lineNumbers}}; }
 
@@ -54,19 +43,17 @@ Json analyzeGcodeCase(const Json& args) {
                             rangeArg(args, 3, defaults.z)};
   const double rapid = isAbsent(args, 4) ? defaultRapidFeedMmMin : numberArg(args, 4);
   const GcodeAnalysis r = analyzeGcode(args.at(0).get<std::string>(), limits, rapid);
-  return {{"totalLines", encodeNumber(r.totalLines)},
-          {"rapidDistanceMm", encodeNumber(r.rapidDistanceMm)},
-          {"cutDistanceMm", encodeNumber(r.cutDistanceMm)},
-          {"estimatedTimeSeconds", encodeNumber(r.estimatedTimeSeconds)},
-          {"toolsUsed", r.toolsUsed},
-          {"toolStats", toolStatsJson(r)},
-          {"minBounds", point(r.minBounds.data())},
-          {"maxBounds", point(r.maxBounds.data())},
-          {"errors", r.errors.texts},
-          {"warnings", r.warnings.texts},
-          {"errorFindings", findingsJson(r.errors)},
-          {"warningFindings", findingsJson(r.warnings)},
-          {"segments", segmentsJson(r)}};
+  Json out = Json::object();
+  // As the page has them: a list's texts, and beside them its findings' columns.
+  const auto findings = [&](const char* textsName, const char* columnsName, const Findings& f) {
+    out[textsName] = f.texts;
+    out[columnsName] = findingsJson(f);
+  };
+  setCaseFields(
+      out, r, [&](Field<&GcodeAnalysis::errors> field) { findings(field.name, "errorFindings", r.errors); },
+      [&](Field<&GcodeAnalysis::warnings> field) { findings(field.name, "warningFindings", r.warnings); },
+      [&](Field<&GcodeAnalysis::segments> field) { out[field.name] = segmentsJson(r); });
+  return out;
 }
 
 const CaseAdapterRegistrar registrar{{"analyzeGcode", analyzeGcodeCase}};

@@ -30,7 +30,7 @@ function* splitmix64(seed) {
   }
 }
 
-/** About 50 000 values, each with its negation where the sign matters. */
+/** About 45 000 values, each with its negation where the sign matters. */
 export function generateValues() {
   const values = [];
   const withNeighbours = (v) => values.push(v, nextUp(v), nextDown(v));

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/record_fields.hpp"
+
 // Process capability of one measured dimension against its tolerance limits usl and lsl (lengths in mm).
 namespace engine {
 
@@ -12,6 +14,14 @@ struct CapabilityInput {
   double nominal = 0;
   double usl = 0;
   double lsl = 0;
+};
+
+template <>
+inline constexpr auto recordFields<CapabilityInput> = std::tuple{
+    Field<&CapabilityInput::data>{"data"},
+    Field<&CapabilityInput::nominal>{"nominal"},
+    Field<&CapabilityInput::usl>{"usl"},
+    Field<&CapabilityInput::lsl>{"lsl"},
 };
 
 enum class CapabilityStatus { Excellent, Capable, Marginal, Incapable };
@@ -41,6 +51,30 @@ struct CapabilityResult {
   double ppmUpper = 0;
   double ppmTotal = 0;
   std::string diagnosisNote;
+};
+
+template <>
+inline constexpr auto recordFields<CapabilityResult> = std::tuple{
+    Field<&CapabilityResult::sampleSize>{"sampleSize"},
+    Field<&CapabilityResult::mean>{"mean"},
+    Field<&CapabilityResult::stdDev>{"stdDev"},
+    Field<&CapabilityResult::variance>{"variance"},
+    Field<&CapabilityResult::nominal>{"nominal"},
+    Field<&CapabilityResult::usl>{"usl"},
+    Field<&CapabilityResult::lsl>{"lsl"},
+    Field<&CapabilityResult::meanDeviation>{"meanDeviation"},
+    Field<&CapabilityResult::toleranceSpan>{"toleranceSpan"},
+    Field<&CapabilityResult::cp>{"cp"},
+    Field<&CapabilityResult::cpu>{"cpu"},
+    Field<&CapabilityResult::cpl>{"cpl"},
+    Field<&CapabilityResult::cpk>{"cpk"},
+    Field<&CapabilityResult::centeringRatioK>{"centeringRatioK"},
+    Field<&CapabilityResult::status, capabilityStatusName>{"status"},
+    Field<&CapabilityResult::statusText>{"statusText"},
+    Field<&CapabilityResult::ppmLower>{"ppmLower"},
+    Field<&CapabilityResult::ppmUpper>{"ppmUpper"},
+    Field<&CapabilityResult::ppmTotal>{"ppmTotal"},
+    Field<&CapabilityResult::diagnosisNote>{"diagnosisNote"},
 };
 
 /// @brief Cp, Cpk, PPM, status and diagnosis of the finite values of input.data.

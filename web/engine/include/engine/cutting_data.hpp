@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/record_fields.hpp"
+
 namespace engine {
 
 /// @brief Cutting data of one milling or turning set-up; every figure unrounded.
@@ -21,6 +23,24 @@ struct CuttingResult {
   double cuttingForceFc;     // N
   double powerKw;            // kW at the drive (net power / efficiency)
   double torqueNm;           // Nm
+};
+
+template <>
+inline constexpr auto recordFields<CuttingResult> = std::tuple{
+    Field<&CuttingResult::operation>{"operation"},
+    Field<&CuttingResult::materialName>{"materialName"},
+    Field<&CuttingResult::diameter>{"diameter"},
+    Field<&CuttingResult::cuttingSpeed>{"cuttingSpeed"},
+    Field<&CuttingResult::rpm>{"rpm"},
+    Field<&CuttingResult::feedRate>{"feedRate"},
+    Field<&CuttingResult::feedPerToothOrRev>{"feedPerToothOrRev"},
+    Field<&CuttingResult::depthOfCutAp>{"depthOfCutAp"},
+    Field<&CuttingResult::widthOfCutAe>{"widthOfCutAe"},
+    Field<&CuttingResult::mrr>{"mrr"},
+    Field<&CuttingResult::kc>{"kc"},
+    Field<&CuttingResult::cuttingForceFc>{"cuttingForceFc"},
+    Field<&CuttingResult::powerKw>{"powerKw"},
+    Field<&CuttingResult::torqueNm>{"torqueNm"},
 };
 
 /// @brief Milling by the Kienzle law with the simplified mean chip thickness.

@@ -8,6 +8,7 @@
 
 #include "engine/gcode_findings.hpp"
 #include "engine/gcode_toolpath.hpp"
+#include "engine/record_fields.hpp"
 
 namespace engine {
 
@@ -23,6 +24,13 @@ struct StrokeLimits {
   StrokeRange z{-200, 50};
 };
 
+template <>
+inline constexpr auto recordFields<StrokeLimits> = std::tuple{
+    Field<&StrokeLimits::x>{"x"},
+    Field<&StrokeLimits::y>{"y"},
+    Field<&StrokeLimits::z>{"z"},
+};
+
 /// Distances and motion time of one tool; times hold motion only (no tool change, no dwell).
 struct ToolStat {
   std::string toolNumber;
@@ -31,6 +39,16 @@ struct ToolStat {
   double estimatedTimeSeconds = 0;
   double segmentCount = 0;
   std::string_view color;
+};
+
+template <>
+inline constexpr auto recordFields<ToolStat> = std::tuple{
+    Field<&ToolStat::toolNumber>{"toolNumber"},
+    Field<&ToolStat::cutDistanceMm>{"cutDistanceMm"},
+    Field<&ToolStat::rapidDistanceMm>{"rapidDistanceMm"},
+    Field<&ToolStat::estimatedTimeSeconds>{"estimatedTimeSeconds"},
+    Field<&ToolStat::segmentCount>{"segmentCount"},
+    Field<&ToolStat::color>{"color"},
 };
 
 struct GcodeAnalysis {
@@ -47,6 +65,23 @@ struct GcodeAnalysis {
   ToolpathSegments segments;
   /// Tool ids in first-use order; segments.toolIndices index into it.
   std::vector<std::string> toolsInFirstUseOrder;
+};
+
+template <>
+inline constexpr auto recordFields<GcodeAnalysis> = std::tuple{
+    Field<&GcodeAnalysis::totalLines>{"totalLines"},
+    Field<&GcodeAnalysis::rapidDistanceMm>{"rapidDistanceMm"},
+    Field<&GcodeAnalysis::cutDistanceMm>{"cutDistanceMm"},
+    Field<&GcodeAnalysis::estimatedTimeSeconds>{"estimatedTimeSeconds"},
+    Field<&GcodeAnalysis::toolsUsed>{"toolsUsed"},
+    Field<&GcodeAnalysis::toolStats>{"toolStats"},
+    Field<&GcodeAnalysis::minBounds>{"minBounds"},
+    Field<&GcodeAnalysis::maxBounds>{"maxBounds"},
+    Field<&GcodeAnalysis::errors>{"errors"},
+    Field<&GcodeAnalysis::warnings>{"warnings"},
+    Field<&GcodeAnalysis::segments>{"segments"},
+    // The tools of the segments' tool indices: they cross with the segments.
+    InternalMember<&GcodeAnalysis::toolsInFirstUseOrder>{},
 };
 
 inline constexpr double defaultRapidFeedMmMin = 15000;

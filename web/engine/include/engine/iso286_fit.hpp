@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/record_fields.hpp"
+
 namespace engine {
 
 enum class FitType { CLEARANCE, TRANSITION, INTERFERENCE };
@@ -32,6 +34,30 @@ struct FitResult {
   double minInterference;  // never negative
   FitType fitType;
   std::string fitTypeName;  // Turkish name of the fit type
+};
+
+template <>
+inline constexpr auto recordFields<FitResult> = std::tuple{
+    Field<&FitResult::nominalDiameter>{"nominalDiameter"},
+    Field<&FitResult::fitDesignation>{"fitDesignation"},
+    Field<&FitResult::holeClass>{"holeClass"},
+    Field<&FitResult::shaftClass>{"shaftClass"},
+    Field<&FitResult::holeEs>{"holeEs"},
+    Field<&FitResult::holeEi>{"holeEi"},
+    Field<&FitResult::holeMax>{"holeMax"},
+    Field<&FitResult::holeMin>{"holeMin"},
+    Field<&FitResult::holeTol>{"holeTol"},
+    Field<&FitResult::shaftEs>{"shaftEs"},
+    Field<&FitResult::shaftEi>{"shaftEi"},
+    Field<&FitResult::shaftMax>{"shaftMax"},
+    Field<&FitResult::shaftMin>{"shaftMin"},
+    Field<&FitResult::shaftTol>{"shaftTol"},
+    Field<&FitResult::maxClearance>{"maxClearance"},
+    Field<&FitResult::minClearance>{"minClearance"},
+    Field<&FitResult::maxInterference>{"maxInterference"},
+    Field<&FitResult::minInterference>{"minInterference"},
+    Field<&FitResult::fitType, fitTypeKey>{"fitType"},
+    Field<&FitResult::fitTypeName>{"fitTypeName"},
 };
 
 /// @brief Row 0 to 12 of isoSizeRanges for a diameter; a boundary value belongs to the lower

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/record_fields.hpp"
+
 namespace engine {
 
 inline constexpr int kIsoSizeRangeCount = 13;
@@ -17,10 +19,22 @@ struct IsoSizeRange {
   double upTo;
 };
 
+template <>
+inline constexpr auto recordFields<IsoSizeRange> = std::tuple{
+    Field<&IsoSizeRange::over>{"over"},
+    Field<&IsoSizeRange::upTo>{"upTo"},
+};
+
 /// @brief Tolerances of one IT grade, µm, one per size range.
 struct ItGradeRow {
   int grade;
   std::array<int, kIsoSizeRangeCount> toleranceUm;
+};
+
+template <>
+inline constexpr auto recordFields<ItGradeRow> = std::tuple{
+    Field<&ItGradeRow::grade>{"grade"},
+    Field<&ItGradeRow::toleranceUm>{"toleranceUm"},
 };
 
 /// @brief Fundamental deviation of one shaft letter, µm, one per size range: es for c to h,
@@ -28,6 +42,12 @@ struct ItGradeRow {
 struct ShaftDeviationRow {
   std::string_view letter;
   std::array<int, kIsoSizeRangeCount> deviationUm;
+};
+
+template <>
+inline constexpr auto recordFields<ShaftDeviationRow> = std::tuple{
+    Field<&ShaftDeviationRow::letter>{"letter"},
+    Field<&ShaftDeviationRow::deviationUm>{"deviationUm"},
 };
 
 std::span<const IsoSizeRange, kIsoSizeRangeCount> isoSizeRanges();

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/record_fields.hpp"
+
 namespace engine {
 
 /// @brief Kinematic roughness of a turned surface; every figure unrounded.
@@ -16,9 +18,26 @@ struct SurfaceResult {
   double maxFeedForTargetRa;  // mm/rev
 };
 
+template <>
+inline constexpr auto recordFields<SurfaceResult> = std::tuple{
+    Field<&SurfaceResult::rEpsMm>{"rEpsMm"},
+    Field<&SurfaceResult::feedMmRev>{"feedMmRev"},
+    Field<&SurfaceResult::rthUm>{"rthUm"},
+    Field<&SurfaceResult::raUm>{"raUm"},
+    Field<&SurfaceResult::rzUm>{"rzUm"},
+    Field<&SurfaceResult::isoGrade>{"isoGrade"},
+    Field<&SurfaceResult::maxFeedForTargetRa>{"maxFeedForTargetRa"},
+};
+
 struct SurfaceProfilePoint {
   double x;  // mm along the feed, 4 decimals
   double y;  // µm above the groove bottom, 3 decimals
+};
+
+template <>
+inline constexpr auto recordFields<SurfaceProfilePoint> = std::tuple{
+    Field<&SurfaceProfilePoint::x>{"x"},
+    Field<&SurfaceProfilePoint::y>{"y"},
 };
 
 /// @brief Rth = f² / 8rε, Ra = Rth / 4, the ISO 1302 class and the largest feed meeting

@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/record_fields.hpp"
+
 namespace engine {
 
 /// @brief A metric thread size: the nominal diameter is read from the designation ("M8", "M8x1.0").
@@ -12,12 +14,27 @@ struct MetricThreadRow {
   double tapDrillMm;
 };
 
+template <>
+inline constexpr auto recordFields<MetricThreadRow> = std::tuple{
+    Field<&MetricThreadRow::designation>{"designation"},
+    Field<&MetricThreadRow::pitchMm>{"pitchMm"},
+    Field<&MetricThreadRow::tapDrillMm>{"tapDrillMm"},
+};
+
 /// @brief A BSP parallel pipe thread (G, ISO 228-1).
 struct BspThreadRow {
   std::string_view designation;
   double majorDiameterMm;
   double pitchMm;
   double tapDrillMm;
+};
+
+template <>
+inline constexpr auto recordFields<BspThreadRow> = std::tuple{
+    Field<&BspThreadRow::designation>{"designation"},
+    Field<&BspThreadRow::majorDiameterMm>{"majorDiameterMm"},
+    Field<&BspThreadRow::pitchMm>{"pitchMm"},
+    Field<&BspThreadRow::tapDrillMm>{"tapDrillMm"},
 };
 
 /// @brief The three series in the order of the thread view's size buttons.

@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/record_fields.hpp"
+
 namespace engine {
 
 /// @brief One work material with its Kienzle constants and recommended cutting speed.
@@ -13,6 +15,16 @@ struct WorkMaterial {
   double mc;                // Kienzle exponent
   double recommendedVcMin;  // m/min
   double recommendedVcMax;  // m/min
+};
+
+template <>
+inline constexpr auto recordFields<WorkMaterial> = std::tuple{
+    Field<&WorkMaterial::code>{"code"},
+    Field<&WorkMaterial::name>{"name"},
+    Field<&WorkMaterial::kc1_1>{"kc1_1"},
+    Field<&WorkMaterial::mc>{"mc"},
+    Field<&WorkMaterial::recommendedVcMin>{"recommendedVcMin"},
+    Field<&WorkMaterial::recommendedVcMax>{"recommendedVcMax"},
 };
 
 struct WorkMaterialEntry {
