@@ -1,5 +1,5 @@
 import { CostParameterPanel } from './parameters/CostParameterPanel';
-import { CostResultPanel } from './result/CostResultPanel';
+import { CostResultPanel } from './results/CostResultPanel';
 import { useCostActions } from './useCostActions';
 import { useCostCalculation } from './useCostCalculation';
 import { useCostHandOvers } from './useCostHandOvers';

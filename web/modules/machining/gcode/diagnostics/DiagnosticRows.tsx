@@ -1,7 +1,7 @@
 import type { DiagnosticList } from './buildDiagnostics';
 import { DiagnosticCard } from './DiagnosticCard';
 import type { FixId } from './diagnosticTexts';
-import { useWindowedRows } from './useWindowedRows';
+import { useDiagnosticRows } from './useDiagnosticRows';
 
 interface Props {
   diagnostics: DiagnosticList;
@@ -10,7 +10,7 @@ interface Props {
 
 /** The unfolded card list, scrolling above 14rem; only the cards near the visible part are drawn. */
 export function DiagnosticRows({ diagnostics, onApplyFix }: Props) {
-  const { viewportRef, rowsRef, onScroll, start, end, padTop, padBottom } = useWindowedRows(diagnostics);
+  const { viewportRef, rowsRef, onScroll, start, end, padTop, padBottom } = useDiagnosticRows(diagnostics);
   const cards = [];
   for (let position = start; position < end; position += 1) {
     const diagnostic = diagnostics.at(position);

@@ -6,7 +6,7 @@ import { type ComponentProps, useState } from 'react';
 import { describe, expect, it, vi } from 'vitest';
 import { DiagnosticsPanel } from './DiagnosticsPanel';
 import { findingsOf, type Finding } from './testing/findings';
-import { estimatedRowPx, rowGapPx } from './useWindowedRows';
+import { estimatedRowPx, rowGapPx } from './useDiagnosticRows';
 
 const strokeErrors = (count: number) =>
   Array.from({ length: count }, (_, index): Finding => [

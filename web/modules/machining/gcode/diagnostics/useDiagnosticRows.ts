@@ -1,7 +1,4 @@
-import {
-  useWindowedRows as useShellWindowedRows,
-  type WindowingMeasures,
-} from '../../../../shell/ui/windowing/useWindowedRows';
+import { useWindowedRows, type WindowingMeasures } from '../../../../shell/ui/windowing/useWindowedRows';
 
 /** Height of a card before it is measured (px): a stroke card at the panel's width in chromium. */
 export const estimatedRowPx = 165;
@@ -17,6 +14,6 @@ const measures: WindowingMeasures = {
 };
 
 /** The diagnostic cards to draw: those near the visible part of the list; a new analysis starts from estimates. */
-export function useWindowedRows(list: { readonly length: number }) {
-  return useShellWindowedRows<HTMLUListElement>(list, measures);
+export function useDiagnosticRows(list: { readonly length: number }) {
+  return useWindowedRows<HTMLUListElement>(list, measures);
 }
