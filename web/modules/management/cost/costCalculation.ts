@@ -4,6 +4,7 @@ import {
   allShowable,
   isShowableFigure,
   noNumberMessage,
+  numberOrFallback,
   readLeadingNumber,
   readLeadingWholeNumber,
 } from '../../../shell/forms';
@@ -38,9 +39,8 @@ function readNotNegative(form: CostForm, field: 'materialPrice' | 'cycleTime' | 
   return value >= 0 ? { value } : { refusal: `${costFieldLabels[field]} negatif olamaz.` };
 }
 
-/** An empty, non-numeric or zero entry takes the fallback. */
 function readWithFallback(form: CostForm, field: 'electricityPrice' | 'machinePowerKw', fallback: number): Reading {
-  const value = readLeadingNumber(form[field]) || fallback;
+  const value = numberOrFallback(readLeadingNumber(form[field]), fallback);
   return value > 0 ? { value } : { refusal: `${costFieldLabels[field]} negatif olamaz.` };
 }
 
@@ -78,7 +78,7 @@ export function readCostInput(form: CostForm): { input: PartCostInput } | { refu
   });
   if ('refusal' in collected) return collected;
   // A negative batch is passed on: the engine counts anything below 1 as 1.
-  const batchSize = readLeadingWholeNumber(form.batchSize) || 1;
+  const batchSize = numberOrFallback(readLeadingWholeNumber(form.batchSize), 1);
   return { input: { partName: form.partName, ...collected.values, ...fixedCostInputs, batchSize } };
 }
 

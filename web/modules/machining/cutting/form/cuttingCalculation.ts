@@ -3,11 +3,12 @@ import { calculateMilling, calculateTurning, EngineError, type CuttingResult } f
 import {
   allShowable,
   noNumberMessage,
+  numberOrFallback,
   readLeadingNumber,
   readLeadingWholeNumber,
   tooLargeToShowMessage,
 } from '../../../../shell/forms';
-import { cuttingFieldLabels, numberOr, type CuttingFields } from './cuttingFields';
+import { cuttingFieldLabels, type CuttingFields } from './cuttingFields';
 
 /** A result with the efficiency it was computed for (the power card's note names it). */
 export interface CuttingOutcome {
@@ -33,8 +34,8 @@ function engineCallFor(fields: CuttingFields): EngineCall | { refusal: string } 
   if (fields.mode === 'turning') {
     return () => calculateTurning(diameter, cuttingSpeed, feed, depthAp, materialKey, efficiency);
   }
-  const teeth = numberOr(readLeadingWholeNumber(fields.teeth), 1);
-  const widthAe = numberOr(readLeadingNumber(fields.widthAe), diameter);
+  const teeth = numberOrFallback(readLeadingWholeNumber(fields.teeth), 1);
+  const widthAe = numberOrFallback(readLeadingNumber(fields.widthAe), diameter);
   // The engine takes a negative depth or width in milling and returns negative or NaN figures
   // under the green band; neither describes a cut, so such a field is refused like a wrong one.
   if (depthAp < 0) return { refusal: `${labels.depthAp} negatif olamaz.` };
