@@ -20,7 +20,7 @@ export function useCostActions(form: CostForm) {
 
   const currentResult = useCallback((): PartCostResult | null => {
     const evaluation = evaluateCostForm(form);
-    if ('refusal' in evaluation) {
+    if (!evaluation.ok) {
       toast.error(evaluation.refusal);
       return null;
     }

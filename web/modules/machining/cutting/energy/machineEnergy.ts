@@ -1,5 +1,13 @@
 // Energy, electricity cost and CO₂ of the machine per hour and per part.
-import { allShowable, numberOrFallback, readLeadingNumber } from '../../../../shell/forms';
+import {
+  accepted,
+  allShowable,
+  numberOrFallback,
+  readLeadingNumber,
+  refused,
+  tooLargeToShowMessage,
+  type Calculated,
+} from '../../../../shell/forms';
 import type { CuttingFields } from '../form/cuttingFields';
 
 /** kg CO₂e per kWh of grid electricity. */
@@ -39,8 +47,8 @@ export function computeMachineEnergy(cuttingPowerKw: number, fields: CuttingFiel
   };
 }
 
-/** The energy figures, or null when an idle power or price far beyond any machine (1e308) gives one too large to show. */
-export function showableMachineEnergy(cuttingPowerKw: number, fields: CuttingFields): MachineEnergy | null {
+/** The energy figures, refused when an idle power or price far beyond any machine (1e308) gives one too large to show. */
+export function showableMachineEnergy(cuttingPowerKw: number, fields: CuttingFields): Calculated<MachineEnergy> {
   const energy = computeMachineEnergy(cuttingPowerKw, fields);
-  return allShowable(energy) ? energy : null;
+  return allShowable(energy) ? accepted(energy) : refused(tooLargeToShowMessage);
 }

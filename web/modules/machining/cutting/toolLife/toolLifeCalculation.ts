@@ -1,6 +1,15 @@
 // Taylor tool life of the typed fields; every field has a fallback, so it always computes.
 import { calculateToolLife, type ToolLifeInput, type ToolLifeResult } from '../../../../engine';
-import { allShowable, numberOrFallback, readLeadingNumber, readLeadingWholeNumber } from '../../../../shell/forms';
+import {
+  accepted,
+  allShowable,
+  numberOrFallback,
+  readLeadingNumber,
+  readLeadingWholeNumber,
+  refused,
+  tooLargeToShowMessage,
+  type Calculated,
+} from '../../../../shell/forms';
 import type { CuttingFields } from '../form/cuttingFields';
 
 /** What the engine is given; three fallbacks differ from the fields' starting texts. */
@@ -16,8 +25,8 @@ export function readToolLifeInput(fields: CuttingFields): ToolLifeInput {
   };
 }
 
-/** The tool life, or null when a huge price or batch gives a figure too large to show (1e21 TL). */
-export function calculateFieldToolLife(fields: CuttingFields): ToolLifeResult | null {
+/** The tool life, refused when a huge price or batch gives a figure too large to show (1e21 TL). */
+export function calculateFieldToolLife(fields: CuttingFields): Calculated<ToolLifeResult> {
   const result = calculateToolLife(readToolLifeInput(fields));
-  return allShowable(result) ? result : null;
+  return allShowable(result) ? accepted(result) : refused(tooLargeToShowMessage);
 }
