@@ -2,6 +2,7 @@ import { BarChartIcon, InfoIcon, RulerIcon } from '../../../shell/icons';
 import { LabelledField } from '../../../shell/forms';
 import { ClassButtonGrid } from './ClassButtonGrid';
 import { holeClasses, shaftClasses } from './fitClasses';
+import { diameterLabel } from './fitInputs';
 import type { FitPart } from './spcLimitsPayload';
 
 interface Props {
@@ -29,7 +30,7 @@ export function FitParameterPanel(props: Props) {
           </span>
           <h2 className="text-sm font-bold text-text-primary">ISO 286 Geçme Seçimi</h2>
         </div>
-        <LabelledField label="Nominal Çap (mm) [0 - 500 mm]" decimal value={diameterText} onChange={onDiameterText} />
+        <LabelledField label={diameterLabel} decimal value={diameterText} onChange={onDiameterText} />
         <ClassButtonGrid
           label="Delik Tolerans Sınıfı"
           classes={holeClasses}
