@@ -6,6 +6,7 @@ export { numberOrFallback } from './fieldFallback';
 export { noNumberMessage } from './fieldRefusal';
 export { fieldClassName, fieldClassNames, fieldLabelClassNames, LabelledField, type FieldLook } from './LabelledField';
 export { useOwnedTimeouts } from './useOwnedTimeouts';
+export { useLatestState } from './useLatestState';
 export {
   allShowable,
   exponentFormFrom,

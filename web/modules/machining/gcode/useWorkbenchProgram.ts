@@ -1,5 +1,6 @@
 // The editor's program, the six limit texts and their analysis, with the operations that change them.
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useEffect, useMemo } from 'react';
+import { useLatestState } from '../../../shell/forms';
 import { toast } from '../../../shell/toast';
 import { exceedsEditorCapacity, programTooLongToast } from './editor/editorCapacity';
 import { programFromString, programString, type ProgramDocument } from './editor/programDocument';
@@ -10,19 +11,13 @@ import {
   initialProgramState,
   typingPauseMs,
   type AnalysedProgram,
-  type ProgramState,
 } from './programState';
 import { sampleProgramMultiTool, sampleProgramSingleTool } from './samplePrograms';
 import { emptyLimitTexts, sampleLimitTexts, type Axis, type LimitTexts } from './stroke/strokeLimits';
 
 export function useWorkbenchProgram() {
-  const [state, setState] = useState(initialProgramState);
-  // Actions read the state the last change left, before React renders it (a fix right after an edit).
-  const latest = useRef(state);
-  const change = useCallback((next: (current: ProgramState) => ProgramState) => {
-    latest.current = next(latest.current);
-    setState(latest.current);
-  }, []);
+  // A fix or a simulation right after an edit reads the program the edit left.
+  const { state, latest, change } = useLatestState(() => initialProgramState);
   /** The editor's text as one string, of the latest document even before the next render. */
   const textRef = useMemo(
     () => ({
@@ -30,7 +25,7 @@ export function useWorkbenchProgram() {
         return programString(latest.current.doc);
       },
     }),
-    [],
+    [latest],
   );
 
   const { waiting, doc, limits } = state;
@@ -94,7 +89,7 @@ export function useWorkbenchProgram() {
   const analyseNow = useCallback((): AnalysedProgram | null => {
     change(analyseWaiting);
     return latest.current.analysed;
-  }, [change]);
+  }, [change, latest]);
 
   return {
     programDoc: state.doc,

@@ -1,31 +1,25 @@
-import { useCallback, useMemo, useRef, useState } from 'react';
+import { useCallback, useMemo } from 'react';
 import { flushSync } from 'react-dom';
-import type { Calculated } from '../../../shell/forms';
+import { useLatestState, type Calculated } from '../../../shell/forms';
 import { toast } from '../../../shell/toast';
 import { analyzeForm } from './formAnalysis';
 import { sameAnalysedTexts, type SpcForm } from './spcDefaults';
 import { runSpcAnalysis, type SpcResults } from './spcAnalysis';
-import { applySpcAnalysis, applySpcFormChanges, initialSpcState, type SpcState } from './spcState';
+import { applySpcAnalysis, applySpcFormChanges, initialSpcState } from './spcState';
 
 const successMessage = 'SPC Analizi başarıyla tamamlandı!';
 
 /** Form texts and analysis results of one visit of the SPC view. */
 export function useSpcAnalysis() {
-  const [state, setState] = useState(initialSpcState);
-  // Actions run in the same task as a form change (a caliper transfer, a hand-over) read the
-  // state it left, before React renders it.
-  const latest = useRef(state);
-  const change = useCallback((next: (current: SpcState) => SpcState) => {
-    latest.current = next(latest.current);
-    setState(latest.current);
-  }, []);
+  // A caliper transfer and a hand-over analyse the form in the task that wrote it.
+  const { state, latest, change } = useLatestState(initialSpcState);
   const formRef = useMemo(
     () => ({
       get current(): SpcForm {
         return latest.current.form;
       },
     }),
-    [],
+    [latest],
   );
 
   const updateForm = useCallback(
@@ -73,7 +67,7 @@ export function useSpcAnalysis() {
     flushSync(() => applyOutcome(outcome, form, false));
     await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
     return outcome.result;
-  }, [applyOutcome]);
+  }, [applyOutcome, latest]);
 
   return {
     form: state.form,
