@@ -1,12 +1,9 @@
 import { createRoot } from 'react-dom/client';
+import { errorText } from '../../shell/errorText';
 import { useAppStore } from '../../shell/store';
 import { applyThemeClass } from '../../shell/theme/applyThemeClass';
 import { AppRoot } from '../AppRoot';
 import { EngineFailureScreen } from './EngineFailureScreen';
-
-function describeFailure(error: unknown): string {
-  return error instanceof Error ? error.message : String(error);
-}
 
 /** Renders the frame once the engine is ready (every view calls it synchronously), or the failure screen. */
 export async function startPage(rootElement: HTMLElement, engineReady: Promise<unknown>): Promise<void> {
@@ -17,7 +14,7 @@ export async function startPage(rootElement: HTMLElement, engineReady: Promise<u
     console.error('Hesap motoru yüklenemedi:', error);
     // AppRoot, which normally applies the stored theme, is never rendered.
     applyThemeClass(useAppStore.getState().theme);
-    root.render(<EngineFailureScreen reason={describeFailure(error)} />);
+    root.render(<EngineFailureScreen reason={errorText(error)} />);
     return;
   }
   root.render(<AppRoot />);

@@ -1,4 +1,5 @@
 // The backup file: export of the whole stored list, and import merged before the stored records.
+import { errorText } from '../errorText';
 import { downloadBlob, type DownloadOutcome } from '../download';
 import { archiveBackupFileName } from './archiveBackupFileName';
 import { changeStoredArchive, isPlainObject, readStoredArchive } from './archiveStorage';
@@ -47,11 +48,6 @@ function keepFirstOfEachId(elements: unknown[]): unknown[] {
   });
 }
 
-function messageOf(error: unknown): string {
-  const message = (error as { message?: unknown } | null)?.message;
-  return typeof message === 'string' ? message : String(error);
-}
-
 /**
  * Merges a backup file's records before the stored ones (the file wins on an equal id) and
  * returns how many elements the file holds. Refuses the file as a whole, storing nothing,
@@ -71,6 +67,6 @@ export async function importArchiveBackup(text: string): Promise<number> {
         : { elements: keepFirstOfEachId([...parsed, ...stored.elements]), result: parsed.length },
     );
   } catch (error) {
-    throw new Error(`Arşiv yükleme başarısız: ${messageOf(error)}`);
+    throw new Error(`Arşiv yükleme başarısız: ${errorText(error)}`);
   }
 }

@@ -1,7 +1,6 @@
 // Fields and results of one visit of the cutting data view: every change recalculates at once.
 import { useCallback, useState } from 'react';
 import type { ToolLifeResult } from '../../../engine';
-import { tooLargeToShowMessage } from '../../../shell/forms';
 import { showableMachineEnergy, type MachineEnergy } from './energy/machineEnergy';
 import { calculateCutting, type CuttingOutcome } from './form/cuttingCalculation';
 import { defaultCuttingFields, type CuttingFields } from './form/cuttingFields';
@@ -55,19 +54,19 @@ export function applyFieldChanges(state: CuttingDataState, changes: Partial<Cutt
   let { cutting, toolLife, energy } = state;
   if (touches(changes, cuttingInputs)) {
     const calculated = calculateCutting(fields);
-    refusals.cutting = 'refusal' in calculated ? calculated.refusal : null;
-    if ('outcome' in calculated) cutting = calculated.outcome;
+    refusals.cutting = calculated.ok ? null : calculated.refusal;
+    if (calculated.ok) cutting = calculated.result;
   }
   if (touches(changes, toolLifeInputs)) {
     const calculated = calculateFieldToolLife(fields);
-    refusals.toolLife = calculated ? null : tooLargeToShowMessage;
-    toolLife = calculated ?? toolLife;
+    refusals.toolLife = calculated.ok ? null : calculated.refusal;
+    if (calculated.ok) toolLife = calculated.result;
   }
   // The energy follows the cutting power, so it is worked out anew for each new cutting result.
   if (cutting && (cutting !== state.cutting || touches(changes, energyInputs))) {
     const calculated = showableMachineEnergy(cutting.result.powerKw, fields);
-    refusals.energy = calculated ? null : tooLargeToShowMessage;
-    energy = calculated ?? energy;
+    refusals.energy = calculated.ok ? null : calculated.refusal;
+    if (calculated.ok) energy = calculated.result;
   }
   return { fields, cutting, toolLife, energy, refusals };
 }

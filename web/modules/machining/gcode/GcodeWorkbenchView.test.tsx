@@ -9,7 +9,7 @@ import '../../../shell/ui/textEditor/testing/editorLayoutInJsdom';
 import { editorViewOf } from '../../../shell/ui/textEditor/testing/editorViewOf';
 import { GcodeWorkbenchView } from './GcodeWorkbenchView';
 import { sampleProgramMultiTool, sampleProgramSingleTool } from './samplePrograms';
-import { deferAnalysisAboveChars, typingPauseMs } from './useProgramAnalysis';
+import { deferAnalysisAboveChars, typingPauseMs } from './programState';
 import { cycleTimeNotFiniteToast } from './useWorkbenchExports';
 
 vi.mock('../../../shell/toast');

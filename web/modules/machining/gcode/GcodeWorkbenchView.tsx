@@ -11,7 +11,6 @@ import { PlaybackBar } from './playback/PlaybackBar';
 import { usePlayback } from './playback/usePlayback';
 import { PlotArea } from './PlotArea';
 import { ResultTiles } from './tiles/ResultTiles';
-import { useProgramAnalysis } from './useProgramAnalysis';
 import { useWorkbenchExports } from './useWorkbenchExports';
 import { useWorkbenchProgram } from './useWorkbenchProgram';
 import { WorkbenchLeftCard } from './WorkbenchLeftCard';
@@ -19,9 +18,8 @@ import { WorkbenchLeftCard } from './WorkbenchLeftCard';
 /** The G-code module: stroke limits, editor, diagnostics with fixes, 2D/3D toolpath with playback. */
 export function GcodeWorkbenchView() {
   const program = useWorkbenchProgram();
-  const { programDoc, textRef, setText, clearTexts } = program;
+  const { programDoc, textRef, setText, clearTexts, analysed, limits, analyseNow } = program;
   const [mode, setMode] = useState<PlotMode>('2d');
-  const { analysed, limits, analyseNow } = useProgramAnalysis(programDoc, program.limitTexts, program.arrivedWhole);
   const analysis = analysed?.analysis ?? null;
   const toolpath = analysis?.toolpath ?? null;
   const segmentCount = toolpath?.count ?? 0;

@@ -1,26 +1,18 @@
-import { useState } from 'react';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { ThreadResultPanel } from './results/ThreadResultPanel';
 import { ThreadSelectionPanel } from './selection/ThreadSelectionPanel';
-import { synchronousFeed, tappingHandOver, tappingSpeedRpm } from './tapping';
-import { selectedThread, seriesOption, type ThreadSeries } from './selectedThread';
+import { tappingHandOver } from './tapping';
+import { seriesOption, type ThreadSeries } from './selectedThread';
+import { useThreadSelection } from './useThreadSelection';
 
 /** The thread and tap module: tap drill, pitch, depth and synchronous feed of a thread size. */
 export function ThreadTableView() {
-  const [series, setSeries] = useState<ThreadSeries>('coarse');
-  const [designation, setDesignation] = useState('M8');
-  const [speedText, setSpeedText] = useState('400');
+  const { inputs, thread, speedRpm, feed, update } = useThreadSelection();
   const setMachiningParameters = useAppStore((state) => state.setMachiningParameters);
   const setActiveTab = useAppStore((state) => state.setActiveTab);
 
-  const thread = selectedThread(series, designation);
-  const speedRpm = tappingSpeedRpm(speedText, thread);
-
-  const chooseSeries = (next: ThreadSeries) => {
-    setSeries(next);
-    setDesignation(seriesOption(next).startSize);
-  };
+  const chooseSeries = (series: ThreadSeries) => update({ series, designation: seriesOption(series).startSize });
 
   const sendThreadToMachining = () => {
     setMachiningParameters(tappingHandOver(thread, speedRpm));
@@ -31,15 +23,15 @@ export function ThreadTableView() {
   return (
     <div className="h-full w-full flex gap-4 p-4 overflow-hidden">
       <ThreadSelectionPanel
-        series={series}
-        designation={designation}
-        speedText={speedText}
+        series={inputs.series}
+        designation={inputs.designation}
+        speedText={inputs.speedText}
         onSeries={chooseSeries}
-        onDesignation={setDesignation}
-        onSpeed={setSpeedText}
+        onDesignation={(designation) => update({ designation })}
+        onSpeed={(speedText) => update({ speedText })}
         onSend={sendThreadToMachining}
       />
-      <ThreadResultPanel series={series} thread={thread} speedRpm={speedRpm} feed={synchronousFeed(speedRpm, thread)} />
+      <ThreadResultPanel series={inputs.series} thread={thread} speedRpm={speedRpm} feed={feed} />
     </div>
   );
 }

@@ -2,6 +2,7 @@
 import { exportQuotationPdf, exportSpcCertificatePdf, InvalidDocumentDataError } from '../../../documents';
 import type { CapabilityResult, PartCostResult } from '../../../engine';
 import { announceDownload } from '../../../shell/announceDownload';
+import { errorText } from '../../../shell/errorText';
 import type { ArchiveRecord } from '../../../shell/persistence/archive';
 import type { ReportMetadata } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
@@ -17,8 +18,7 @@ function failureMessage(error: unknown): string {
   // A stored result with a value that is not a number names the engine's fields; the user gets words.
   if (error instanceof InvalidDocumentDataError)
     return 'PDF oluşturma hatası: kaydın hesaplama sonucu eksik veya bozuk.';
-  const message = (error as { message?: unknown } | null)?.message;
-  return `PDF oluşturma hatası: ${typeof message === 'string' ? message : String(error)}`;
+  return `PDF oluşturma hatası: ${errorText(error)}`;
 }
 
 /** The certificate carries the record's title as lot and no chart; the quotation the stored part name. */

@@ -5,6 +5,7 @@ import {
   importArchiveBackup,
   type ArchiveRecord,
 } from '../../../shell/persistence/archive';
+import { errorText } from '../../../shell/errorText';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { reprintArchivePdf } from './archiveReprint';
@@ -14,11 +15,6 @@ import { costRestorePayloadOf, spcRestorePayloadOf, storedData } from './restore
 /** Far beyond what local storage holds (about 5 million characters); a larger file is not read at all. */
 const maxBackupBytes = 64 * 1024 * 1024;
 const refusedBackupMessage = 'Geçersiz veya bozuk arşiv JSON dosyası.';
-
-const messageOf = (error: unknown) => {
-  const message = (error as { message?: unknown } | null)?.message;
-  return typeof message === 'string' ? message : String(error);
-};
 
 /** Reopen, re-print, delete, and the backup's import and export. */
 export function useArchiveActions(reloadArchive: () => void) {
@@ -60,7 +56,7 @@ export function useArchiveActions(reloadArchive: () => void) {
         toast.success('Kayıt arşivden silindi.');
       } catch (error) {
         // The stored archive is unchanged.
-        toast.error(`Kayıt silinemedi: ${messageOf(error)}`);
+        toast.error(`Kayıt silinemedi: ${errorText(error)}`);
       }
     },
     [reloadArchive],
@@ -95,7 +91,7 @@ export function useArchiveActions(reloadArchive: () => void) {
       const outcome = await exportArchiveBackup();
       if (!outcome.saved) toast.error(`Dosya kaydedilemedi: ${outcome.reason}`);
     } catch (error) {
-      toast.error(`Dosya kaydedilemedi: ${messageOf(error)}`);
+      toast.error(`Dosya kaydedilemedi: ${errorText(error)}`);
     }
   }, []);
 

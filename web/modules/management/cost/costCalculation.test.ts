@@ -7,13 +7,13 @@ beforeAll(() => engineReady);
 
 function priced(changes: Partial<CostForm>): PartCostResult {
   const evaluation = evaluateCostForm({ ...defaultCostForm, ...changes });
-  if ('refusal' in evaluation) throw new Error(evaluation.refusal);
+  if (!evaluation.ok) throw new Error(evaluation.refusal);
   return evaluation.result;
 }
 
 function refusal(changes: Partial<CostForm>): string {
   const evaluation = evaluateCostForm({ ...defaultCostForm, ...changes });
-  if ('result' in evaluation) throw new Error('priced a form that should be refused');
+  if (evaluation.ok) throw new Error('priced a form that should be refused');
   return evaluation.refusal;
 }
 

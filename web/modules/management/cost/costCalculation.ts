@@ -1,11 +1,15 @@
 // Reads the cost form by the number-entry rule and prices the part, or says why the form is refused.
 import { calculatePartCost, type PartCostInput, type PartCostResult } from '../../../engine';
 import {
+  accepted,
   allShowable,
   isShowableFigure,
   noNumberMessage,
+  numberOrFallback,
   readLeadingNumber,
   readLeadingWholeNumber,
+  refused,
+  type Calculated,
 } from '../../../shell/forms';
 import {
   costFieldLabels,
@@ -14,8 +18,6 @@ import {
   fixedCostInputs,
   type CostForm,
 } from './costForm';
-
-export type CostEvaluation = { result: PartCostResult } | { refusal: string };
 
 type Reading = { value: number } | { refusal: string };
 
@@ -38,9 +40,8 @@ function readNotNegative(form: CostForm, field: 'materialPrice' | 'cycleTime' | 
   return value >= 0 ? { value } : { refusal: `${costFieldLabels[field]} negatif olamaz.` };
 }
 
-/** An empty, non-numeric or zero entry takes the fallback. */
 function readWithFallback(form: CostForm, field: 'electricityPrice' | 'machinePowerKw', fallback: number): Reading {
-  const value = readLeadingNumber(form[field]) || fallback;
+  const value = numberOrFallback(readLeadingNumber(form[field]), fallback);
   return value > 0 ? { value } : { refusal: `${costFieldLabels[field]} negatif olamaz.` };
 }
 
@@ -78,7 +79,7 @@ export function readCostInput(form: CostForm): { input: PartCostInput } | { refu
   });
   if ('refusal' in collected) return collected;
   // A negative batch is passed on: the engine counts anything below 1 as 1.
-  const batchSize = readLeadingWholeNumber(form.batchSize) || 1;
+  const batchSize = numberOrFallback(readLeadingWholeNumber(form.batchSize), 1);
   return { input: { partName: form.partName, ...collected.values, ...fixedCostInputs, batchSize } };
 }
 
@@ -86,12 +87,12 @@ export function readCostInput(form: CostForm): { input: PartCostInput } | { refu
  * Prices the form. A figure too large to show (the unit price, the order total, the batch's CO₂,
  * which the result panel and the quotation multiply out) is refused like an unreadable field.
  */
-export function evaluateCostForm(form: CostForm): CostEvaluation {
+export function evaluateCostForm(form: CostForm): Calculated<PartCostResult> {
   const reading = readCostInput(form);
-  if ('refusal' in reading) return reading;
+  if ('refusal' in reading) return refused(reading.refusal);
   const result = calculatePartCost(reading.input);
   if (!allShowable(result) || !isShowableFigure(result.co2KgPerPart * result.batchSize)) {
-    return { refusal: 'Maliyet hesaplanamadı: girilen değerler çok büyük.' };
+    return refused('Maliyet hesaplanamadı: girilen değerler çok büyük.');
   }
-  return { result };
+  return accepted(result);
 }

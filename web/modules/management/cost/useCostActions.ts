@@ -1,6 +1,7 @@
 import { useCallback } from 'react';
 import { exportQuotationPdf } from '../../../documents';
 import { announceDownload } from '../../../shell/announceDownload';
+import { errorText } from '../../../shell/errorText';
 import { addArchiveRecord } from '../../../shell/persistence/archive';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
@@ -9,12 +10,6 @@ import { buildCostArchiveRecord } from './costArchiveRecord';
 import { evaluateCostForm } from './costCalculation';
 import type { CostForm } from './costForm';
 import { quotationText } from './quotationText';
-
-/** A storage refusal is a DOMException, which is not an Error everywhere. */
-function errorMessage(error: unknown): string {
-  const message = (error as { message?: unknown } | null)?.message;
-  return typeof message === 'string' ? message : String(error);
-}
 
 /**
  * Archive save, quotation PDF and clipboard text. Each prices the form as it stands, so a stored,
@@ -25,7 +20,7 @@ export function useCostActions(form: CostForm) {
 
   const currentResult = useCallback((): PartCostResult | null => {
     const evaluation = evaluateCostForm(form);
-    if ('refusal' in evaluation) {
+    if (!evaluation.ok) {
       toast.error(evaluation.refusal);
       return null;
     }
@@ -39,7 +34,7 @@ export function useCostActions(form: CostForm) {
       await addArchiveRecord(buildCostArchiveRecord(form, result));
       toast.success('Maliyet analizi ve teklif başarıyla Arşive kaydedildi!');
     } catch (error) {
-      toast.error(`Arşive kaydedilemedi: ${errorMessage(error)}`);
+      toast.error(`Arşive kaydedilemedi: ${errorText(error)}`);
     }
   }, [currentResult, form]);
 

@@ -1,9 +1,10 @@
+// The cost view's form and the result on show: every change recalculates at once.
 import { useCallback, useState } from 'react';
 import type { PartCostResult } from '../../../engine';
 import { evaluateCostForm } from './costCalculation';
 import { defaultCostForm, type CostForm } from './costForm';
 
-interface Shown {
+export interface CostState {
   form: CostForm;
   /** The last result a form gave; a refused form leaves it on show. */
   result: PartCostResult | null;
@@ -11,24 +12,22 @@ interface Shown {
   refusal: string | null;
 }
 
-function shownFor(form: CostForm, previous: PartCostResult | null): Shown {
+/** The state after `changes`, priced anew. */
+export function applyCostFormChanges(state: CostState, changes: Partial<CostForm>): CostState {
+  const form = { ...state.form, ...changes };
   const evaluation = evaluateCostForm(form);
-  return 'result' in evaluation
+  return evaluation.ok
     ? { form, result: evaluation.result, refusal: null }
-    : { form, result: previous, refusal: evaluation.refusal };
+    : { form, result: state.result, refusal: evaluation.refusal };
 }
 
-/** The form texts and the result on show, recalculated on every change of any of them. */
-export function useCostCalculation() {
-  const [form, setForm] = useState(defaultCostForm);
-  const [shown, setShown] = useState<Shown>(() => shownFor(form, null));
-  let current = shown;
-  // Recalculated while rendering, so a changed field and its figures appear in the same frame.
-  if (shown.form !== form) {
-    current = shownFor(form, shown.result);
-    setShown(current);
-  }
+const initialState = () => applyCostFormChanges({ form: defaultCostForm, result: null, refusal: null }, {});
 
-  const updateForm = useCallback((changes: Partial<CostForm>) => setForm((old) => ({ ...old, ...changes })), []);
-  return { form, updateForm, result: current.result, refusal: current.refusal };
+export function useCostCalculation() {
+  const [state, setState] = useState(initialState);
+  const updateForm = useCallback(
+    (changes: Partial<CostForm>) => setState((current) => applyCostFormChanges(current, changes)),
+    [],
+  );
+  return { ...state, updateForm };
 }

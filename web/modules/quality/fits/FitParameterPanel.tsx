@@ -3,6 +3,7 @@ import { LabelledField } from '../../../shell/forms';
 import { FormPanel } from '../../../shell/ui/FormPanel';
 import { ClassButtonGrid } from './ClassButtonGrid';
 import { holeClasses, shaftClasses } from './fitClasses';
+import { diameterLabel } from './fitInputs';
 import type { FitPart } from './spcLimitsPayload';
 
 interface Props {
@@ -36,7 +37,7 @@ export function FitParameterPanel(props: Props) {
         </div>
       }
     >
-      <LabelledField label="Nominal Çap (mm) [0 - 500 mm]" decimal value={diameterText} onChange={onDiameterText} />
+      <LabelledField label={diameterLabel} decimal value={diameterText} onChange={onDiameterText} />
       <ClassButtonGrid
         label="Delik Tolerans Sınıfı"
         classes={holeClasses}

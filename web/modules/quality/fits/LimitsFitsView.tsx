@@ -1,4 +1,3 @@
-import { useState } from 'react';
 import { useAppStore } from '../../../shell/store';
 import { FitParameterPanel } from './FitParameterPanel';
 import { FitResultPanel } from './FitResultPanel';
@@ -9,10 +8,7 @@ import { useFitCalculation } from './useFitCalculation';
 export function LimitsFitsView() {
   const setSpcLimitsPayload = useAppStore((s) => s.setSpcLimitsPayload);
   const setActiveTab = useAppStore((s) => s.setActiveTab);
-  const [diameterText, setDiameterText] = useState('30.000');
-  const [holeClass, setHoleClass] = useState('H7');
-  const [shaftClass, setShaftClass] = useState('g6');
-  const result = useFitCalculation(diameterText, holeClass, shaftClass);
+  const { inputs, result, update } = useFitCalculation();
 
   const sendLimitsToSpc = (part: FitPart) => {
     if (!result) return;
@@ -23,13 +19,13 @@ export function LimitsFitsView() {
   return (
     <div className="h-full w-full flex gap-4 p-4 overflow-hidden">
       <FitParameterPanel
-        diameterText={diameterText}
-        holeClass={holeClass}
-        shaftClass={shaftClass}
+        diameterText={inputs.diameterText}
+        holeClass={inputs.holeClass}
+        shaftClass={inputs.shaftClass}
         canSend={result !== null}
-        onDiameterText={setDiameterText}
-        onHoleClass={setHoleClass}
-        onShaftClass={setShaftClass}
+        onDiameterText={(diameterText) => update({ diameterText })}
+        onHoleClass={(holeClass) => update({ holeClass })}
+        onShaftClass={(shaftClass) => update({ shaftClass })}
         onSend={sendLimitsToSpc}
       />
       <FitResultPanel result={result} />

@@ -1,22 +1,28 @@
-import { useEffect, useState } from 'react';
-import { calculateFit, EngineError, type FitResult } from '../../../engine';
-import { readLeadingNumber } from '../../../shell/forms';
+// Inputs and last accepted fit of one visit of the limits and fits view: every change recalculates.
+import { useCallback, useState } from 'react';
+import type { FitResult } from '../../../engine';
+import { calculateFieldFit } from './fitCalculation';
+import { defaultFitInputs, type FitInputs } from './fitInputs';
 
-/**
- * The fit of the entered diameter and classes, recalculated on every change. A diameter that is
- * missing or outside 0 < d ≤ 500 mm (or any refusal of the engine) keeps the last result shown.
- */
-export function useFitCalculation(diameterText: string, holeClass: string, shaftClass: string): FitResult | null {
-  const [result, setResult] = useState<FitResult | null>(null);
-  useEffect(() => {
-    const diameter = readLeadingNumber(diameterText);
-    if (diameter === null || diameter <= 0 || diameter > 500) return;
-    try {
-      setResult(calculateFit(diameter, holeClass, shaftClass));
-    } catch (error) {
-      // A refusal keeps the last result; the offered classes never raise, so anything else is a fault.
-      if (!(error instanceof EngineError)) throw error;
-    }
-  }, [diameterText, holeClass, shaftClass]);
-  return result;
+export interface FitState {
+  inputs: FitInputs;
+  /** The last accepted fit; a refused change (a diameter out of range) leaves it on show. */
+  result: FitResult | null;
+}
+
+export function applyFitChanges(state: FitState, changes: Partial<FitInputs>): FitState {
+  const inputs = { ...state.inputs, ...changes };
+  const calculated = calculateFieldFit(inputs);
+  return { inputs, result: calculated.ok ? calculated.result : state.result };
+}
+
+const initialState = () => applyFitChanges({ inputs: defaultFitInputs, result: null }, {});
+
+export function useFitCalculation() {
+  const [state, setState] = useState(initialState);
+  const update = useCallback(
+    (changes: Partial<FitInputs>) => setState((current) => applyFitChanges(current, changes)),
+    [],
+  );
+  return { ...state, update };
 }

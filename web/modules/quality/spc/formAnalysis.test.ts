@@ -11,8 +11,8 @@ beforeAll(() => engineReady);
 describe('analyzeForm', () => {
   it('analyses the defaults into the marginal process with the offset diagnosis', () => {
     const outcome = analyzeForm(defaultSpcForm);
-    if (!outcome.ok) throw new Error(outcome.message);
-    const { capability, histogram, controlChart } = outcome.results;
+    if (!outcome.ok) throw new Error(outcome.refusal);
+    const { capability, histogram, controlChart } = outcome.result;
     expect(capability.cp.toFixed(2)).toBe('1.40');
     expect(capability.cpk.toFixed(2)).toBe('1.10');
     expect(capability.status).toBe('MARGINAL');
@@ -63,11 +63,11 @@ describe('analyzeForm', () => {
       'Standart sapma sıfır: Verilerde hiçbir değişkenlik bulunmuyor.',
     ],
   ])('refuses %s', (_case, changes, message) => {
-    expect(analyzeForm({ ...defaultSpcForm, ...changes })).toEqual({ ok: false, message });
+    expect(analyzeForm({ ...defaultSpcForm, ...changes })).toEqual({ ok: false, refusal: message });
   });
 
   it('reads "29.98 mm" in a limit field as 29.98', () => {
     const outcome = analyzeForm({ ...defaultSpcForm, lsl: '29.98 mm' });
-    expect(outcome.ok && outcome.results.capability.lsl).toBe(29.98);
+    expect(outcome.ok && outcome.result.capability.lsl).toBe(29.98);
   });
 });

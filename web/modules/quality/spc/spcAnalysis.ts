@@ -6,7 +6,7 @@ import {
   type CapabilityResult,
   type ControlChartResult,
 } from '../../../engine';
-import { allShowable, isShowableFigure } from '../../../shell/forms';
+import { accepted, allShowable, isShowableFigure, refused, type Calculated } from '../../../shell/forms';
 import { buildHistogram, type HistogramPoint } from './histogram';
 
 /** The three results of one analysis; they are always replaced together. */
@@ -17,8 +17,6 @@ export interface SpcResults {
 }
 
 export const outOfRangeMessage = 'Girilen değerler çok büyük: istatistikler hesaplanamıyor.';
-
-export type SpcAnalysisOutcome = { ok: true; results: SpcResults } | { ok: false; message: string };
 
 /**
  * The chart's figures can be shown: the values, its trend and forecast, and the limit lines every
@@ -33,21 +31,20 @@ function showableChart(values: readonly number[], chart: ControlChartResult): bo
   );
 }
 
-export function runSpcAnalysis(values: number[], nominal: number, usl: number, lsl: number): SpcAnalysisOutcome {
+export function runSpcAnalysis(values: number[], nominal: number, usl: number, lsl: number): Calculated<SpcResults> {
   try {
     const capability = analyzeCapability({ data: values, nominal, usl, lsl });
     // Values or limits near the double range (1e200 and up) overflow the sums, and figures of 1e21
     // and above (a Cp of 3.9e+32 for limits of ±1e30) would print in exponent form: refuse both.
-    if (!allShowable(capability)) return { ok: false, message: outOfRangeMessage };
+    if (!allShowable(capability)) return refused(outOfRangeMessage);
     const histogram = buildHistogram(values, capability);
     const controlChart = analyzeControlChart(values, capability);
-    if (!allShowable(histogram) || !showableChart(values, controlChart))
-      return { ok: false, message: outOfRangeMessage };
-    return { ok: true, results: { capability, histogram, controlChart } };
+    if (!allShowable(histogram) || !showableChart(values, controlChart)) return refused(outOfRangeMessage);
+    return accepted({ capability, histogram, controlChart });
   } catch (error) {
     // A refusal says what is wrong with the input; anything else is a fault of the program.
-    if (error instanceof EngineError) return { ok: false, message: error.message };
+    if (error instanceof EngineError) return refused(error.message);
     console.error('SPC analizi başarısız:', error);
-    return { ok: false, message: 'Analiz sırasında hata oluştu.' };
+    return refused('Analiz sırasında hata oluştu.');
   }
 }

@@ -11,8 +11,8 @@ let defaultCapability: CapabilityResult;
 beforeAll(async () => {
   await engineReady;
   const outcome = analyzeForm(defaultSpcForm);
-  if (!outcome.ok) throw new Error(outcome.message);
-  defaultCapability = outcome.results.capability;
+  if (!outcome.ok) throw new Error(outcome.refusal);
+  defaultCapability = outcome.result.capability;
 });
 
 describe('capability cards', () => {

@@ -1,53 +1,47 @@
-import { useCallback, useRef, useState } from 'react';
+import { useCallback, useMemo } from 'react';
 import { flushSync } from 'react-dom';
+import { useLatestState, type Calculated } from '../../../shell/forms';
 import { toast } from '../../../shell/toast';
 import { analyzeForm } from './formAnalysis';
-import { defaultSpcForm, sameAnalysedTexts, type SpcForm } from './spcDefaults';
-import { runSpcAnalysis, type SpcAnalysisOutcome, type SpcResults } from './spcAnalysis';
-
-/** The results of the last successful analysis and the four form texts it ran on. */
-export interface SpcAnalysed {
-  results: SpcResults;
-  texts: SpcForm;
-}
-
-function silentDefaultAnalysis(): SpcAnalysed | null {
-  const outcome = analyzeForm(defaultSpcForm);
-  return outcome.ok ? { results: outcome.results, texts: defaultSpcForm } : null;
-}
+import { sameAnalysedTexts, type SpcForm } from './spcDefaults';
+import { runSpcAnalysis, type SpcResults } from './spcAnalysis';
+import { applySpcAnalysis, applySpcFormChanges, initialSpcState } from './spcState';
 
 const successMessage = 'SPC Analizi başarıyla tamamlandı!';
 
 /** Form texts and analysis results of one visit of the SPC view. */
 export function useSpcAnalysis() {
-  const [form, setForm] = useState<SpcForm>(defaultSpcForm);
-  // The view opens with the silent analysis of its defaults already done.
-  const [analysed, setAnalysed] = useState<SpcAnalysed | null>(silentDefaultAnalysis);
-  const formRef = useRef(form);
-  formRef.current = form;
-  const analysedRef = useRef(analysed);
-  analysedRef.current = analysed;
+  // A caliper transfer and a hand-over analyse the form in the task that wrote it.
+  const { state, latest, change } = useLatestState(initialSpcState);
+  const formRef = useMemo(
+    () => ({
+      get current(): SpcForm {
+        return latest.current.form;
+      },
+    }),
+    [latest],
+  );
 
-  const updateForm = useCallback((changes: Partial<SpcForm>) => {
-    formRef.current = { ...formRef.current, ...changes };
-    setForm(formRef.current);
-  }, []);
+  const updateForm = useCallback(
+    (changes: Partial<SpcForm>) => change((current) => applySpcFormChanges(current, changes)),
+    [change],
+  );
 
-  const applyOutcome = useCallback((outcome: SpcAnalysisOutcome, texts: SpcForm, notify: boolean) => {
-    if (outcome.ok) {
-      analysedRef.current = { results: outcome.results, texts };
-      setAnalysed(analysedRef.current);
-      if (notify) toast.success(successMessage);
-    } else if (notify) {
-      toast.error(outcome.message);
-    }
-    return outcome;
-  }, []);
+  const applyOutcome = useCallback(
+    (outcome: Calculated<SpcResults>, texts: SpcForm, notify: boolean) => {
+      change((current) => applySpcAnalysis(current, outcome, texts));
+      if (!notify) return outcome;
+      if (outcome.ok) toast.success(successMessage);
+      else toast.error(outcome.refusal);
+      return outcome;
+    },
+    [change],
+  );
 
   /** The button's analysis of the form as it stands. */
   const analyseForm = useCallback(
     (notify: boolean) => applyOutcome(analyzeForm(formRef.current), formRef.current, notify),
-    [applyOutcome],
+    [applyOutcome, formRef],
   );
 
   /** An analysis of values handed in (caliper transfer, hand-over), paired with the texts written for them. */
@@ -63,17 +57,25 @@ export function useSpcAnalysis() {
    * The chart is redrawn before this resolves, so a capture shows the same analysis.
    */
   const resultsForCurrentForm = useCallback(async (): Promise<SpcResults | null> => {
-    const current = analysedRef.current;
-    if (current && sameAnalysedTexts(current.texts, formRef.current)) return current.results;
-    const outcome = analyzeForm(formRef.current);
+    const { form, analysed } = latest.current;
+    if (analysed && sameAnalysedTexts(analysed.texts, form)) return analysed.results;
+    const outcome = analyzeForm(form);
     if (!outcome.ok) {
-      toast.error(outcome.message);
+      toast.error(outcome.refusal);
       return null;
     }
-    flushSync(() => applyOutcome(outcome, formRef.current, false));
+    flushSync(() => applyOutcome(outcome, form, false));
     await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-    return outcome.results;
-  }, [applyOutcome]);
+    return outcome.result;
+  }, [applyOutcome, latest]);
 
-  return { form, formRef, updateForm, analysed, analyseForm, analyseValues, resultsForCurrentForm };
+  return {
+    form: state.form,
+    formRef,
+    updateForm,
+    analysed: state.analysed,
+    analyseForm,
+    analyseValues,
+    resultsForCurrentForm,
+  };
 }

@@ -1,13 +1,12 @@
 import { useCallback, type RefObject } from 'react';
 import { exportElementPng, exportSpcCertificatePdf, spcChartPngName } from '../../../documents';
 import { announceDownload } from '../../../shell/announceDownload';
+import { errorText } from '../../../shell/errorText';
 import { addArchiveRecord } from '../../../shell/persistence/archive';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { buildSpcArchiveRecord } from './spcArchiveRecord';
 import type { useSpcAnalysis } from './useSpcAnalysis';
-
-const errorMessage = (error: unknown) => (error instanceof Error ? error.message : String(error));
 
 /** Archive save, chart PNG and quality certificate of the SPC view. */
 export function useSpcExports(spc: ReturnType<typeof useSpcAnalysis>, chartRef: RefObject<HTMLDivElement | null>) {
@@ -21,7 +20,7 @@ export function useSpcExports(spc: ReturnType<typeof useSpcAnalysis>, chartRef: 
       await addArchiveRecord(buildSpcArchiveRecord(formRef.current, results.capability));
       toast.success('SPC Analizi başarıyla Arşive kaydedildi!');
     } catch (error) {
-      toast.error(`Arşive kaydedilemedi: ${errorMessage(error)}`);
+      toast.error(`Arşive kaydedilemedi: ${errorText(error)}`);
     }
   }, [formRef, resultsForCurrentForm]);
 

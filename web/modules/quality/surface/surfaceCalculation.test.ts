@@ -13,8 +13,8 @@ beforeAll(() => engineReady);
 
 function accepted(...args: Parameters<typeof calculateSurfaceOutcome>): SurfaceOutcome {
   const outcome = calculateSurfaceOutcome(...args);
-  if ('refusal' in outcome) throw new Error(outcome.refusal);
-  return outcome;
+  if (!outcome.ok) throw new Error(outcome.refusal);
+  return outcome.result;
 }
 
 describe('safeFeedAtThreeDecimals', () => {
@@ -70,7 +70,7 @@ describe('calculateSurfaceOutcome', () => {
     ['3e9', '1.6', tooLarge],
     ['0.15', '1e308', tooLarge],
   ])('refuses feed %j with target %j: %s', (feed, target, refusal) => {
-    expect(calculateSurfaceOutcome(0.8, feed, target)).toEqual({ refusal });
+    expect(calculateSurfaceOutcome(0.8, feed, target)).toEqual({ ok: false, refusal });
   });
 
   it('keeps the profile array for a target change and samples anew for a feed or radius change', () => {
@@ -93,12 +93,22 @@ describe('calculateSurfaceOutcome', () => {
 
 describe('maxFeedForTarget', () => {
   it('depends on the radius and the target only', () => {
-    expect(maxFeedForTarget(0.8, '1.6')).toEqual({ maxFeed: accepted(0.8, '0.15', '1.6').result.maxFeedForTargetRa });
-    expect(maxFeedForTarget(0.4, '1.6')).toEqual({ maxFeed: accepted(0.4, '0.3', '1.6').result.maxFeedForTargetRa });
+    expect(maxFeedForTarget(0.8, '1.6')).toEqual({
+      ok: true,
+      result: accepted(0.8, '0.15', '1.6').result.maxFeedForTargetRa,
+    });
+    expect(maxFeedForTarget(0.4, '1.6')).toEqual({
+      ok: true,
+      result: accepted(0.4, '0.3', '1.6').result.maxFeedForTargetRa,
+    });
     expect(maxFeedForTarget(0.4, '')).toEqual({
+      ok: false,
       refusal: 'Lütfen Hedef Ra Değeri (µm) alanına geçerli bir sayı giriniz.',
     });
-    expect(maxFeedForTarget(0.4, '1e308')).toEqual({ refusal: 'Girilen değerler çok büyük: sonuç gösterilemiyor.' });
+    expect(maxFeedForTarget(0.4, '1e308')).toEqual({
+      ok: false,
+      refusal: 'Girilen değerler çok büyük: sonuç gösterilemiyor.',
+    });
   });
 });
 

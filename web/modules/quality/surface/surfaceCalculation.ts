@@ -1,6 +1,14 @@
 // Roughness and scallop profile of the typed feed and target, or the reason they are refused.
 import { calculateSurface, surfaceProfile, type SurfaceProfilePoint, type SurfaceResult } from '../../../engine';
-import { allShowable, noNumberMessage, readLeadingNumber, tooLargeToShowMessage } from '../../../shell/forms';
+import {
+  accepted,
+  allShowable,
+  noNumberMessage,
+  readLeadingNumber,
+  refused,
+  tooLargeToShowMessage,
+  type Calculated,
+} from '../../../shell/forms';
 
 /** The five insert nose radii offered, mm. */
 export const noseRadiiMm = [0.2, 0.4, 0.8, 1.2, 1.6] as const;
@@ -35,19 +43,19 @@ export function calculateSurfaceOutcome(
   feedText: string,
   targetText: string,
   previous: SurfaceOutcome | null = null,
-): SurfaceOutcome | { refusal: string } {
+): Calculated<SurfaceOutcome> {
   const feed = readPositive(feedText, 'feed');
-  if ('refusal' in feed) return feed;
+  if ('refusal' in feed) return refused(feed.refusal);
   const target = readPositive(targetText, 'target');
-  if ('refusal' in target) return target;
+  if ('refusal' in target) return refused(target.refusal);
   const result = calculateSurface(feed.value, radius, target.value);
   // A feed or target far beyond any cut (1e10 mm/rev) gives an Rth or a safe feed too large to show.
-  if (!allShowable(result)) return { refusal: tooLargeToShowMessage };
+  if (!allShowable(result)) return refused(tooLargeToShowMessage);
   if (previous && previous.profileFor.feed === feed.value && previous.profileFor.radius === radius) {
-    return { ...previous, result };
+    return accepted({ ...previous, result });
   }
   const profile = surfaceProfile(feed.value, radius, profilePointCount);
-  return { result, profile, profileFor: { feed: feed.value, radius } };
+  return accepted({ result, profile, profileFor: { feed: feed.value, radius } });
 }
 
 /** The engine's smallest feed, mm/rev: any feed gives the same largest feed for a target. */
@@ -57,11 +65,11 @@ const anyFeedMmRev = 0.001;
  * The largest feed (mm/rev) that keeps the typed target Ra with this radius, or why there is none.
  * It depends on the radius and the target alone, so it follows them while the feed is refused.
  */
-export function maxFeedForTarget(radius: NoseRadius, targetText: string): { maxFeed: number } | { refusal: string } {
+export function maxFeedForTarget(radius: NoseRadius, targetText: string): Calculated<number> {
   const target = readPositive(targetText, 'target');
-  if ('refusal' in target) return target;
+  if ('refusal' in target) return refused(target.refusal);
   const { maxFeedForTargetRa } = calculateSurface(anyFeedMmRev, radius, target.value);
-  return allShowable(maxFeedForTargetRa) ? { maxFeed: maxFeedForTargetRa } : { refusal: tooLargeToShowMessage };
+  return allShowable(maxFeedForTargetRa) ? accepted(maxFeedForTargetRa) : refused(tooLargeToShowMessage);
 }
 
 /**

@@ -28,17 +28,15 @@ export const defaultSurfaceInputs: SurfaceInputs = { radius: 0.8, feed: '0.15', 
 function withInputs(state: SurfaceState, changes: Partial<SurfaceInputs>): SurfaceState {
   const inputs = { ...state.inputs, ...changes };
   const calculated = calculateSurfaceOutcome(inputs.radius, inputs.feed, inputs.target, state.outcome);
-  const refused = 'refusal' in calculated;
   // The safe feed needs no feed: it follows radius and target even while the feed is refused.
   const maxFeed = maxFeedForTarget(inputs.radius, inputs.target);
-  const safeFeed =
-    'refusal' in maxFeed
-      ? state.safeFeed && { maxFeed: state.safeFeed.maxFeed, refusal: maxFeed.refusal }
-      : { maxFeed: maxFeed.maxFeed, refusal: null };
+  const safeFeed = maxFeed.ok
+    ? { maxFeed: maxFeed.result, refusal: null }
+    : state.safeFeed && { maxFeed: state.safeFeed.maxFeed, refusal: maxFeed.refusal };
   return {
     inputs,
-    outcome: refused ? state.outcome : calculated,
-    refusal: refused ? calculated.refusal : null,
+    outcome: calculated.ok ? calculated.result : state.outcome,
+    refusal: calculated.ok ? null : calculated.refusal,
     safeFeed,
   };
 }

@@ -47,7 +47,10 @@ describe('computeMachineEnergy', () => {
     ['idlePower', '1e308'],
     ['electricityPrice', '1e21'],
   ])('gives no figures when %s %s makes one too large to show', (name, text) => {
-    expect(showableMachineEnergy(defaultPowerKw, { ...defaultCuttingFields, [name]: text })).toBeNull();
-    expect(showableMachineEnergy(defaultPowerKw, defaultCuttingFields)).not.toBeNull();
+    expect(showableMachineEnergy(defaultPowerKw, { ...defaultCuttingFields, [name]: text })).toEqual({
+      ok: false,
+      refusal: 'Girilen değerler çok büyük: sonuç gösterilemiyor.',
+    });
+    expect(showableMachineEnergy(defaultPowerKw, defaultCuttingFields).ok).toBe(true);
   });
 });

@@ -1,6 +1,14 @@
 // Energy, electricity cost and CO₂ of the machine per hour and per part.
-import { allShowable, readLeadingNumber } from '../../../../shell/forms';
-import { numberOr, type CuttingFields } from '../form/cuttingFields';
+import {
+  accepted,
+  allShowable,
+  numberOrFallback,
+  readLeadingNumber,
+  refused,
+  tooLargeToShowMessage,
+  type Calculated,
+} from '../../../../shell/forms';
+import type { CuttingFields } from '../form/cuttingFields';
 
 /** kg CO₂e per kWh of grid electricity. */
 export const emissionFactor = 0.44;
@@ -22,9 +30,9 @@ export interface MachineEnergy {
 
 /** From the cutting power and the fields; the seconds per part are the tool-life panel's field. */
 export function computeMachineEnergy(cuttingPowerKw: number, fields: CuttingFields): MachineEnergy {
-  const idlePowerKw = numberOr(readLeadingNumber(fields.idlePower), 2.5);
-  const price = numberOr(readLeadingNumber(fields.electricityPrice), 4.5);
-  const secondsPerPart = numberOr(readLeadingNumber(fields.cuttingSecondsPerPart), 45);
+  const idlePowerKw = numberOrFallback(readLeadingNumber(fields.idlePower), 2.5);
+  const price = numberOrFallback(readLeadingNumber(fields.electricityPrice), 4.5);
+  const secondsPerPart = numberOrFallback(readLeadingNumber(fields.cuttingSecondsPerPart), 45);
   const totalPowerKw = cuttingPowerKw + idlePowerKw;
   const energyPerPart = (totalPowerKw * secondsPerPart) / 3600;
   return {
@@ -39,8 +47,8 @@ export function computeMachineEnergy(cuttingPowerKw: number, fields: CuttingFiel
   };
 }
 
-/** The energy figures, or null when an idle power or price far beyond any machine (1e308) gives one too large to show. */
-export function showableMachineEnergy(cuttingPowerKw: number, fields: CuttingFields): MachineEnergy | null {
+/** The energy figures, refused when an idle power or price far beyond any machine (1e308) gives one too large to show. */
+export function showableMachineEnergy(cuttingPowerKw: number, fields: CuttingFields): Calculated<MachineEnergy> {
   const energy = computeMachineEnergy(cuttingPowerKw, fields);
-  return allShowable(energy) ? energy : null;
+  return allShowable(energy) ? accepted(energy) : refused(tooLargeToShowMessage);
 }

@@ -23,12 +23,18 @@ describe('calculateCutting reads the fields', () => {
     [{ diameter: '12,5 mm', feed: '0,08' }, [12.5, 4, 180, 0.08, 2, 35]],
     [{ depthAp: '0' }, [50, 4, 180, 0.15, 0, 35]],
   ])('milling with %j computes calculateMilling%j', (changes, args) => {
-    expect(milling(changes)).toEqual({ outcome: { result: calculateMilling(...args, 'C45', 0.85), efficiency: 0.85 } });
+    expect(milling(changes)).toEqual({
+      ok: true,
+      result: { result: calculateMilling(...args, 'C45', 0.85), efficiency: 0.85 },
+    });
   });
 
   it('turning takes D, Vc, f and ap and ignores the teeth and ae fields', () => {
     const outcome = turning({ teeth: 'abc', widthAe: '-5', materialKey: 'GG25', efficiency: 0.7 });
-    expect(outcome).toEqual({ outcome: { result: calculateTurning(50, 180, 0.15, 2, 'GG25', 0.7), efficiency: 0.7 } });
+    expect(outcome).toEqual({
+      ok: true,
+      result: { result: calculateTurning(50, 180, 0.15, 2, 'GG25', 0.7), efficiency: 0.7 },
+    });
   });
 
   const positive = 'Parametreler pozitif sayı olmalıdır.';
@@ -55,7 +61,7 @@ describe('calculateCutting reads the fields', () => {
     [{ diameter: '1e-20' }, tooLarge],
     [{ depthAp: '1e20' }, tooLarge],
   ])('milling refuses %j: %s', (changes, refusal) => {
-    expect(milling(changes)).toEqual({ refusal });
+    expect(milling(changes)).toEqual({ ok: false, refusal });
   });
 
   it.each<[Partial<CuttingFields>, string]>([
@@ -65,6 +71,6 @@ describe('calculateCutting reads the fields', () => {
     [{ diameter: '' }, 'Lütfen İş Çapı D (mm) alanına geçerli bir sayı giriniz.'],
     [{ feed: '' }, 'Lütfen Devir Başı İlerleme f (mm/dev) alanına geçerli bir sayı giriniz.'],
   ])('turning refuses %j: %s', (changes, refusal) => {
-    expect(turning(changes)).toEqual({ refusal });
+    expect(turning(changes)).toEqual({ ok: false, refusal });
   });
 });

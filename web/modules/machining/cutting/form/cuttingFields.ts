@@ -72,8 +72,3 @@ export function cuttingFieldLabels(mode: CuttingMode) {
     widthAe: 'Radyal Genişlik ae (mm)',
   };
 }
-
-/** A field's number, or `fallback` when it is empty, not a number or 0. */
-export function numberOr(value: number | null, fallback: number): number {
-  return value === null || value === 0 ? fallback : value;
-}

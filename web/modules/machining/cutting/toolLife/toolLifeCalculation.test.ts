@@ -49,13 +49,16 @@ describe('readToolLifeInput', () => {
 describe('calculateFieldToolLife', () => {
   it('computes the defaults: 14.4 min, 19 parts per edge, 3 inserts for 11 edges', () => {
     expect(calculateFieldToolLife(defaultCuttingFields)).toMatchObject({
-      toolLifeMinutes: 14.4,
-      partsPerEdge: 19,
-      totalEdgesNeeded: 11,
-      totalInsertsNeeded: 3,
-      totalInsertCostTl: 540,
-      toolCostPerPartTl: 2.7,
-      economicVc: 120.8,
+      ok: true,
+      result: {
+        toolLifeMinutes: 14.4,
+        partsPerEdge: 19,
+        totalEdgesNeeded: 11,
+        totalInsertsNeeded: 3,
+        totalInsertCostTl: 540,
+        toolCostPerPartTl: 2.7,
+        economicVc: 120.8,
+      },
     });
   });
 
@@ -66,6 +69,9 @@ describe('calculateFieldToolLife', () => {
     { insertPrice: '1e21' },
     { batchSize: '1000000000000000000000' },
   ])('gives no result for %j, whose figures would be too large to show', (changes) => {
-    expect(calculateFieldToolLife({ ...defaultCuttingFields, ...changes })).toBeNull();
+    expect(calculateFieldToolLife({ ...defaultCuttingFields, ...changes })).toEqual({
+      ok: false,
+      refusal: 'Girilen değerler çok büyük: sonuç gösterilemiyor.',
+    });
   });
 });
