@@ -1,7 +1,7 @@
 // The chosen thread, the typed spindle speed and their figures: every change recalculates at once.
 import { useCallback, useState } from 'react';
 import { synchronousFeed, tappingSpeedRpm } from './tapping';
-import { selectedThread, type ThreadSeries, type ThreadSpec } from './selectedThread';
+import { buildThreadSpec, type ThreadSeries, type ThreadSpec } from './threadSpec';
 
 export interface ThreadInputs {
   series: ThreadSeries;
@@ -21,7 +21,7 @@ export interface ThreadState {
 const defaultThreadInputs: ThreadInputs = { series: 'coarse', designation: 'M8', speedText: '400' };
 
 function stateFor(inputs: ThreadInputs): ThreadState {
-  const thread = selectedThread(inputs.series, inputs.designation);
+  const thread = buildThreadSpec(inputs.series, inputs.designation);
   const speedRpm = tappingSpeedRpm(inputs.speedText, thread);
   return { inputs, thread, speedRpm, feed: synchronousFeed(speedRpm, thread) };
 }

@@ -1,5 +1,5 @@
 import { SegmentedChoice } from '../../../../shell/ui/SegmentedChoice';
-import { threadSeriesOptions, type ThreadSeries } from '../selectedThread';
+import { threadSeriesOptions, type ThreadSeries } from '../threadSpec';
 
 const seriesChoices = threadSeriesOptions.map((option) => ({ value: option.series, label: option.label }));
 

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { synchronousFeed, tappingHandOver, tappingSpeedRpm } from './tapping';
-import { selectedThread, type ThreadSeries } from './selectedThread';
+import { buildThreadSpec, type ThreadSeries } from './threadSpec';
 
-describe('selectedThread and the tapping figures at 400 rev/min, first and last size of each series', () => {
+describe('buildThreadSpec and the tapping figures at 400 rev/min, first and last size of each series', () => {
   // [series, size, nominal, pitch, drill, depth, feed, handed-over vc]
   it.each<[ThreadSeries, string, number, number, number, number, number, number]>([
     ['coarse', 'M3', 3, 0.5, 2.5, 0.307, 200, 3.8],
@@ -12,7 +12,7 @@ describe('selectedThread and the tapping figures at 400 rev/min, first and last 
     ['bsp', 'G 1/8', 9.728, 0.907, 8.8, 0.581, 362.8, 12.2],
     ['bsp', 'G 1', 33.249, 2.309, 30.75, 1.478, 923.6, 41.8],
   ])('%s %s', (series, size, nominal, pitch, drill, depth, feed, vc) => {
-    const thread = selectedThread(series, size);
+    const thread = buildThreadSpec(series, size);
     expect(thread).toMatchObject({
       designation: size,
       nominalDiaMm: nominal,
@@ -25,9 +25,9 @@ describe('selectedThread and the tapping figures at 400 rev/min, first and last 
   });
 
   it('names the series and reads the diameter from a fine designation', () => {
-    expect(selectedThread('coarse', 'M8').threadType).toBe('Metrik Standart (Kaba)');
-    expect(selectedThread('fine', 'M10x1.25')).toMatchObject({ nominalDiaMm: 10, threadType: 'Metrik İnce Diş' });
-    expect(selectedThread('bsp', 'G 1/4')).toMatchObject({ depthMm: 0.856, threadType: 'Gaz / Boru Dişi (BSP/G)' });
+    expect(buildThreadSpec('coarse', 'M8').threadType).toBe('Metrik Standart (Kaba)');
+    expect(buildThreadSpec('fine', 'M10x1.25')).toMatchObject({ nominalDiaMm: 10, threadType: 'Metrik İnce Diş' });
+    expect(buildThreadSpec('bsp', 'G 1/4')).toMatchObject({ depthMm: 0.856, threadType: 'Gaz / Boru Dişi (BSP/G)' });
   });
 
   it.each<[ThreadSeries, string]>([
@@ -35,7 +35,7 @@ describe('selectedThread and the tapping figures at 400 rev/min, first and last 
     ['coarse', 'constructor'],
     ['bsp', ''],
   ])('falls back to the M8 coarse record for %s %j', (series, size) => {
-    expect(selectedThread(series, size)).toEqual({
+    expect(buildThreadSpec(series, size)).toEqual({
       designation: 'M8',
       nominalDiaMm: 8,
       pitchMm: 1.25,
@@ -47,7 +47,7 @@ describe('selectedThread and the tapping figures at 400 rev/min, first and last 
 });
 
 describe('tappingSpeedRpm', () => {
-  const m8 = selectedThread('coarse', 'M8');
+  const m8 = buildThreadSpec('coarse', 'M8');
   it.each([
     ['400', 400],
     ['1000 dev', 1000],
@@ -67,7 +67,7 @@ describe('tappingSpeedRpm', () => {
   });
 
   it('gives M10 at 1000 rev/min a feed of 1500 and hands over vc 31.4', () => {
-    const m10 = selectedThread('coarse', 'M10');
+    const m10 = buildThreadSpec('coarse', 'M10');
     expect(synchronousFeed(1000, m10)).toBe(1500);
     expect(tappingHandOver(m10, 1000).vc).toBe(31.4);
   });

@@ -1,4 +1,4 @@
-// The selected thread as one record, from the three thread tables.
+// The thread spec: the selected thread as one record, built from the three thread tables.
 import { bspThreads, metricCoarseThreads, metricFineThreads, type ThreadRow } from '../../../engine';
 
 export type ThreadSeries = 'coarse' | 'fine' | 'bsp';
@@ -69,7 +69,7 @@ const fallbackThread: ThreadSpec = {
 /** "M8" gives 8, "M10x1.25" gives 10. */
 const metricDiameter = (designation: string) => Number(/^M(\d+(?:\.\d+)?)/.exec(designation)?.[1]);
 
-export function selectedThread(series: ThreadSeries, designation: string): ThreadSpec {
+export function buildThreadSpec(series: ThreadSeries, designation: string): ThreadSpec {
   const option = seriesOption(series);
   const row = Object.hasOwn(option.table, designation) ? option.table[designation] : undefined;
   if (!row) return fallbackThread;
