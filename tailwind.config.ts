@@ -37,7 +37,8 @@ export default {
       gradientColorStops: tokens('accent'),
       ringColor: tokens('accent'),
       accentColor: tokens('accent'),
-      // A resting shadow without blur: WebKit blurs a shadow again on every repaint inside its box.
+      // The one resting shadow of every card, without blur: WebKit blurs a shadow again on every
+      // repaint inside its box.
       boxShadow: { hairline: '0 1px 0 0 rgb(0 0 0 / 0.05)' },
       // A new KPI value fades in from 30 % and rises 4 px into place. Its text colour's alpha and a
       // relative offset are painted with the card: an opacity or transform animation would put

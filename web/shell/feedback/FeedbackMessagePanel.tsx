@@ -11,7 +11,7 @@ interface Props {
 /** The right panel: the description and the two ways of passing it on. */
 export function FeedbackMessagePanel({ form, onDescriptionChange, onCopy, onSend }: Props) {
   return (
-    <section className="flex min-w-0 flex-1 flex-col rounded-2xl border bg-bg-card p-5 shadow-sm">
+    <section className="flex min-w-0 flex-1 flex-col rounded-2xl border bg-bg-card p-5 shadow-hairline">
       <div className="mb-3 flex items-center justify-between gap-3 border-b pb-3">
         <div className="min-w-0">
           <h2 className="text-base font-bold tracking-wide text-text-primary">Görüş, İstek veya Hata Bildirimi</h2>

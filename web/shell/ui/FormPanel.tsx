@@ -9,16 +9,12 @@ const spacings: Record<FormPanelSpacing, { panel: string; body: string }> = {
   roomy: { panel: 'gap-4', body: 'space-y-4' },
 };
 
-// The views differ in their resting shadow; each keeps its own until the cards share one.
-const shadows = { small: 'shadow-sm', hairline: 'shadow-hairline' } as const;
-
 interface Props {
   icon: ComponentType<IconProps>;
   title: string;
   /** Letter-spaced heading. */
   letterSpacedTitle?: boolean;
   spacing?: FormPanelSpacing;
-  shadow?: keyof typeof shadows;
   children: ReactNode;
   /** At the foot of the panel, or right below the body when the fields fill it. */
   footer?: ReactNode;
@@ -30,14 +26,13 @@ export function FormPanel({
   title,
   letterSpacedTitle = false,
   spacing = 'compact',
-  shadow = 'small',
   children,
   footer,
 }: Props) {
   const space = spacings[spacing];
   return (
     <section
-      className={`w-80 shrink-0 flex flex-col justify-between ${space.panel} overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 ${shadows[shadow]}`}
+      className={`w-80 shrink-0 flex flex-col justify-between ${space.panel} overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-hairline`}
     >
       <div className={space.body}>
         <div className="flex items-center gap-2 pb-2 border-b border-border-card">

@@ -14,7 +14,7 @@ export function FitResultPanel({ result }: { result: FitResult | null }) {
     );
   }
   return (
-    <section className="flex-1 min-w-0 overflow-y-auto space-y-4 bg-bg-card border border-border-card rounded-2xl p-5 shadow-sm">
+    <section className="flex-1 min-w-0 overflow-y-auto space-y-4 bg-bg-card border border-border-card rounded-2xl p-5 shadow-hairline">
       <header className="flex items-center justify-between pb-3 border-b border-border-card">
         <div>
           <h2 className="text-base font-bold text-text-primary">{result.fitDesignation}</h2>

@@ -32,7 +32,7 @@ export const SpcResultPanel = forwardRef<HTMLDivElement, Props>(function SpcResu
   const capability = results?.capability ?? null;
   return (
     // A low window stacks the cards in more rows than fit under the chart: the panel scrolls then.
-    <section className="flex-1 min-w-0 flex flex-col overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-sm">
+    <section className="flex-1 min-w-0 flex flex-col overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-hairline">
       <header className="flex flex-wrap items-center justify-between gap-2 mb-3">
         <div className="min-w-0">
           <h2 className="text-sm font-bold text-text-primary tracking-wide">

@@ -9,7 +9,7 @@ export function LargeModuleCard({ card, onOpen }: { card: LargeCard; onOpen: () 
       glowColor={card.glowColor}
       borderColor={card.borderClasses}
       onClick={onOpen}
-      className="group flex flex-col bg-bg-card p-6 shadow-sm"
+      className="group flex flex-col bg-bg-card p-6 shadow-hairline"
     >
       <div className="flex items-center justify-between">
         <div className="flex items-center gap-2.5">

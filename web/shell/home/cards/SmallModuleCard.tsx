@@ -15,7 +15,7 @@ export function SmallModuleCard({
     <button
       type="button"
       onClick={onOpen}
-      className={`group flex cursor-pointer flex-col gap-2 rounded-2xl border border-border-card bg-bg-card p-[14px] text-left shadow-sm transition duration-150 ${pressable.card} ${card.hoverClasses}`}
+      className={`group flex cursor-pointer flex-col gap-2 rounded-2xl border border-border-card bg-bg-card p-[14px] text-left shadow-hairline transition duration-150 ${pressable.card} ${card.hoverClasses}`}
     >
       <span className="flex w-full items-center justify-between">
         <span

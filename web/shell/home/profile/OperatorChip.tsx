@@ -15,7 +15,7 @@ export function OperatorChip({ operator, shift, onOpen }: OperatorChipProps) {
       type="button"
       title="Operatör ve İstasyon Bilgilerini Düzenlemek İçin Tıklayın"
       onClick={onOpen}
-      className={`group flex min-w-0 max-w-[22rem] items-center gap-[14px] rounded-2xl border border-border-card bg-bg-card px-4 py-2.5 text-left shadow-sm transition-transform duration-200 ${pressable.chip}`}
+      className={`group flex min-w-0 max-w-[22rem] items-center gap-[14px] rounded-2xl border border-border-card bg-bg-card px-4 py-2.5 text-left shadow-hairline transition-transform duration-200 ${pressable.chip}`}
     >
       <span
         className="relative h-8 w-8 shrink-0 rounded-xl"

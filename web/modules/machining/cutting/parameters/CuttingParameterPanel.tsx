@@ -26,7 +26,6 @@ export function CuttingParameterPanel({ fields, onChange }: Props) {
     <FormPanel
       icon={CogIcon}
       title="CNC Kesme Parametreleri"
-      shadow="hairline"
       footer={<MaterialBox material={workMaterials[fields.materialKey]} />}
     >
       <ModeSwitch mode={fields.mode} onChange={(mode) => onChange({ mode })} />

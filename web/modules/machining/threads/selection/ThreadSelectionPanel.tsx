@@ -30,7 +30,6 @@ export function ThreadSelectionPanel({
       icon={LightningIcon}
       title="Vida & Kılavuz Standartları"
       spacing="roomy"
-      shadow="hairline"
       footer={
         <p className="p-3 rounded-xl border border-border-card text-[11px] text-text-secondary">
           <InfoIcon className="inline w-3.5 h-3.5 mr-1 align-text-bottom text-accent" />

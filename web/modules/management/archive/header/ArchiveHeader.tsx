@@ -17,7 +17,7 @@ interface Props {
 
 export function ArchiveHeader({ recordCount, filter, onFilter, search, onSearch, onImport, onExport }: Props) {
   return (
-    <section className="flex flex-wrap items-center justify-between gap-4 p-4 bg-bg-card rounded-2xl border border-border-card shadow-sm">
+    <section className="flex flex-wrap items-center justify-between gap-4 p-4 bg-bg-card rounded-2xl border border-border-card shadow-hairline">
       <div className="flex flex-wrap items-center gap-3">
         <span className="w-8 h-8 mr-2 rounded-lg flex items-center justify-center">
           <FolderIcon className="w-4 h-4 text-accent" />

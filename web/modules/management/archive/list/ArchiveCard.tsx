@@ -20,9 +20,10 @@ export const ArchiveCard = memo(function ArchiveCard({
   const spcLook = record.type === 'SPC';
   const title = textOf(record.title);
   return (
-    // No resting shadow: WebKitGTK repaints every blurred card shadow on each search key, which
-    // doubled the time per key with 2,000 records; the hovered card alone takes one.
-    <article className="group flex flex-col p-4 rounded-2xl bg-bg-card border border-border-card hover:shadow-md min-w-0">
+    // The resting shadow is the unblurred hairline: WebKitGTK repaints every blurred card shadow on
+    // each search key, which doubled the time per key with 2,000 records; the hovered card alone
+    // takes a blurred one.
+    <article className="group flex flex-col p-4 rounded-2xl bg-bg-card border border-border-card shadow-hairline hover:shadow-md min-w-0">
       <div className="flex items-center justify-between gap-2 mb-2">
         <div className="flex items-center gap-2 min-w-0">
           <span className="w-6 h-6 shrink-0 rounded-md bg-bg-entry border border-border-card flex items-center justify-center">

@@ -21,7 +21,7 @@ interface Props {
 
 export function CostResultPanel({ form, result, refusal, onSave, onPdf, onCopy }: Props) {
   return (
-    <section className="flex-1 min-w-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-5 shadow-sm">
+    <section className="flex-1 min-w-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-5 shadow-hairline">
       <CostResultHeader
         partName={form.partName}
         batchText={form.batchSize}

@@ -16,7 +16,7 @@ interface Props {
 export function FaiChecklistPanel({ header, checklist, onToggle, onSetAll, onDownload }: Props) {
   const counts = faiCounts(checklist);
   return (
-    <section className="flex-1 min-w-0 flex flex-col overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-5 shadow-sm">
+    <section className="flex-1 min-w-0 flex flex-col overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-5 shadow-hairline">
       <header className="flex flex-wrap items-start justify-between gap-3 pb-4 border-b border-border-card">
         <div className="min-w-0">
           <h2 className="text-base font-bold tracking-wide text-text-primary">

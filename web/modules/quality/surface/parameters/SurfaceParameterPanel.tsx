@@ -20,7 +20,6 @@ export function SurfaceParameterPanel({ inputs, safeFeed, onChange, onSendFeed }
       icon={LayersIcon}
       title="Yüzey Kinematiği (Ra/Rz)"
       spacing="roomy"
-      shadow="hairline"
       footer={
         <p className="p-3 rounded-xl border border-border-card text-[11px] text-text-secondary">
           <InfoIcon className="inline w-3.5 h-3.5 mr-1 align-text-bottom text-accent" />
