@@ -1,4 +1,5 @@
 // One-shot hand-over records: the sender sets one, switches activeTab, and the receiver clears it.
+import type { SpcFormTexts, StoredCostForm } from './formRecords';
 
 /** Limits of one part sent from the fit view to SPC; sizes in mm. */
 export interface SpcLimitsPayload {
@@ -9,29 +10,10 @@ export interface SpcLimitsPayload {
 }
 
 /** An SPC archive record's form values, as text, reopened in the SPC view. */
-export interface SpcRestorePayload {
-  partName: string;
-  nominal: string;
-  usl: string;
-  lsl: string;
-  measurementsText: string;
-}
+export type SpcRestorePayload = SpcFormTexts;
 
 /** A cost archive record's form values reopened in the cost view. */
-export interface CostRestorePayload {
-  partName: string;
-  diameter: string;
-  length: string;
-  materialPrice: string;
-  cycleTime: string;
-  machineRate: string;
-  batchSize: string;
-  markup: string;
-  /** g/cm³ */
-  density: number;
-  electricityPrice?: string;
-  machinePowerKw?: string;
-}
+export type CostRestorePayload = StoredCostForm;
 
 /** Cutting values sent to the cutting data view; a member left out keeps its pending payload. */
 export interface MachiningParameters {

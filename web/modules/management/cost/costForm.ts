@@ -1,19 +1,7 @@
 // The cost view's form: every value as typed (density as the chosen number) and the fixed inputs.
+import type { CostForm } from '../../../shell/store';
 
-export interface CostForm {
-  partName: string;
-  diameter: string;
-  length: string;
-  /** g/cm³ */
-  density: number;
-  materialPrice: string;
-  cycleTime: string;
-  machineRate: string;
-  batchSize: string;
-  markup: string;
-  electricityPrice: string;
-  machinePowerKw: string;
-}
+export type { CostForm };
 
 export const defaultCostForm: CostForm = {
   partName: 'Hassas CNC Şaftı',

@@ -1,4 +1,5 @@
 import { documentFromLines, sameDocument, type TextDocument } from '../../../shell/ui/textEditor/textDocument';
+import type { SpcFormTexts } from '../../../shell/store';
 
 /** The sample shown on a fresh visit, mm, in the order measured. */
 export const defaultSpcMeasurements = [
@@ -30,13 +31,8 @@ export const defaultSpcMeasurements = [
 ] as const;
 
 /** The texts of the SPC form; the measurement box as the editor holds it, one value a line. */
-export interface SpcForm {
-  partName: string;
-  nominal: string;
-  lsl: string;
-  usl: string;
-  measurements: TextDocument;
-}
+/** The stored form texts, with the measurement list held by the editor as lines. */
+export type SpcForm = Omit<SpcFormTexts, 'measurementsText'> & { measurements: TextDocument };
 
 export const defaultSpcForm: SpcForm = {
   partName: 'Hassas Burç D30',
