@@ -3,6 +3,7 @@ import { readFile, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { capabilityResultKeys } from '../../web/engine/testing/capabilityResultKeys';
 import { openApp, type AppSession } from './harness';
 import { pdfFacts } from './pdfTools';
 
@@ -195,28 +196,7 @@ describe('SPC view', () => {
       summary: 'N=25 ölçüm | Ort=30.005 mm | PPM=484',
     });
     expect(Object.keys(record.data)).toEqual(['partName', 'nominal', 'usl', 'lsl', 'measurementsText', 'result']);
-    expect(Object.keys(record.data.result)).toEqual([
-      'sampleSize',
-      'mean',
-      'stdDev',
-      'variance',
-      'nominal',
-      'usl',
-      'lsl',
-      'meanDeviation',
-      'toleranceSpan',
-      'cp',
-      'cpu',
-      'cpl',
-      'cpk',
-      'centeringRatioK',
-      'status',
-      'statusText',
-      'ppmLower',
-      'ppmUpper',
-      'ppmTotal',
-      'diagnosisNote',
-    ]);
+    expect(Object.keys(record.data.result)).toEqual(capabilityResultKeys);
     expect(record.data.measurementsText.split('\n')).toHaveLength(25);
   });
 

@@ -1,11 +1,11 @@
 // The loader's contract with the page: calls before engineReady fail clearly, refusals arrive as
 // EngineErrors carrying the Turkish text, results are plain objects in field order.
 import { describe, expect, it, vi } from 'vitest';
-import { analyzeCapability, erfApprox, type CapabilityResult } from './capability';
+import { analyzeCapability, erfApprox } from './capability';
 import { EngineError } from './engineError';
 import generatedTables from '../generated/tables.json';
 import { callEngine, engineReady, frozenTable, type EngineTableName } from './runtime';
-import { recordKeys } from '../testing/recordKeys';
+import { capabilityResultKeys } from '../testing/capabilityResultKeys';
 
 const input = { data: [30.005, 30.008, 29.998], nominal: 30, usl: 30.021, lsl: 29.98 };
 
@@ -65,30 +65,7 @@ describe('engine runtime', () => {
     await engineReady;
     const result = analyzeCapability(input);
     expect(Object.getPrototypeOf(result)).toBe(Object.prototype);
-    expect(Object.keys(result)).toEqual(
-      recordKeys<CapabilityResult>()([
-        'sampleSize',
-        'mean',
-        'stdDev',
-        'variance',
-        'nominal',
-        'usl',
-        'lsl',
-        'meanDeviation',
-        'toleranceSpan',
-        'cp',
-        'cpu',
-        'cpl',
-        'cpk',
-        'centeringRatioK',
-        'status',
-        'statusText',
-        'ppmLower',
-        'ppmUpper',
-        'ppmTotal',
-        'diagnosisNote',
-      ]),
-    );
+    expect(Object.keys(result)).toEqual(capabilityResultKeys);
     expect(JSON.parse(JSON.stringify(result))).toEqual(result);
   });
 

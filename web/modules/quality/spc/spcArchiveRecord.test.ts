@@ -1,20 +1,17 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { engineReady, type CapabilityResult } from '../../../engine';
-import { analyzeForm } from './formAnalysis';
+import type { CapabilityResult } from '../../../engine';
 import { buildSpcArchiveRecord } from './spcArchiveRecord';
 import { defaultSpcForm } from './spcDefaults';
+import { defaultCapability } from './testing/defaultCapability';
 
-let defaultCapability: CapabilityResult;
+let capability: CapabilityResult;
 beforeAll(async () => {
-  await engineReady;
-  const outcome = analyzeForm(defaultSpcForm);
-  if (!outcome.ok) throw new Error(outcome.refusal);
-  defaultCapability = outcome.result.capability;
+  capability = await defaultCapability();
 });
 
 describe('buildSpcArchiveRecord', () => {
   it('writes badge, summary and the form texts beside the result', () => {
-    const record = buildSpcArchiveRecord(defaultSpcForm, defaultCapability);
+    const record = buildSpcArchiveRecord(defaultSpcForm, capability);
     expect(Object.keys(record)).toEqual(['type', 'title', 'badge', 'summary', 'data']);
     expect(record).toMatchObject({
       type: 'SPC',
@@ -26,7 +23,7 @@ describe('buildSpcArchiveRecord', () => {
   });
 
   it('titles a record without part name "İş Parçası" and keeps the empty name in the data', () => {
-    const record = buildSpcArchiveRecord({ ...defaultSpcForm, partName: '' }, defaultCapability);
+    const record = buildSpcArchiveRecord({ ...defaultSpcForm, partName: '' }, capability);
     expect(record.title).toBe('İş Parçası');
     expect(record.data.partName).toBe('');
   });
