@@ -8,6 +8,7 @@ namespace {
 constexpr PageScript hostPageScripts[] = {
     // Top document only: the page's download helper runs there.
     {"downloads", scripts::downloadsSource, false},
+    {"storage", scripts::storageSource, false},
 };
 
 }  // namespace

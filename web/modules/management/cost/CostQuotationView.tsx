@@ -8,7 +8,7 @@ import { useCostHandOvers } from './useCostHandOvers';
 export function CostQuotationView() {
   const { form, updateForm, result } = useCostCalculation();
   useCostHandOvers(updateForm);
-  const { saveCostToArchive, downloadQuotationPdf, copyQuotationAsText } = useCostActions(form, result);
+  const { saveCostToArchive, saving, downloadQuotationPdf, copyQuotationAsText } = useCostActions(form, result);
   return (
     <div className="h-full w-full flex gap-4 p-4 overflow-hidden">
       <CostParameterPanel form={form} onChange={updateForm} />
@@ -16,6 +16,7 @@ export function CostQuotationView() {
         form={form}
         result={result}
         onSave={saveCostToArchive}
+        saving={saving}
         onPdf={downloadQuotationPdf}
         onCopy={copyQuotationAsText}
       />

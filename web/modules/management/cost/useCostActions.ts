@@ -4,6 +4,7 @@ import { announceDownload } from '../../../shell/announceDownload';
 import { addArchiveRecord } from '../../../shell/persistence/archive';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
+import { useOneAtATime } from '../../../shell/ui/useOneAtATime';
 import type { PartCostResult } from '../../../engine';
 import { buildCostArchiveRecord } from './costArchiveRecord';
 import { evaluateCostForm } from './costCalculation';
@@ -32,16 +33,18 @@ export function useCostActions(form: CostForm, shownResult: PartCostResult | nul
     return evaluation.result;
   }, [form]);
 
-  const saveCostToArchive = useCallback(async () => {
-    const result = currentResult();
-    if (!result) return;
-    try {
-      await addArchiveRecord(buildCostArchiveRecord(form, result));
-      toast.success('Maliyet analizi ve teklif başarıyla Arşive kaydedildi!');
-    } catch (error) {
-      toast.error(`Arşive kaydedilemedi: ${errorMessage(error)}`);
-    }
-  }, [currentResult, form]);
+  const { run: saveCostToArchive, running: saving } = useOneAtATime(
+    useCallback(async () => {
+      const result = currentResult();
+      if (!result) return;
+      try {
+        await addArchiveRecord(buildCostArchiveRecord(form, result));
+        toast.success('Maliyet analizi ve teklif başarıyla Arşive kaydedildi!');
+      } catch (error) {
+        toast.error(`Arşive kaydedilemedi: ${errorMessage(error)}`);
+      }
+    }, [currentResult, form]),
+  );
 
   const downloadQuotationPdf = useCallback(async () => {
     const result = currentResult();
@@ -66,5 +69,5 @@ export function useCostActions(form: CostForm, shownResult: PartCostResult | nul
     }
   }, [reportMetadata, shownResult]);
 
-  return { saveCostToArchive, downloadQuotationPdf, copyQuotationAsText };
+  return { saveCostToArchive, saving, downloadQuotationPdf, copyQuotationAsText };
 }

@@ -4,6 +4,7 @@ import { announceDownload } from '../../../shell/announceDownload';
 import { addArchiveRecord } from '../../../shell/persistence/archive';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
+import { useOneAtATime } from '../../../shell/ui/useOneAtATime';
 import { buildSpcArchiveRecord } from './spcArchiveRecord';
 import type { useSpcAnalysis } from './useSpcAnalysis';
 
@@ -14,16 +15,18 @@ export function useSpcExports(spc: ReturnType<typeof useSpcAnalysis>, chartRef: 
   const reportMetadata = useAppStore((s) => s.reportMetadata);
   const { formRef, resultsForCurrentForm } = spc;
 
-  const saveToArchive = useCallback(async () => {
-    const results = await resultsForCurrentForm();
-    if (!results) return;
-    try {
-      await addArchiveRecord(buildSpcArchiveRecord(formRef.current, results.capability));
-      toast.success('SPC Analizi başarıyla Arşive kaydedildi!');
-    } catch (error) {
-      toast.error(`Arşive kaydedilemedi: ${errorMessage(error)}`);
-    }
-  }, [formRef, resultsForCurrentForm]);
+  const { run: saveToArchive, running: saving } = useOneAtATime(
+    useCallback(async () => {
+      const results = await resultsForCurrentForm();
+      if (!results) return;
+      try {
+        await addArchiveRecord(buildSpcArchiveRecord(formRef.current, results.capability));
+        toast.success('SPC Analizi başarıyla Arşive kaydedildi!');
+      } catch (error) {
+        toast.error(`Arşive kaydedilemedi: ${errorMessage(error)}`);
+      }
+    }, [formRef, resultsForCurrentForm]),
+  );
 
   const exportChartPng = useCallback(async () => {
     try {
@@ -48,5 +51,5 @@ export function useSpcExports(spc: ReturnType<typeof useSpcAnalysis>, chartRef: 
     }
   }, [chartRef, formRef, reportMetadata, resultsForCurrentForm]);
 
-  return { saveToArchive, exportChartPng, downloadCertificate };
+  return { saveToArchive, saving, exportChartPng, downloadCertificate };
 }

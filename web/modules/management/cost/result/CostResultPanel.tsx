@@ -11,11 +11,13 @@ interface Props {
   form: CostForm;
   result: PartCostResult | null;
   onSave: () => void;
+  /** A save is under way: "Arşive Kaydet" waits for it. */
+  saving: boolean;
   onPdf: () => void;
   onCopy: () => void;
 }
 
-export function CostResultPanel({ form, result, onSave, onPdf, onCopy }: Props) {
+export function CostResultPanel({ form, result, onSave, saving, onPdf, onCopy }: Props) {
   return (
     <section className="flex-1 min-w-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-5 shadow-sm">
       <CostResultHeader
@@ -23,6 +25,7 @@ export function CostResultPanel({ form, result, onSave, onPdf, onCopy }: Props) 
         batchText={form.batchSize}
         hasResult={result !== null}
         onSave={onSave}
+        saving={saving}
         onPdf={onPdf}
       />
       {result ? (
