@@ -21,7 +21,7 @@ constexpr std::string_view presentedWord = "presented";
 constexpr std::string_view closingWord = "closing";
 // A start-up id is a short token ("launcher-1234-host-app-0_TIME12345"); a request is one line.
 constexpr std::size_t maxLineBytes = 512;
-// A holder's name freed between our bind and our connect is taken on the next round.
+// Between rounds: while the holder closes, or when its name was freed between our bind and connect.
 constexpr auto retryPause = std::chrono::milliseconds(100);
 
 Unguarded unguarded(const char* what, int error) { return Unguarded{std::string(what) + ": " + std::strerror(error)}; }
@@ -141,7 +141,9 @@ Result<InstanceOutcome> holdOrHandOver(std::string_view name, std::string_view s
     if (connection.fd() < 0) return InstanceOutcome(unguarded("cannot create the instance socket", errno));
     HolderAnswer answer = HolderAnswer::gone;
     if (::connect(connection.fd(), reinterpret_cast<const sockaddr*>(&address.address), address.length) == 0) {
-      if (!peerIsThisUser(connection.fd())) return HostError{"the instance name is held by another user"};
+      // Only a process of another user that took our name on purpose can be there.
+      if (!peerIsThisUser(connection.fd()))
+        return InstanceOutcome(Unguarded{"the instance name is held by another user"});
       answer = askHolder(connection.fd(), startupId, patience.answer);
     }
     if (answer == HolderAnswer::presented) return InstanceOutcome(HandedOver{});

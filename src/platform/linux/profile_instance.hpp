@@ -35,7 +35,8 @@ struct HeldInstance {
 };
 // The holder has brought its window forward; this process has nothing left to do.
 struct HandedOver {};
-// The system offers no such socket here (a sandbox without Unix sockets): one window is not guarded.
+// The system offers no such socket here (a sandbox without Unix sockets), or another user holds
+// the name: one window is not guarded.
 struct Unguarded {
   std::string reason;
 };
@@ -49,7 +50,7 @@ struct InstancePatience {
 
 // Takes the name, or hands over to its holder with the desktop's start-up id (may be empty). A
 // holder that is closing its window is waited for and then replaced. Fails when the holder does
-// not answer in time, or belongs to another user.
+// not answer in time, or does not end in time after closing.
 Result<InstanceOutcome> holdOrHandOver(std::string_view name, std::string_view startupId,
                                        InstancePatience patience = {});
 

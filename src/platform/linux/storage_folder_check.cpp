@@ -69,7 +69,7 @@ int createFolders(const std::filesystem::path& folder) {
 }
 
 int writeProbe(const std::filesystem::path& folder) {
-  const std::filesystem::path probe = folder / (".meridex-yazma-denemesi-" + std::to_string(::getpid()));
+  const std::filesystem::path probe = folder / (".meridex-write-probe-" + std::to_string(::getpid()));
   const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return errno;
   const std::array<char, probeBytes> bytes{};
