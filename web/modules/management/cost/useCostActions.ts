@@ -33,18 +33,17 @@ export function useCostActions(form: CostForm, shownResult: PartCostResult | nul
     return evaluation.result;
   }, [form]);
 
-  const { run: saveCostToArchive, running: saving } = useOneAtATime(
-    useCallback(async () => {
-      const result = currentResult();
-      if (!result) return;
-      try {
-        await addArchiveRecord(buildCostArchiveRecord(form, result));
-        toast.success('Maliyet analizi ve teklif başarıyla Arşive kaydedildi!');
-      } catch (error) {
-        toast.error(`Arşive kaydedilemedi: ${errorMessage(error)}`);
-      }
-    }, [currentResult, form]),
-  );
+  const saveCostToArchive = useCallback(async () => {
+    const result = currentResult();
+    if (!result) return;
+    try {
+      await addArchiveRecord(buildCostArchiveRecord(form, result));
+      toast.success('Maliyet analizi ve teklif başarıyla Arşive kaydedildi!');
+    } catch (error) {
+      toast.error(`Arşive kaydedilemedi: ${errorMessage(error)}`);
+    }
+  }, [currentResult, form]);
+  const saveOnce = useOneAtATime(saveCostToArchive);
 
   const downloadQuotationPdf = useCallback(async () => {
     const result = currentResult();
@@ -69,5 +68,10 @@ export function useCostActions(form: CostForm, shownResult: PartCostResult | nul
     }
   }, [reportMetadata, shownResult]);
 
-  return { saveCostToArchive, saving, downloadQuotationPdf, copyQuotationAsText };
+  return {
+    saveCostToArchive: saveOnce.run,
+    saving: saveOnce.running,
+    downloadQuotationPdf,
+    copyQuotationAsText,
+  };
 }

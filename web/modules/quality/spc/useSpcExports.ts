@@ -15,18 +15,17 @@ export function useSpcExports(spc: ReturnType<typeof useSpcAnalysis>, chartRef: 
   const reportMetadata = useAppStore((s) => s.reportMetadata);
   const { formRef, resultsForCurrentForm } = spc;
 
-  const { run: saveToArchive, running: saving } = useOneAtATime(
-    useCallback(async () => {
-      const results = await resultsForCurrentForm();
-      if (!results) return;
-      try {
-        await addArchiveRecord(buildSpcArchiveRecord(formRef.current, results.capability));
-        toast.success('SPC Analizi başarıyla Arşive kaydedildi!');
-      } catch (error) {
-        toast.error(`Arşive kaydedilemedi: ${errorMessage(error)}`);
-      }
-    }, [formRef, resultsForCurrentForm]),
-  );
+  const saveToArchive = useCallback(async () => {
+    const results = await resultsForCurrentForm();
+    if (!results) return;
+    try {
+      await addArchiveRecord(buildSpcArchiveRecord(formRef.current, results.capability));
+      toast.success('SPC Analizi başarıyla Arşive kaydedildi!');
+    } catch (error) {
+      toast.error(`Arşive kaydedilemedi: ${errorMessage(error)}`);
+    }
+  }, [formRef, resultsForCurrentForm]);
+  const saveOnce = useOneAtATime(saveToArchive);
 
   const exportChartPng = useCallback(async () => {
     try {
@@ -51,5 +50,5 @@ export function useSpcExports(spc: ReturnType<typeof useSpcAnalysis>, chartRef: 
     }
   }, [chartRef, formRef, reportMetadata, resultsForCurrentForm]);
 
-  return { saveToArchive, saving, exportChartPng, downloadCertificate };
+  return { saveToArchive: saveOnce.run, saving: saveOnce.running, exportChartPng, downloadCertificate };
 }
