@@ -9,6 +9,7 @@ constexpr PageScript hostPageScripts[] = {
     // Top document only: the page's download and hand-over helpers run there.
     {"downloads", scripts::downloadsSource, false},
     {"handoff", scripts::handoffSource, false},
+    {"storage", scripts::storageSource, false},
 };
 
 }  // namespace

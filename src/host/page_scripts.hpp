@@ -16,6 +16,8 @@ std::span<const PageScript> pageScripts();
 
 // Name of the message channel the downloads script posts to.
 inline constexpr std::string_view downloadChannel = "meridexDownload";
+// Name of the message channel the storage script asks whether a change can be kept.
+inline constexpr std::string_view storageChannel = "meridexStorage";
 
 // Name of the message channel the hand-over script posts addresses for the desktop to.
 inline constexpr std::string_view handoffChannel = "meridexHandoff";

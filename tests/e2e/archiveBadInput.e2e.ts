@@ -113,7 +113,7 @@ describe('archive view against bad input', () => {
     const before = await storedText();
     const big = Array.from({ length: 20 }, (_, i) => ({ ...record(`G${i}`), summary: 'x'.repeat(1_000_000) }));
     await chooseBackup(Buffer.from(JSON.stringify(big)));
-    await toasts('Geçersiz veya bozuk arşiv JSON dosyası.').first().waitFor();
+    await toasts('Arşive kaydedilemedi: yerel depolama alanı dolu.').first().waitFor();
     expect(await storedText()).toBe(before);
 
     const many = Array.from({ length: 50_000 }, (_, i) => ({
@@ -141,14 +141,18 @@ describe('archive view against bad input', () => {
 
     page.once('dialog', (dialog) => void dialog.accept());
     await page.getByRole('button', { name: 'Bu kaydı arşivden sil' }).click();
-    await toasts('Kayıt silinemedi: The quota has been exceeded.').first().waitFor();
+    await toasts('Kayıt silinemedi: yerel depolama alanı dolu.').first().waitFor();
+    // The file is sound: the storage, not the file, is why it is not imported.
     await chooseBackup(Buffer.from(JSON.stringify([record('F1')])));
-    await toasts('Geçersiz veya bozuk arşiv JSON dosyası.').first().waitFor();
+    const importRefused = toasts('Arşive kaydedilemedi: yerel depolama alanı dolu.');
+    await importRefused.first().waitFor();
     expect(await page.locator('main article').count()).toBe(1);
+    // The save below says the same: it must not be taken for this one.
+    await importRefused.first().waitFor({ state: 'detached' });
 
     await page.getByRole('button', { name: 'Parça Maliyeti & Teklif' }).click();
     await page.getByRole('button', { name: 'Arşive Kaydet' }).click();
-    await toasts('Arşive kaydedilemedi: The quota has been exceeded.').first().waitFor();
+    await toasts('Arşive kaydedilemedi: yerel depolama alanı dolu.').first().waitFor();
     expect(await toasts('başarıyla Arşive kaydedildi').count()).toBe(0);
     expect(await storedText()).toBe(before);
   });

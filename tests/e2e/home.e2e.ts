@@ -104,7 +104,7 @@ describe('home dashboard', () => {
     await page.getByTitle(chipTitle).click();
     await page.getByRole('dialog').getByLabel('Operatör Adı').fill('Kalite Birimi');
     await page.getByRole('dialog').getByRole('button', { name: 'Kaydet' }).click();
-    await page.getByText('Profil kaydedilemedi.').waitFor();
+    await page.getByText('Profil kaydedilemedi: yerel depolama alanı dolu.').waitFor();
     expect(await page.getByRole('dialog').count()).toBe(0);
     expect(await page.getByTitle(chipTitle).innerText()).toContain('Kalite Birimi');
   });

@@ -56,6 +56,23 @@ describe('SPC view', () => {
     }
   });
 
+  it('cuts a part name of 100,000 characters in the heading with an ellipsis, whole on hover', async () => {
+    const partName = 'Ş'.repeat(100_000);
+    await app.page.getByLabel('İş Parçası Adı / Kodu').fill(partName);
+    const heading = main().locator('h2', { hasText: 'Proses Yeterlilik Dağılımı' });
+    const facts = await heading.evaluate((element) => {
+      const card = element.closest('section')!.getBoundingClientRect();
+      const box = element.getBoundingClientRect();
+      return {
+        inside: box.left >= card.left && box.right <= card.right,
+        cut: element.scrollWidth > element.clientWidth && getComputedStyle(element).textOverflow === 'ellipsis',
+        hover: element.getAttribute('title'),
+      };
+    });
+    expect(facts).toEqual({ inside: true, cut: true, hover: `${partName} — Proses Yeterlilik Dağılımı` });
+    expect(await main().getByRole('button', { name: 'Arşive Kaydet' }).isVisible()).toBe(true);
+  });
+
   it('reads a limit written with a decimal comma as a Turkish user means it', async () => {
     await app.page.getByLabel('Alt Limit (LSL)').fill('29,980');
     await app.page.getByRole('button', { name: /Analizi Başlat/ }).click();

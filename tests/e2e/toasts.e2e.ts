@@ -3,7 +3,7 @@ import type { Page } from 'playwright-core';
 import { afterEach, describe, expect, it } from 'vitest';
 import { openApp, windowSize, type AppSession } from './harness';
 
-const failedThemeWrite = 'Tema kaydedilemedi; depolama alanına yazılamıyor.';
+const failedThemeWrite = 'Tema kaydedilemedi: yerel depolama alanı dolu.';
 
 function failStorageWrites() {
   Storage.prototype.setItem = () => {

@@ -20,6 +20,8 @@
 #include "platform/gtk/page_painting.hpp"
 #include "platform/gtk/page_script_installer.hpp"
 #include "platform/gtk/profile_directories.hpp"
+#include "platform/gtk/profile_window_handoff.hpp"
+#include "platform/gtk/storage_channel.hpp"
 #include "platform/gtk/web_engine_end.hpp"
 #include "platform/gtk/web_memory.hpp"
 #include "platform/linux/gpu_render_node.hpp"
@@ -64,13 +66,14 @@ void closeWindowOfView(WebKitWebView*, gpointer window) { gtk_widget_destroy(GTK
 
 // The window with its web view and web context, until the window is closed. All of them are
 // released on return, which asks the web engine to end its helper processes.
-Result<ExitStatus> runMainWindow(const ApplicationContext& context) {
+Result<ExitStatus> runMainWindow(const ApplicationContext& context, ProfileWindowHandoff* handoff) {
   const ApplicationConfig& config = context.config;
   GObjectRef<WebKitWebContext> webContext(createWebContext(config.identifier));
   registerAppScheme(webContext.get(), context.packagedFiles);
   GObjectRef<WebKitUserContentManager> pageContent(webkit_user_content_manager_new());
   installPageScripts(pageContent.get());
   DownloadChannel downloads(webContext.get(), pageContent.get());
+  StorageChannel storage(pageContent.get(), localStorageFolder(profileDataDirectory(config.identifier)));
 
   const bool automated = automationRequested();
   GObjectRef<WebKitWebView> webView(createWebView(webContext.get(), pageContent.get(), automated));
@@ -87,6 +90,7 @@ Result<ExitStatus> runMainWindow(const ApplicationContext& context) {
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(webView.get()));
   ConfirmDialogs confirmDialogs(webView.get(), GTK_WINDOW(window));
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  if (handoff) handoff->presentOnRequest(GTK_WINDOW(window));
   // window.close() from the page, or a WebDriver "close window", closes the main window.
   g_signal_connect(webView.get(), "close", G_CALLBACK(closeWindowOfView), window);
 
@@ -108,12 +112,20 @@ Result<ExitStatus> runMainWindow(const ApplicationContext& context) {
 }  // namespace
 
 Result<ExitStatus> GtkHostPlatform::run_impl(const ApplicationContext& context) {
+  const std::string_view identifier = context.config.identifier;
+  auto profile = startOnProfile(identifier, profileDataDirectory(identifier));
+  if (!profile) return profile.error();
+  if (profile.value().handedOver) {
+    g_printerr("zorv-meridex: already running on this profile; its window was brought to the front\n");
+    return ExitStatus{0};
+  }
   // No arguments reach GTK, which would act on --display or --help; the host's one switch,
   // --automation, is read from the process's command line (automation_support.cpp).
   if (!gtk_init_check(nullptr, nullptr)) return HostError{"cannot open the display (gtk_init_check failed)"};
   withholdInspectorUnlessAutomated();
   choosePagePainting(platform_linux::hasGpuRenderNode());
-  auto status = runMainWindow(context);
+  auto status = runMainWindow(context, profile.value().handoff.get());
+  // The profile stays held until here: a start meanwhile waits for the storage to be written.
   waitForWebEngineToEnd();
   return status;
 }

@@ -1,7 +1,7 @@
 // Shared pieces for tests of the real host window: a private Xvfb, a throw-away user profile,
 // the host started directly, and small X11 queries. drivenHost.mjs starts it through WebKitWebDriver.
 import { spawn, execFile } from 'node:child_process';
-import { mkdtempSync, mkdirSync, writeFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, readdirSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
@@ -133,4 +133,15 @@ export async function findWindowByTitle(display, title) {
     const ids = (await x11(display, 'xdotool', 'search', '--onlyvisible', '--name', `^${title}$`)).trim();
     return ids.split('\n')[0];
   });
+}
+
+// The web engine processes a host started, by name ("WebKitNetworkProcess"...).
+export function webEngineChildren(pid) {
+  const children = readdirSync(`/proc/${pid}/task`).flatMap((task) =>
+    readFileSync(`/proc/${pid}/task/${task}/children`, 'utf8').split(' ').filter(Boolean),
+  );
+  return children.map((child) => ({
+    pid: Number(child),
+    program: readFileSync(`/proc/${child}/cmdline`, 'utf8').split('\0')[0].split('/').pop(),
+  }));
 }

@@ -3,7 +3,7 @@
 // closing would); and the host's wait for the web engine has a limit.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { existsSync, readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { openSession, startDrivenHost } from './drivenHost.mjs';
 import {
@@ -15,6 +15,7 @@ import {
   startHostDirectly,
   startXvfb,
   waitFor,
+  webEngineChildren,
   windowTitle,
   x11,
 } from './harness.mjs';
@@ -68,17 +69,6 @@ test('a theme chosen right before the close button is kept when the host exits',
     await host.close();
   }
 });
-
-// The web engine processes the host started, by name ("WebKitNetworkProcess"...).
-function webEngineChildren(pid) {
-  const children = readdirSync(`/proc/${pid}/task`).flatMap((task) =>
-    readFileSync(`/proc/${pid}/task/${task}/children`, 'utf8').split(' ').filter(Boolean),
-  );
-  return children.map((child) => ({
-    pid: Number(child),
-    program: readFileSync(`/proc/${child}/cmdline`, 'utf8').split('\0')[0].split('/').pop(),
-  }));
-}
 
 test('a stuck network process holds the exit no longer than the limit, which the host reports', async () => {
   const xvfb = await startXvfb();

@@ -4,12 +4,14 @@ import { applyThemeClass } from '../theme/applyThemeClass';
 import { HeaderBar } from './HeaderBar';
 import { Sidebar } from './Sidebar';
 import { ToastHost } from './ToastHost';
+import { useStorageNotice } from './useStorageNotice';
 import { ViewBox, type ViewRenderer } from './ViewBox';
 
 /** Header, sidebar, the active view and the toasts; the views come from the caller, which knows them. */
 export function AppFrame({ renderView }: { renderView: ViewRenderer }) {
   const activeTab = useAppStore((s) => s.activeTab);
   const theme = useAppStore((s) => s.theme);
+  useStorageNotice();
 
   // After the first commit, then on every change: a stored non-navy theme applies just after frame one.
   useEffect(() => {

@@ -1,6 +1,7 @@
 import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { hostStorageAnswering } from '../../testing/hostStorage';
 import { useAppStore } from '../store';
 import { FrameWithStandInView, resetFrameState } from './frameTestSupport';
 
@@ -53,18 +54,40 @@ describe('theme switcher', () => {
     expect(screen.getByRole('button', { name: 'Siyah' })).toHaveAttribute('aria-pressed', 'true');
   });
 
-  it('keeps the theme and the pop-over when the choice cannot be stored, and says so', async () => {
-    const user = userEvent.setup();
-    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
-      throw new DOMException('full', 'QuotaExceededError');
-    });
-    render(<FrameWithStandInView />);
+  const chooseLight = async (user: ReturnType<typeof userEvent.setup>) => {
     await user.hover(screen.getByRole('button', { name: 'Tema' }));
     await user.click(screen.getByRole('button', { name: 'Açık' }));
+  };
+  const expectThemeUnchanged = () => {
     expect(useAppStore.getState().theme).toBe('theme-navy');
     expect(document.documentElement.className).toBe('theme-navy');
+    expect(localStorage.getItem('hlv_theme')).toBeNull();
     expect(popOver()).not.toBeNull();
-    expect(await screen.findByText('Tema kaydedilemedi; depolama alanına yazılamıyor.')).toBeInTheDocument();
+  };
+
+  it('keeps the theme and the pop-over when the quota refuses the choice, and says why in Turkish', async () => {
+    const user = userEvent.setup();
+    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    });
+    render(<FrameWithStandInView />);
+    await chooseLight(user);
+    expectThemeUnchanged();
+    expect(await screen.findByText('Tema kaydedilemedi: yerel depolama alanı dolu.')).toBeInTheDocument();
+  });
+
+  it('says once at start-up that changes cannot be kept, then refuses the theme with the same reason', async () => {
+    const user = userEvent.setup();
+    const check = hostStorageAnswering({ keeps: false, reason: 'depolama klasörü salt okunur' });
+    render(<FrameWithStandInView />);
+    const notice = 'Bu oturumdaki değişiklikler kaydedilemeyecek: depolama klasörü salt okunur.';
+    expect(await screen.findByText(notice)).toBeInTheDocument();
+    await chooseLight(user);
+    expectThemeUnchanged();
+    expect(await screen.findByText('Tema kaydedilemedi: depolama klasörü salt okunur.')).toBeInTheDocument();
+    expect(screen.getAllByText(notice)).toHaveLength(1);
+    // The refusal asked again, so a folder that became usable takes the next choice.
+    expect(check).toHaveBeenCalledTimes(2);
   });
 });
 

@@ -2,6 +2,7 @@ import { useRef, useState } from 'react';
 import { PaletteIcon } from '../icons';
 import { pressable } from '../ui/pressable';
 import { useOwnAnimationEnd } from '../ui/useOwnAnimationEnd';
+import { refusalOf } from '../persistence/storageRefusal';
 import { useAppStore } from '../store';
 import type { ThemeId } from '../theme/themeId';
 import { toast } from '../toast';
@@ -40,9 +41,9 @@ export function ThemeSwitcher() {
     try {
       setTheme(id);
       setOpen(false);
-    } catch {
+    } catch (error) {
       // The theme stays as it was and the pop-over open, so the user can see nothing changed.
-      toast.error('Tema kaydedilemedi; depolama alanına yazılamıyor.');
+      toast.error(`Tema kaydedilemedi: ${refusalOf(error).message}`);
     }
   };
 

@@ -1,6 +1,7 @@
-import { act, render, screen, within } from '@testing-library/react';
+import { act, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
+import { hostStorageAnswering } from '../../testing/hostStorage';
 import { archiveStorageKey } from '../persistence/archive';
 import { defaultReportMetadata, useAppStore, type ReportMetadata } from '../store';
 import { toast } from '../toast';
@@ -85,20 +86,35 @@ describe('operator profile', () => {
     expect(localStorage.getItem('hlv_operator_meta')).toBeNull();
   });
 
-  it('reports a profile that could not be stored instead of claiming success', async () => {
-    const { user } = showHome();
-    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
-      throw new DOMException('full', 'QuotaExceededError');
-    });
-    await user.click(chip());
-    await user.clear(dialog().getByLabelText('Operatör Adı'));
-    await user.type(dialog().getByLabelText('Operatör Adı'), 'ilk şef');
-    await user.click(dialog().getByRole('button', { name: 'Kaydet' }));
-    expect(toast.error).toHaveBeenCalledWith('Profil kaydedilemedi.');
-    expect(toast.success).not.toHaveBeenCalled();
-    expect(screen.queryByRole('dialog')).toBeNull();
-    expect(chip()).toHaveTextContent('IŞilk şef');
-  });
+  it.each([
+    {
+      refusal: 'the quota',
+      prepare: () =>
+        vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+          throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        }),
+      message: 'Profil kaydedilemedi: yerel depolama alanı dolu.',
+    },
+    {
+      refusal: 'a full disk under the storage folder',
+      prepare: () => hostStorageAnswering({ keeps: false, reason: 'diskte yer kalmadı' }),
+      message: 'Profil kaydedilemedi: diskte yer kalmadı.',
+    },
+  ])(
+    'says why a profile $refusal refused will not be kept, instead of claiming success',
+    async ({ prepare, message }) => {
+      const { user } = showHome();
+      prepare();
+      await user.click(chip());
+      await user.clear(dialog().getByLabelText('Operatör Adı'));
+      await user.type(dialog().getByLabelText('Operatör Adı'), 'ilk şef');
+      await user.click(dialog().getByRole('button', { name: 'Kaydet' }));
+      await waitFor(() => expect(toast.error).toHaveBeenCalledWith(message));
+      expect(toast.success).not.toHaveBeenCalled();
+      expect(screen.queryByRole('dialog')).toBeNull();
+      expect(chip()).toHaveTextContent('IŞilk şef');
+    },
+  );
 
   it('holds the keyboard while open: Tab goes round its controls and Enter opens no card behind it', async () => {
     const { user } = showHome({ operator: 'Ayşe Kaya' });

@@ -1,5 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { hostStorageAnswering } from '../../testing/hostStorage';
 import { downloadBlob } from '../download';
+import { toast } from '../toast';
 import {
   addArchiveRecord,
   archiveStorageKey,
@@ -10,8 +12,10 @@ import {
   type NewArchiveRecord,
 } from './archive';
 import { unreadableArchiveNotRescuedMessage } from './archiveStorage';
+import { StorageRefusal } from './storageRefusal';
 
 vi.mock('../download', () => ({ downloadBlob: vi.fn() }));
+vi.mock('../toast');
 const saved = { saved: true, fileName: 'hlv_arsiv_yedek.json' } as const;
 const downloadMock = vi.mocked(downloadBlob);
 
@@ -52,6 +56,7 @@ async function downloadedFile(call = 0) {
 
 beforeEach(() => {
   localStorage.clear();
+  vi.clearAllMocks();
   downloadMock.mockReset();
   downloadMock.mockResolvedValue(saved);
   vi.spyOn(console, 'error').mockImplementation(() => {});
@@ -99,13 +104,26 @@ describe('addArchiveRecord', () => {
     expect(saved.id).not.toBe('ARC-1700000000000-100');
   });
 
-  it('raises a failed write and leaves the stored text as it was', async () => {
+  it('raises a write the quota refuses with its Turkish reason and leaves the stored text as it was', async () => {
     store('[]');
     vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
       throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
     });
-    await expect(addArchiveRecord(spcRecord())).rejects.toThrow('The quota has been exceeded.');
+    const failure = addArchiveRecord(spcRecord());
+    await expect(failure).rejects.toThrow(StorageRefusal);
+    await expect(failure).rejects.toThrow('yerel depolama alanı dolu.');
     expect(stored()).toBe('[]');
+  });
+
+  it('asks the host with the length of the new text before writing, and writes nothing it refuses', async () => {
+    store('[]');
+    const check = hostStorageAnswering({ keeps: false, reason: 'diskte yer kalmadı' });
+    await expect(addArchiveRecord(spcRecord())).rejects.toThrow('diskte yer kalmadı.');
+    expect(stored()).toBe('[]');
+    hostStorageAnswering({ keeps: true });
+    const saved = await addArchiveRecord(spcRecord());
+    expect(check.mock.calls[0][0]).toBe(JSON.stringify([saved]).length);
+    expect(loadArchive()).toEqual([saved]);
   });
 });
 
@@ -130,23 +148,54 @@ describe('loadArchive', () => {
   it('skips stored elements that are not objects without dropping them from storage', async () => {
     store(JSON.stringify([null, backupRecord('A'), 5, ['x'], backupRecord('B')]));
     expect(loadArchive().map((r) => r.id)).toEqual(['A', 'B']);
-    await deleteArchiveRecord('A');
+    await deleteArchiveRecord({ id: 'A' });
     expect(JSON.parse(stored()!)).toEqual([null, 5, ['x'], backupRecord('B')]);
   });
 });
 
 describe('deleteArchiveRecord', () => {
-  it('removes every record with the id and returns the rest', async () => {
+  it('removes every record with the id and returns how many went and the rest', async () => {
     store(JSON.stringify([backupRecord('A'), backupRecord('B'), backupRecord('A', 'ikinci')]));
-    expect((await deleteArchiveRecord('A')).map((r) => r.id)).toEqual(['B']);
+    const { removed, left } = await deleteArchiveRecord({ id: 'A' });
+    expect(removed).toBe(2);
+    expect(left.map((r) => r.id)).toEqual(['B']);
     expect(JSON.parse(stored()!)).toEqual([backupRecord('B')]);
   });
 
-  it('writes the list back unchanged for an unknown id', async () => {
+  it('writes the list back unchanged for an unknown id and says that nothing went', async () => {
     const text = JSON.stringify([backupRecord('A')]);
     store(text);
-    expect(await deleteArchiveRecord('Z')).toHaveLength(1);
+    const { removed, left } = await deleteArchiveRecord({ id: 'Z' });
+    expect(removed).toBe(0);
+    expect(left).toHaveLength(1);
     expect(stored()).toBe(text);
+  });
+
+  // Storage of an older or foreign program: records without a usable id, between other elements.
+  const noId = { ...backupRecord('x', 'kimliksiz'), id: undefined };
+  const emptyId = { ...backupRecord('', 'boş kimlik') };
+  const foreign = [7, noId, backupRecord('B'), emptyId, { ...emptyId, title: 'diğer boş' }];
+
+  it.each([
+    { record: noId, place: 0, left: [7, backupRecord('B'), emptyId, { ...emptyId, title: 'diğer boş' }] },
+    { record: emptyId, place: 2, left: [7, noId, backupRecord('B'), { ...emptyId, title: 'diğer boş' }] },
+  ])(
+    'removes the record $record.title by its place among the records, nothing else',
+    async ({ record, place, left }) => {
+      store(JSON.stringify(foreign));
+      const shown = loadArchive();
+      expect(shown[place]).toEqual(JSON.parse(JSON.stringify(record)));
+      expect((await deleteArchiveRecord({ place, record: shown[place] })).removed).toBe(1);
+      expect(JSON.parse(stored()!)).toEqual(JSON.parse(JSON.stringify(left)));
+    },
+  );
+
+  it('removes nothing by place when that place holds another record now', async () => {
+    store(JSON.stringify(foreign));
+    const shown = loadArchive();
+    store(JSON.stringify([backupRecord('Yeni'), ...foreign]));
+    expect((await deleteArchiveRecord({ place: 0, record: shown[0] })).removed).toBe(0);
+    expect(loadArchive()).toHaveLength(5);
   });
 });
 
@@ -155,11 +204,12 @@ describe('an unreadable stored archive', () => {
 
   it.each([
     ['save', () => addArchiveRecord(spcRecord())],
-    ['delete', () => deleteArchiveRecord('A')],
+    ['delete', () => deleteArchiveRecord({ id: 'A' })],
     ['import', () => importArchiveBackup(JSON.stringify([backupRecord('A')]))],
-  ])('is downloaded unchanged before a %s writes over it', async (_action, write) => {
+  ])('is downloaded unchanged as a rescue file, and said so, before a %s writes over it', async (_action, write) => {
     for (const text of unreadable) {
       downloadMock.mockClear();
+      vi.mocked(toast.info).mockClear();
       store(text);
       expect(loadArchive()).toEqual([]);
       expect(downloadMock).not.toHaveBeenCalled();
@@ -167,7 +217,10 @@ describe('an unreadable stored archive', () => {
       expect(downloadMock).toHaveBeenCalledTimes(1);
       const file = await downloadedFile();
       expect(file.text).toBe(text);
-      expect(file.name).toMatch(/^hlv_arsiv_yedek_\d{4}-\d\d-\d\d\.json$/);
+      expect(file.name).toMatch(/^hlv_arsiv_kurtarma_\d{4}-\d\d-\d\d\.json$/);
+      expect(toast.info).toHaveBeenCalledWith(
+        `Okunamayan eski arşiv, üzerine yazılmadan önce kurtarma dosyası olarak indirildi: ${saved.fileName}`,
+      );
       expect(stored()).not.toBe(text);
       expect(Array.isArray(JSON.parse(stored()!))).toBe(true);
     }
@@ -182,13 +235,21 @@ describe('an unreadable stored archive', () => {
 
   it.each([
     ['save', () => addArchiveRecord(spcRecord())],
-    ['delete', () => deleteArchiveRecord('A')],
+    ['delete', () => deleteArchiveRecord({ id: 'A' })],
   ])('survives a %s byte for byte when its backup does not land', async (_action, write) => {
     const text = `{bozuk${'x'.repeat(1_000)}`;
     store(text);
     downloadMock.mockResolvedValue({ saved: false, reason: 'salt okunur klasör' });
     await expect(write()).rejects.toThrow(unreadableArchiveNotRescuedMessage);
     expect(stored()).toBe(text);
+  });
+
+  it('is neither downloaded nor replaced when the host says storage cannot keep the change', async () => {
+    store('{bozuk');
+    hostStorageAnswering({ keeps: false, reason: 'depolama klasörü salt okunur' });
+    await expect(addArchiveRecord(spcRecord())).rejects.toThrow('depolama klasörü salt okunur.');
+    expect(downloadMock).not.toHaveBeenCalled();
+    expect(stored()).toBe('{bozuk');
   });
 
   it('survives an import byte for byte when its backup does not land', async () => {
@@ -324,15 +385,15 @@ describe('importArchiveBackup', () => {
     expect(stored()).toBe(before);
   });
 
-  it('reports a failed write with its message and keeps the stored archive', async () => {
+  it('reports a failed write with its Turkish reason, the refusal as its cause, and keeps the stored archive', async () => {
     const before = JSON.stringify([backupRecord('S1')]);
     store(before);
     vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
-      throw new DOMException('Kota aşıldı', 'QuotaExceededError');
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
     });
-    await expect(importArchiveBackup(JSON.stringify([backupRecord('F1')]))).rejects.toThrow(
-      'Arşiv yükleme başarısız: Kota aşıldı',
-    );
+    const failure = await importArchiveBackup(JSON.stringify([backupRecord('F1')])).catch((error: Error) => error);
+    expect((failure as Error).message).toBe('Arşiv yükleme başarısız: yerel depolama alanı dolu.');
+    expect((failure as Error).cause).toBeInstanceOf(StorageRefusal);
     expect(stored()).toBe(before);
   });
 });

@@ -1,6 +1,6 @@
 // The archive helpers: the only way other parts of the page reach the stored archive.
 export { archiveStorageKey, loadArchive } from './archiveStorage';
-export { addArchiveRecord, deleteArchiveRecord } from './archiveRecords';
+export { addArchiveRecord, deleteArchiveRecord, hasUsableId, type ArchiveDeletion } from './archiveRecords';
 export { exportArchiveBackup, importArchiveBackup } from './archiveBackup';
 export type {
   ArchiveRecord,

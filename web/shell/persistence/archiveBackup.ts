@@ -67,6 +67,7 @@ export async function importArchiveBackup(text: string): Promise<number> {
         : { elements: keepFirstOfEachId([...parsed, ...stored.elements]), result: parsed.length },
     );
   } catch (error) {
-    throw new Error(`Arşiv yükleme başarısız: ${errorText(error)}`);
+    // The cause tells a file that is refused from a storage that cannot keep it.
+    throw new Error(`Arşiv yükleme başarısız: ${errorText(error)}`, { cause: error });
   }
 }

@@ -32,10 +32,40 @@ export function addArchiveRecord(record: NewArchiveRecord): Promise<ArchiveRecor
   });
 }
 
-/** Removes every record with this id and returns the records left; fails like `addArchiveRecord`. */
-export function deleteArchiveRecord(id: string): Promise<ArchiveRecord[]> {
+/**
+ * The record to delete: every record with this text id, or one that was stored without a usable
+ * id (storage written by an older or foreign program), by its place among the loaded records.
+ */
+export type ArchiveDeletion = { id: string } | { place: number; record: ArchiveRecord };
+
+export interface ArchiveDeletionResult {
+  removed: number;
+  left: ArchiveRecord[];
+}
+
+/** Whether a record can be deleted by its id: a text, and not the empty one that many may share. */
+export const hasUsableId = (record: ArchiveRecord): boolean => typeof record.id === 'string' && record.id !== '';
+
+function deletionFilter(target: ArchiveDeletion): (element: unknown) => boolean {
+  if ('id' in target) return (element) => !(isPlainObject(element) && element.id === target.id);
+  // The element at that place goes only while it is still the record the user saw there.
+  const shown = JSON.stringify(target.record);
+  let place = -1;
+  return (element) => {
+    if (!isPlainObject(element)) return true;
+    place += 1;
+    return !(place === target.place && JSON.stringify(element) === shown);
+  };
+}
+
+/**
+ * Removes the chosen record, writes the list back (also when nothing matched) and says how many
+ * records went and which are left; fails like `addArchiveRecord`.
+ */
+export function deleteArchiveRecord(target: ArchiveDeletion): Promise<ArchiveDeletionResult> {
   return changeStoredArchive((stored) => {
-    const kept = stored.elements.filter((element) => !(isPlainObject(element) && element.id === id));
-    return { elements: kept, result: kept.filter(isPlainObject) as unknown as ArchiveRecord[] };
+    const kept = stored.elements.filter(deletionFilter(target));
+    const left = kept.filter(isPlainObject) as unknown as ArchiveRecord[];
+    return { elements: kept, result: { removed: stored.elements.length - kept.length, left } };
   });
 }

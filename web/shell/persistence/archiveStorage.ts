@@ -1,7 +1,10 @@
 // Reading and writing the stored archive text. Every helper reads afresh and writes the whole list.
 import { downloadBlob } from '../download';
-import { archiveBackupFileName } from './archiveBackupFileName';
+import { toast } from '../toast';
+import { archiveRescueFileName } from './archiveBackupFileName';
 import type { ArchiveRecord } from './archiveTypes';
+import { assureStorageKeeps, writeStoredText } from './storageHealth';
+import { StorageRefusal } from './storageRefusal';
 
 export const archiveStorageKey = 'hlv_archive_projects_v2';
 
@@ -55,31 +58,37 @@ export interface ArchiveChange<T> {
 let changesInOrder: Promise<unknown> = Promise.resolve();
 
 /**
- * Reads the stored list, lets `change` build the new one and writes it. A stored text that could
- * not be read is saved as a backup file first and overwritten only once that file landed;
- * otherwise nothing is written and the change fails with `unreadableArchiveNotRescuedMessage`.
+ * Reads the stored list, lets `change` build the new one and writes it once the host says it can
+ * be kept. A stored text that could not be read is saved as a rescue file first and overwritten
+ * only once that file landed. Every refusal is a StorageRefusal with its Turkish reason, and
+ * leaves the stored text as it was.
  */
 export function changeStoredArchive<T>(change: (stored: StoredArchive) => ArchiveChange<T>): Promise<T> {
   const run = changesInOrder.then(async () => {
     const stored = readStoredArchive();
     const changed = change(stored);
     if (changed.elements === undefined) return changed.result;
-    if (stored.unreadableText !== undefined) await rescueUnreadableArchive(stored.unreadableText);
     // JSON.stringify gives the stored form: compact, members in build order, non-ASCII as is,
     // null for non-finite numbers, undefined members left out.
-    localStorage.setItem(archiveStorageKey, JSON.stringify(changed.elements));
+    const text = JSON.stringify(changed.elements);
+    await assureStorageKeeps(text.length);
+    if (stored.unreadableText !== undefined) await rescueUnreadableArchive(stored.unreadableText);
+    writeStoredText(archiveStorageKey, text);
     return changed.result;
   });
   changesInOrder = run.catch(() => undefined);
   return run;
 }
 
+// The rescue file holds the stored text as it was, which is not a backup "Yedek Yükle" takes: it
+// has a name of its own, and its toast says what it is.
 async function rescueUnreadableArchive(text: string): Promise<void> {
-  const fileName = archiveBackupFileName(new Date());
+  const fileName = archiveRescueFileName(new Date());
   const outcome = await downloadBlob(new Blob([text], { type: 'application/json' }), fileName);
   if (!outcome.saved) {
     console.error('Okunamayan arşivin yedeği kaydedilemedi:', outcome.reason);
-    throw new Error(unreadableArchiveNotRescuedMessage);
+    throw new StorageRefusal(unreadableArchiveNotRescuedMessage);
   }
   console.warn('Okunamayan arşiv metni üzerine yazılmadan önce kaydedildi:', outcome.fileName);
+  toast.info(`Okunamayan eski arşiv, üzerine yazılmadan önce kurtarma dosyası olarak indirildi: ${outcome.fileName}`);
 }

@@ -1,4 +1,6 @@
 import { defaultReportMetadata, reportMetadataFields, type ReportMetadata } from '../store/reportMetadata';
+import { checkStorage, writeStoredText, type StorageVerdict } from './storageHealth';
+import { refusalOf } from './storageRefusal';
 
 export const reportMetadataStorageKey = 'hlv_operator_meta';
 
@@ -38,7 +40,16 @@ export function loadReportMetadata(): ReportMetadata {
   return { ...checked, ...stored, ...checked };
 }
 
-/** Stores the metadata as compact JSON. Throws when storage refuses the write. */
-export function writeReportMetadata(metadata: ReportMetadata): void {
-  localStorage.setItem(reportMetadataStorageKey, JSON.stringify(metadata));
+/**
+ * Stores the metadata as compact JSON at once and resolves with whether it will be kept: refused
+ * by storage, or refused by the host's check of its folder after the write.
+ */
+export function writeReportMetadata(metadata: ReportMetadata): Promise<StorageVerdict> {
+  const text = JSON.stringify(metadata);
+  try {
+    writeStoredText(reportMetadataStorageKey, text);
+  } catch (error) {
+    return Promise.resolve({ keeps: false, reason: refusalOf(error).reason });
+  }
+  return checkStorage(text.length);
 }

@@ -1,4 +1,5 @@
 import { defaultThemeId, isThemeId, type ThemeId } from '../theme/themeId';
+import { writeStoredText } from './storageHealth';
 
 export const themeStorageKey = 'hlv_theme';
 
@@ -12,7 +13,7 @@ export function loadTheme(): ThemeId {
   }
 }
 
-/** Stores the id as bare text (not JSON). Throws when storage refuses the write. */
+/** Stores the id as bare text (not JSON). Throws a StorageRefusal when it cannot be kept. */
 export function writeTheme(theme: ThemeId): void {
-  localStorage.setItem(themeStorageKey, theme);
+  writeStoredText(themeStorageKey, theme);
 }

@@ -22,7 +22,7 @@ export const useAppStore = create<AppStore>()((set, get) => ({
 
   setActiveTab: (activeTab) => set({ activeTab }),
   setTheme: (theme) => {
-    // Write first: if storage refuses, the error leaves the class and the state untouched.
+    // Write first: if storage refuses, the StorageRefusal leaves the class and the state untouched.
     writeTheme(theme);
     applyThemeClass(theme);
     set({ theme });

@@ -1,3 +1,4 @@
+import type { StorageVerdict } from '../persistence/storageHealth';
 import type { ThemeId } from '../theme/themeId';
 import type { CostRestorePayload, MachiningParameters, SpcLimitsPayload, SpcRestorePayload } from './handOverPayloads';
 import type { ModuleKey } from './moduleKey';
@@ -30,8 +31,11 @@ export interface AppStore {
   setMachiningFeedPayload: (feed: number | null) => void;
   setMachiningParameters: (parameters: MachiningParameters) => void;
   setGcodeCycleTimeMinutes: (minutes: number | null) => void;
-  /** Never throws; false when the metadata could not be stored (it still holds for this page). */
-  setReportMetadata: (changes: Partial<ReportMetadata>) => boolean;
+  /**
+   * Takes effect at once and never throws; resolves with whether the metadata will be kept (it
+   * holds for this page either way).
+   */
+  setReportMetadata: (changes: Partial<ReportMetadata>) => Promise<StorageVerdict>;
 }
 
 export type AppStoreSet = (partial: Partial<AppStore>) => void;

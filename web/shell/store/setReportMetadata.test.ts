@@ -1,4 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { hostStorageAnswering } from '../../testing/hostStorage';
 import type { AppStore } from './appStoreState';
 import { defaultReportMetadata } from './reportMetadata';
 import { createSetReportMetadata } from './setReportMetadata';
@@ -14,18 +15,31 @@ function storeWith(state: Partial<AppStore>) {
 describe('setReportMetadata result', () => {
   afterEach(() => vi.restoreAllMocks());
 
-  it('reports a stored write as true', () => {
+  it('resolves as kept once written, and asks the host with the length of the stored text', async () => {
+    const check = hostStorageAnswering({ keeps: true });
     const store = storeWith({});
-    expect(store.setReportMetadata({ operator: 'Can' })).toBe(true);
-    expect(JSON.parse(localStorage.getItem('hlv_operator_meta')!).operator).toBe('Can');
+    expect(await store.setReportMetadata({ operator: 'Can' })).toEqual({ keeps: true });
+    const text = localStorage.getItem('hlv_operator_meta')!;
+    expect(JSON.parse(text).operator).toBe('Can');
+    expect(check).toHaveBeenCalledWith(text.length);
   });
 
-  it('reports a refused write as false, without throwing, and keeps the values for the page', () => {
+  it('resolves with the Turkish reason, without throwing, and keeps the values for the page', async () => {
     vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
-      throw new DOMException('full', 'QuotaExceededError');
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
     });
     const store = storeWith({});
-    expect(store.setReportMetadata({ operator: 'Can' })).toBe(false);
+    expect(await store.setReportMetadata({ operator: 'Can' })).toEqual({
+      keeps: false,
+      reason: 'yerel depolama alanı dolu',
+    });
     expect(store.state().reportMetadata.operator).toBe('Can');
+  });
+
+  it('resolves as not kept when the host says its folder cannot keep what was written', async () => {
+    hostStorageAnswering({ keeps: false, reason: 'diskte yer kalmadı' });
+    const store = storeWith({});
+    expect(await store.setReportMetadata({ lot: 'L-7' })).toEqual({ keeps: false, reason: 'diskte yer kalmadı' });
+    expect(store.state().reportMetadata.lot).toBe('L-7');
   });
 });

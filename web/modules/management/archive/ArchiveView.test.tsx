@@ -1,4 +1,4 @@
-import { fireEvent, render, screen, within } from '@testing-library/react';
+import { fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { renderHtmlToPdf } from '../../../documents/pdfPipeline';
@@ -6,6 +6,7 @@ import { downloadBlob } from '../../../shell/download';
 import { archiveStorageKey } from '../../../shell/persistence/archive';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
+import { hostStorageAnswering } from '../../../testing/hostStorage';
 import '../../../testing/viewTestSetup';
 import { ArchiveView } from './ArchiveView';
 
@@ -239,6 +240,39 @@ describe('deleting', () => {
     expect(toast.success).toHaveBeenCalledTimes(answer ? 1 : 0);
     if (answer) expect(toast.success).toHaveBeenCalledWith('Kayıt arşivden silindi.');
   });
+
+  it('deletes a record stored without a text id by its place, leaving its twins', async () => {
+    vi.spyOn(window, 'confirm').mockReturnValue(true);
+    const twin = { ...spcRecord('x', 'İkiz'), id: undefined };
+    store([twin, costRecord('C1', 'Kalan'), { ...twin, id: 42 }, twin]);
+    render(<ArchiveView />);
+    await userEvent.click(screen.getAllByRole('button', { name: 'Bu kaydı arşivden sil' })[2]);
+    expect(toast.success).toHaveBeenCalledWith('Kayıt arşivden silindi.');
+    expect(JSON.parse(stored()!)).toEqual(JSON.parse(JSON.stringify([twin, costRecord('C1', 'Kalan'), twin])));
+    expect(cardTitles()).toEqual(['İkiz', 'Kalan', 'İkiz']);
+  });
+
+  it('says that a record already gone could not be deleted', async () => {
+    vi.spyOn(window, 'confirm').mockReturnValue(true);
+    store([spcRecord('S1', 'Silinecek')]);
+    render(<ArchiveView />);
+    store([]);
+    await userEvent.click(cardButton('Silinecek', 'Bu kaydı arşivden sil'));
+    expect(toast.error).toHaveBeenCalledWith('Kayıt silinemedi: kayıt arşivde bulunamadı.');
+    expect(toast.success).not.toHaveBeenCalled();
+    expect(screen.getByText('Arşiviniz Henüz Boş')).toBeInTheDocument();
+  });
+
+  it('says why a delete cannot be kept and keeps the record', async () => {
+    vi.spyOn(window, 'confirm').mockReturnValue(true);
+    hostStorageAnswering({ keeps: false, reason: 'depolama klasörü salt okunur' });
+    store([spcRecord('S1', 'Kalan')]);
+    render(<ArchiveView />);
+    await userEvent.click(cardButton('Kalan', 'Bu kaydı arşivden sil'));
+    await waitFor(() => expect(toast.error).toHaveBeenCalledWith('Kayıt silinemedi: depolama klasörü salt okunur.'));
+    expect(toast.success).not.toHaveBeenCalled();
+    expect(cardTitles()).toEqual(['Kalan']);
+  });
 });
 
 describe('backup', () => {
@@ -266,6 +300,17 @@ describe('backup', () => {
     expect(toast.error).toHaveBeenCalledWith('Geçersiz veya bozuk arşiv JSON dosyası.');
     expect(stored()).toBe(before);
     expect(picker().value).toBe('');
+  });
+
+  it('says why a sound file cannot be kept instead of calling it broken', async () => {
+    hostStorageAnswering({ keeps: false, reason: 'diskte yer kalmadı' });
+    store([spcRecord('S1', 'Eski')]);
+    const before = stored();
+    render(<ArchiveView />);
+    await userEvent.upload(picker(), backupFile([costRecord('F1', 'Yeni')]));
+    await waitFor(() => expect(toast.error).toHaveBeenCalledWith('Arşive kaydedilemedi: diskte yer kalmadı.'));
+    expect(toast.success).not.toHaveBeenCalled();
+    expect(stored()).toBe(before);
   });
 
   it('does nothing when the picker is cancelled', () => {

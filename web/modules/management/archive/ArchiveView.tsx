@@ -8,7 +8,7 @@ import { useArchiveRecords } from './useArchiveRecords';
 export function ArchiveView() {
   const { records, shown, search, setSearch, filter, setFilter, reloadArchive } = useArchiveRecords();
   const { restoreArchiveRecord, reprint, confirmDeleteArchiveRecord, importBackupFromFile, exportBackup } =
-    useArchiveActions(reloadArchive);
+    useArchiveActions(records, reloadArchive);
   return (
     <div className="h-full w-full flex flex-col gap-4 p-4 overflow-hidden">
       <ArchiveHeader

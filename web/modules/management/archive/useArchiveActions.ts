@@ -2,10 +2,12 @@ import { useCallback, type ChangeEvent } from 'react';
 import {
   deleteArchiveRecord,
   exportArchiveBackup,
+  hasUsableId,
   importArchiveBackup,
   type ArchiveRecord,
 } from '../../../shell/persistence/archive';
 import { errorText } from '../../../shell/errorText';
+import { StorageRefusal } from '../../../shell/persistence/storageRefusal';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { reprintArchivePdf } from './archiveReprint';
@@ -16,8 +18,8 @@ import { costRestorePayloadOf, spcRestorePayloadOf, storedData } from './restore
 const maxBackupBytes = 64 * 1024 * 1024;
 const refusedBackupMessage = 'Geçersiz veya bozuk arşiv JSON dosyası.';
 
-/** Reopen, re-print, delete, and the backup's import and export. */
-export function useArchiveActions(reloadArchive: () => void) {
+/** Reopen, re-print, delete, and the backup's import and export; `records` is the list as loaded. */
+export function useArchiveActions(records: readonly ArchiveRecord[], reloadArchive: () => void) {
   const setActiveTab = useAppStore((state) => state.setActiveTab);
   const setSpcRestorePayload = useAppStore((state) => state.setSpcRestorePayload);
   const setCostRestorePayload = useAppStore((state) => state.setCostRestorePayload);
@@ -48,18 +50,22 @@ export function useArchiveActions(reloadArchive: () => void) {
   );
 
   const confirmDeleteArchiveRecord = useCallback(
-    async (id: string, title: string) => {
+    async (record: ArchiveRecord) => {
+      const title = textOf(record.title);
       if (!window.confirm(`"${title}" kaydını arşivden silmek istediğinize emin misiniz?`)) return;
+      // A record stored without a usable id goes by its place in the list the user saw.
+      const target = hasUsableId(record) ? { id: record.id } : { place: records.indexOf(record), record };
       try {
-        await deleteArchiveRecord(id);
+        const { removed } = await deleteArchiveRecord(target);
         reloadArchive();
-        toast.success('Kayıt arşivden silindi.');
+        if (removed > 0) toast.success('Kayıt arşivden silindi.');
+        else toast.error('Kayıt silinemedi: kayıt arşivde bulunamadı.');
       } catch (error) {
         // The stored archive is unchanged.
         toast.error(`Kayıt silinemedi: ${errorText(error)}`);
       }
     },
-    [reloadArchive],
+    [records, reloadArchive],
   );
 
   const importBackupFromFile = useCallback(
@@ -75,9 +81,10 @@ export function useArchiveActions(reloadArchive: () => void) {
         const count = await importArchiveBackup(await file.text());
         reloadArchive();
         toast.success(`${count} adet kayıt başarıyla içe aktarıldı!`);
-      } catch {
-        // Unreadable, not JSON, not a list of records or not storable: the archive is unchanged.
-        toast.error(refusedBackupMessage);
+      } catch (error) {
+        // The archive is unchanged. A sound file that storage cannot keep is not called broken.
+        const cause = (error as { cause?: unknown } | null)?.cause;
+        toast.error(cause instanceof StorageRefusal ? `Arşive kaydedilemedi: ${cause.message}` : refusedBackupMessage);
       } finally {
         // The same file can be chosen again.
         input.value = '';

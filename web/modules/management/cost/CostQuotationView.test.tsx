@@ -1,4 +1,4 @@
-import { fireEvent, render, screen } from '@testing-library/react';
+import { fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { exportQuotationPdf } from '../../../documents';
@@ -6,6 +6,7 @@ import { loadArchive, type CostArchiveData } from '../../../shell/persistence/ar
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { clipboardWriteText as writeText, kpiTile } from '../../../testing/viewTestSetup';
+import { hostStorageAnswering } from '../../../testing/hostStorage';
 import { CostQuotationView } from './CostQuotationView';
 
 vi.mock('../../../shell/toast');
@@ -158,15 +159,39 @@ describe('saving and printing', () => {
     expect(toast.success).not.toHaveBeenCalled();
   });
 
-  it('reports a full storage and keeps the archive', async () => {
+  it.each([
+    {
+      refusal: 'the quota',
+      prepare: () =>
+        vi.spyOn(Storage.prototype, 'setItem').mockImplementationOnce(() => {
+          throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        }),
+      message: 'Arşive kaydedilemedi: yerel depolama alanı dolu.',
+    },
+    {
+      refusal: 'a read-only storage folder',
+      prepare: () => hostStorageAnswering({ keeps: false, reason: 'depolama klasörü salt okunur' }),
+      message: 'Arşive kaydedilemedi: depolama klasörü salt okunur.',
+    },
+  ])('reports $refusal in Turkish and keeps the archive', async ({ prepare, message }) => {
     localStorage.setItem('hlv_archive_projects_v2', '[]');
-    vi.spyOn(Storage.prototype, 'setItem').mockImplementationOnce(() => {
-      throw new DOMException('Kota aşıldı', 'QuotaExceededError');
-    });
+    prepare();
     render(<CostQuotationView />);
     await click('Arşive Kaydet');
-    expect(toast.error).toHaveBeenCalledWith('Arşive kaydedilemedi: Kota aşıldı');
+    await waitFor(() => expect(toast.error).toHaveBeenCalledWith(message));
+    expect(toast.success).not.toHaveBeenCalled();
     expect(localStorage.getItem('hlv_archive_projects_v2')).toBe('[]');
+  });
+
+  it('takes no second click while a save is under way', async () => {
+    render(<CostQuotationView />);
+    const save = screen.getByRole('button', { name: 'Arşive Kaydet' });
+    fireEvent.click(save);
+    fireEvent.click(save);
+    expect(save).toBeDisabled();
+    await waitFor(() => expect(save).toBeEnabled());
+    expect(loadArchive()).toHaveLength(1);
+    expect(toast.success).toHaveBeenCalledTimes(1);
   });
 
   it('copies the quotation on show as text', async () => {

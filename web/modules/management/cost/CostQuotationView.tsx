@@ -8,7 +8,7 @@ import { useCostHandOvers } from './useCostHandOvers';
 export function CostQuotationView() {
   const { form, updateForm, result, refusal } = useCostCalculation();
   useCostHandOvers(updateForm);
-  const { saveCostToArchive, downloadQuotationPdf, copyQuotationAsText } = useCostActions(form);
+  const { saveCostToArchive, saving, downloadQuotationPdf, copyQuotationAsText } = useCostActions(form);
   return (
     <div className="h-full w-full flex gap-4 p-4 overflow-hidden">
       <CostParameterPanel form={form} onChange={updateForm} />
@@ -17,6 +17,7 @@ export function CostQuotationView() {
         result={result}
         refusal={refusal}
         onSave={saveCostToArchive}
+        saving={saving}
         onPdf={downloadQuotationPdf}
         onCopy={copyQuotationAsText}
       />

@@ -5,6 +5,7 @@ import { errorText } from '../../../shell/errorText';
 import { addArchiveRecord } from '../../../shell/persistence/archive';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
+import { useOneAtATime } from '../../../shell/ui/useOneAtATime';
 import type { PartCostResult } from '../../../engine';
 import { buildCostArchiveRecord } from './costArchiveRecord';
 import { evaluateCostForm } from './costCalculation';
@@ -37,6 +38,7 @@ export function useCostActions(form: CostForm) {
       toast.error(`Arşive kaydedilemedi: ${errorText(error)}`);
     }
   }, [currentResult, form]);
+  const saveOnce = useOneAtATime(saveCostToArchive);
 
   const downloadQuotationPdf = useCallback(async () => {
     const result = currentResult();
@@ -59,5 +61,10 @@ export function useCostActions(form: CostForm) {
     }
   }, [currentResult, reportMetadata]);
 
-  return { saveCostToArchive, downloadQuotationPdf, copyQuotationAsText };
+  return {
+    saveCostToArchive: saveOnce.run,
+    saving: saveOnce.running,
+    downloadQuotationPdf,
+    copyQuotationAsText,
+  };
 }

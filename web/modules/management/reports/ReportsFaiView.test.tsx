@@ -1,10 +1,11 @@
-import { fireEvent, render, screen } from '@testing-library/react';
+import { fireEvent, render, screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
 import { exportFaiProtocolPdf } from '../../../documents';
 import { reportMetadataStorageKey } from '../../../shell/persistence/reportMetadataStorage';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
+import { hostStorageAnswering } from '../../../testing/hostStorage';
 import '../../../testing/viewTestSetup';
 import { ReportsFaiView } from './ReportsFaiView';
 
@@ -74,20 +75,37 @@ describe('report header', () => {
     ]);
   });
 
-  it('says so when the header cannot be stored, and does not claim it was', async () => {
-    vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
-      throw new DOMException('Kota aşıldı', 'QuotaExceededError');
-    });
-    render(<ReportsFaiView />);
-    fireEvent.change(lotBox(), { target: { value: 'L-10' } });
-    await click(/Kaydet & FAI Raporu İndir/);
-    expect(toast.error).toHaveBeenCalledWith(
-      'Rapor üst bilgileri yerel depolamaya yazılamadı, yalnızca bu oturumda geçerli.',
-    );
-    expect(toast.success).toHaveBeenCalledTimes(1);
-    expect(toast.success).toHaveBeenCalledWith('Resmi FAI İlk Parça Onay Protokolü PDF olarak indirildi!');
-    expect(useAppStore.getState().reportMetadata.lot).toBe('L-10');
-  });
+  it.each([
+    {
+      refusal: 'the quota',
+      prepare: () =>
+        vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+          throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        }),
+      reason: 'yerel depolama alanı dolu.',
+    },
+    {
+      refusal: 'a storage folder that cannot be created',
+      prepare: () => hostStorageAnswering({ keeps: false, reason: 'depolama klasörü oluşturulamadı (yazma izni yok)' }),
+      reason: 'depolama klasörü oluşturulamadı (yazma izni yok).',
+    },
+  ])(
+    'says why the header $refusal refused will not be kept, and does not claim it was',
+    async ({ prepare, reason }) => {
+      prepare();
+      render(<ReportsFaiView />);
+      fireEvent.change(lotBox(), { target: { value: 'L-10' } });
+      await click(/Kaydet & FAI Raporu İndir/);
+      await waitFor(() =>
+        expect(toast.error).toHaveBeenCalledWith(
+          `Rapor üst bilgileri kaydedilemedi (yalnızca bu oturumda geçerli): ${reason}`,
+        ),
+      );
+      await waitFor(() => expect(toast.success).toHaveBeenCalledTimes(1));
+      expect(toast.success).toHaveBeenCalledWith('Resmi FAI İlk Parça Onay Protokolü PDF olarak indirildi!');
+      expect(useAppStore.getState().reportMetadata.lot).toBe('L-10');
+    },
+  );
 
   it.each([
     [

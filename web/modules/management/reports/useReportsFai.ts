@@ -2,6 +2,7 @@ import { useCallback, useState } from 'react';
 import { exportFaiProtocolPdf } from '../../../documents';
 import { announceDownload } from '../../../shell/announceDownload';
 import type { DownloadOutcome } from '../../../shell/download';
+import { reasonSentence } from '../../../shell/persistence/storageRefusal';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { defaultFaiChecklist, type FaiChecklistItem } from './faiChecklist';
@@ -31,12 +32,15 @@ export function useReportsFai() {
     [],
   );
 
-  /** Stores the four texts exactly as typed; false when storage refused them (they hold for this page only). */
-  const saveReportHeader = useCallback((): boolean => {
-    const stored = setReportMetadata({ ...header });
-    if (stored) toast.success('Kurumsal rapor üst bilgileri başarıyla kaydedildi!');
-    else toast.error('Rapor üst bilgileri yerel depolamaya yazılamadı, yalnızca bu oturumda geçerli.');
-    return stored;
+  /** Stores the four texts exactly as typed; false when they will not be kept (they hold for this page only). */
+  const saveReportHeader = useCallback(async (): Promise<boolean> => {
+    const verdict = await setReportMetadata({ ...header });
+    if (verdict.keeps) toast.success('Kurumsal rapor üst bilgileri başarıyla kaydedildi!');
+    else
+      toast.error(
+        `Rapor üst bilgileri kaydedilemedi (yalnızca bu oturumda geçerli): ${reasonSentence(verdict.reason)}`,
+      );
+    return verdict.keeps;
   }, [header, setReportMetadata]);
 
   const exportProtocol = useCallback(async (): Promise<DownloadOutcome | null> => {
@@ -49,7 +53,7 @@ export function useReportsFai() {
   }, [checklist, header]);
 
   const saveAndDownload = useCallback(async () => {
-    const headerStored = saveReportHeader();
+    const headerStored = await saveReportHeader();
     const outcome = await exportProtocol();
     // Say "saved" only of a header that was.
     if (outcome) announceDownload(outcome, headerStored ? savedAndDownloadedMessage : downloadedMessage);

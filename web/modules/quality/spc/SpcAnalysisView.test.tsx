@@ -107,6 +107,17 @@ describe('saving and printing after an edit', () => {
     await waitFor(() => expect(loadArchive()[0]).toMatchObject({ title: 'Mil A', badge: 'Cpk 1.10' }));
   });
 
+  it('takes no second click while a save is under way', async () => {
+    render(<SpcAnalysisView />);
+    const save = screen.getByRole('button', { name: 'Arşive Kaydet' });
+    fireEvent.click(save);
+    fireEvent.click(save);
+    await waitFor(() => expect(toast.success).toHaveBeenCalled());
+    await waitFor(() => expect(save).toBeEnabled());
+    expect(loadArchive()).toHaveLength(1);
+    expect(toast.success).toHaveBeenCalledTimes(1);
+  });
+
   it('shows the refusal and neither stores nor prints when the edited form is refused', async () => {
     render(<SpcAnalysisView />);
     setText(field('Alt Limit (LSL)'), 'abc');

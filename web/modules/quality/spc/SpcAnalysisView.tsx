@@ -17,7 +17,7 @@ export function SpcAnalysisView() {
   const chartRef = useRef<HTMLDivElement>(null);
   const [caliperOpen, setCaliperOpen] = useState(false);
   useSpcHandOvers(spc);
-  const { saveToArchive, exportChartPng, downloadCertificate } = useSpcExports(spc, chartRef);
+  const { saveToArchive, saving, exportChartPng, downloadCertificate } = useSpcExports(spc, chartRef);
   const importFile = useMeasurementFileImport(
     useCallback((measurements: TextDocument) => updateForm({ measurements }), [updateForm]),
   );
@@ -54,6 +54,7 @@ export function SpcAnalysisView() {
         partName={form.partName}
         results={analysed?.results ?? null}
         onSave={saveToArchive}
+        saving={saving}
         onPng={exportChartPng}
         onPdf={downloadCertificate}
       />

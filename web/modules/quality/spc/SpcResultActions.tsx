@@ -5,15 +5,16 @@ import { statusPillText } from './capabilityCards';
 interface Props {
   capability: CapabilityResult;
   onSave: () => void;
+  saving: boolean;
   onPng: () => void;
   onPdf: () => void;
 }
 
 const secondaryButton =
-  'flex items-center gap-1.5 px-2.5 py-1 rounded-xl bg-bg-entry border border-border-card hover:border-accent text-xs font-semibold text-text-primary shadow-sm active:scale-95 transition';
+  'flex items-center gap-1.5 px-2.5 py-1 rounded-xl bg-bg-entry border border-border-card hover:border-accent text-xs font-semibold text-text-primary shadow-sm active:scale-95 transition disabled:cursor-wait disabled:opacity-60';
 
 /** Status pill, archive save, PNG and the quality certificate. */
-export function SpcResultActions({ capability, onSave, onPng, onPdf }: Props) {
+export function SpcResultActions({ capability, onSave, saving, onPng, onPdf }: Props) {
   const capable = capability.cpk >= 1.33;
   return (
     <>
@@ -24,7 +25,14 @@ export function SpcResultActions({ capability, onSave, onPng, onPdf }: Props) {
       >
         {statusPillText(capability.statusText)}
       </span>
-      <button type="button" title="Bu analizi yerel arşive kaydet" className={secondaryButton} onClick={onSave}>
+      <button
+        type="button"
+        title="Bu analizi yerel arşive kaydet"
+        className={secondaryButton}
+        onClick={onSave}
+        disabled={saving}
+        aria-busy={saving}
+      >
         <DownloadIcon className="w-3.5 h-3.5 text-accent" />
         Arşive Kaydet
       </button>

@@ -5,6 +5,7 @@ import { errorText } from '../../../shell/errorText';
 import { addArchiveRecord } from '../../../shell/persistence/archive';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
+import { useOneAtATime } from '../../../shell/ui/useOneAtATime';
 import { buildSpcArchiveRecord } from './spcArchiveRecord';
 import type { useSpcAnalysis } from './useSpcAnalysis';
 
@@ -23,6 +24,7 @@ export function useSpcExports(spc: ReturnType<typeof useSpcAnalysis>, chartRef: 
       toast.error(`Arşive kaydedilemedi: ${errorText(error)}`);
     }
   }, [formRef, resultsForCurrentForm]);
+  const saveOnce = useOneAtATime(saveToArchive);
 
   const exportChartPng = useCallback(async () => {
     try {
@@ -47,5 +49,5 @@ export function useSpcExports(spc: ReturnType<typeof useSpcAnalysis>, chartRef: 
     }
   }, [chartRef, formRef, reportMetadata, resultsForCurrentForm]);
 
-  return { saveToArchive, exportChartPng, downloadCertificate };
+  return { saveToArchive: saveOnce.run, saving: saveOnce.running, exportChartPng, downloadCertificate };
 }

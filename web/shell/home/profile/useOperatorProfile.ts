@@ -1,4 +1,5 @@
 import { useState } from 'react';
+import { reasonSentence } from '../../persistence/storageRefusal';
 import { useAppStore } from '../../store';
 import { toast } from '../../toast';
 import { profileChanges, profileFormFrom } from './operatorProfile';
@@ -18,16 +19,17 @@ export function useOperatorProfile() {
     setForm(profileFormFrom(reportMetadata));
   }
 
-  const saveOperatorProfile = () => {
+  const saveOperatorProfile = async () => {
     if (form.operator.trim() === '') {
       toast.error('Lütfen operatör adını giriniz.');
       return;
     }
-    const stored = setReportMetadata(profileChanges(form));
+    const kept = setReportMetadata(profileChanges(form));
     setOpen(false);
     // The new values hold for this page either way; the user must know when they will not survive a restart.
-    if (stored) toast.success('Operatör ve istasyon profili güncellendi!');
-    else toast.error('Profil kaydedilemedi.');
+    const verdict = await kept;
+    if (verdict.keeps) toast.success('Operatör ve istasyon profili güncellendi!');
+    else toast.error(`Profil kaydedilemedi: ${reasonSentence(verdict.reason)}`);
   };
 
   return {

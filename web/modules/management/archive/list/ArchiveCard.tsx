@@ -7,7 +7,7 @@ import { textOf } from '../archiveSearch';
 export interface ArchiveCardActions {
   onRestore: (record: ArchiveRecord) => void;
   onReprint: (record: ArchiveRecord) => void;
-  onDelete: (id: string, title: string) => void;
+  onDelete: (record: ArchiveRecord) => void;
 }
 
 /** One record; a type other than SPC takes the cost look. Every stored text is shown as text. */
@@ -78,7 +78,7 @@ export const ArchiveCard = memo(function ArchiveCard({
             type="button"
             title="Bu kaydı arşivden sil"
             aria-label="Bu kaydı arşivden sil"
-            onClick={() => onDelete(textOf(record.id), title)}
+            onClick={() => onDelete(record)}
             className="p-1.5 rounded-xl bg-bg-entry border border-border-card text-text-secondary hover:border-accent-red hover:text-accent-red active:scale-95 transition"
           >
             <TrashIcon className="w-3.5 h-3.5" />

@@ -6,10 +6,11 @@ interface Props {
   /** The two actions are offered only while a result is shown. */
   hasResult: boolean;
   onSave: () => void;
+  saving: boolean;
   onPdf: () => void;
 }
 
-export function CostResultHeader({ partName, batchText, hasResult, onSave, onPdf }: Props) {
+export function CostResultHeader({ partName, batchText, hasResult, onSave, saving, onPdf }: Props) {
   return (
     <header className="flex flex-wrap items-start justify-between gap-3 pb-4 border-b border-border-card">
       <div className="min-w-0">
@@ -26,7 +27,9 @@ export function CostResultHeader({ partName, batchText, hasResult, onSave, onPdf
               type="button"
               title="Bu teklifi yerel arşive kaydet"
               onClick={onSave}
-              className="flex items-center gap-1.5 whitespace-nowrap px-3 py-1.5 rounded-xl bg-bg-entry border border-border-card hover:border-accent text-xs font-semibold text-text-primary active:scale-95 transition"
+              disabled={saving}
+              aria-busy={saving}
+              className="flex items-center gap-1.5 whitespace-nowrap px-3 py-1.5 rounded-xl bg-bg-entry border border-border-card hover:border-accent text-xs font-semibold text-text-primary active:scale-95 transition disabled:cursor-wait disabled:opacity-60"
             >
               <DownloadIcon className="w-3.5 h-3.5 text-accent" />
               Arşive Kaydet

@@ -15,11 +15,13 @@ interface Props {
   /** Why the form as it stands gives no result; the last result stays on show, dimmed. */
   refusal: string | null;
   onSave: () => void;
+  /** A save is under way: "Arşive Kaydet" waits for it. */
+  saving: boolean;
   onPdf: () => void;
   onCopy: () => void;
 }
 
-export function CostResultPanel({ form, result, refusal, onSave, onPdf, onCopy }: Props) {
+export function CostResultPanel({ form, result, refusal, onSave, saving, onPdf, onCopy }: Props) {
   return (
     <section className="flex-1 min-w-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-5 shadow-hairline">
       <CostResultHeader
@@ -27,6 +29,7 @@ export function CostResultPanel({ form, result, refusal, onSave, onPdf, onCopy }
         batchText={form.batchSize}
         hasResult={result !== null}
         onSave={onSave}
+        saving={saving}
         onPdf={onPdf}
       />
       {result ? (

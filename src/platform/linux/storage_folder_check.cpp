@@ -1,0 +1,112 @@
+#include "platform/linux/storage_folder_check.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace meridex::platform_linux {
+namespace {
+
+constexpr std::size_t probeBytes = 4096;
+
+std::string systemErrorNumber(int error) { return "sistem hatası " + std::to_string(error); }
+
+// Why the folder could not be made, in the user's words; the system's own text goes to the error output.
+StorageFolderFault creationFault(int error) {
+  std::string cause;
+  switch (error) {
+    case EROFS:
+      cause = "salt okunur dosya sistemi";
+      break;
+    case EACCES:
+    case EPERM:
+      cause = "yazma izni yok";
+      break;
+    case ENOSPC:
+    case EDQUOT:
+      cause = "diskte yer kalmadı";
+      break;
+    case ENOTDIR:
+    case EEXIST:
+      cause = "yolunda klasör yerine bir dosya var";
+      break;
+    default:
+      cause = systemErrorNumber(error);
+  }
+  return {"depolama klasörü oluşturulamadı (" + cause + ")", std::strerror(error)};
+}
+
+StorageFolderFault writeFault(int error) {
+  switch (error) {
+    case EROFS:
+      return {"depolama klasörü salt okunur", std::strerror(error)};
+    case EACCES:
+    case EPERM:
+      return {"depolama klasörüne yazma izni yok", std::strerror(error)};
+    case ENOSPC:
+    case EDQUOT:
+      return {"diskte yer kalmadı", std::strerror(error)};
+    default:
+      return {"depolama klasörüne yazılamıyor (" + systemErrorNumber(error) + ")", std::strerror(error)};
+  }
+}
+
+// mkdir -p with the modes the web engine gives its own folders.
+int createFolders(const std::filesystem::path& folder) {
+  std::filesystem::path partial;
+  for (const auto& part : folder) {
+    partial /= part;
+    if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+  }
+  struct stat facts {};
+  if (::stat(folder.c_str(), &facts) != 0) return errno;
+  return S_ISDIR(facts.st_mode) ? 0 : ENOTDIR;
+}
+
+int writeProbe(const std::filesystem::path& folder) {
+  const std::filesystem::path probe = folder / (".meridex-write-probe-" + std::to_string(::getpid()));
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  const std::array<char, probeBytes> bytes{};
+  int error = 0;
+  const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+  if (written < 0) {
+    error = errno;
+  } else if (static_cast<std::size_t>(written) != bytes.size()) {
+    error = ENOSPC;
+  } else if (::fsync(fd) != 0) {
+    error = errno;
+  }
+  if (::close(fd) != 0 && error == 0) error = errno;
+  ::unlink(probe.c_str());
+  return error;
+}
+
+}  // namespace
+
+std::uint64_t storageBytesForChange(std::uint64_t characters) { return storageHeadroomBytes + 4 * characters; }
+
+std::optional<StorageFolderFault> storageFolderFault(const std::filesystem::path& folder, std::uint64_t bytesToKeep) {
+  if (const int error = createFolders(folder)) return creationFault(error);
+  if (const int error = writeProbe(folder)) return writeFault(error);
+  struct statvfs room {};
+  if (::statvfs(folder.c_str(), &room) != 0) {
+    const int error = errno;
+    return StorageFolderFault{"depolama klasörü denetlenemedi (" + systemErrorNumber(error) + ")",
+                              std::strerror(error)};
+  }
+  // Blocks free to an ordinary user: the reserve that only root may fill is not counted.
+  const std::uint64_t freeBytes = static_cast<std::uint64_t>(room.f_bavail) * room.f_frsize;
+  if (freeBytes < bytesToKeep) {
+    return StorageFolderFault{"diskte yer kalmadı",
+                              std::to_string(freeBytes) + " bytes free, " + std::to_string(bytesToKeep) + " needed"};
+  }
+  return std::nullopt;
+}
+
+}  // namespace meridex::platform_linux

@@ -1,0 +1,28 @@
+#pragma once
+// Whether the folder that holds the web view's local storage can keep a change: the web engine
+// writes it later in another process and drops a failed write without a word, so the host asks
+// the disk itself before the page says that a change is saved.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace meridex::platform_linux {
+
+struct StorageFolderFault {
+  std::string reason;  // Turkish, for the page: "depolama klasörü salt okunur"
+  std::string detail;  // the system's own error text, for the error output
+};
+
+// Room left beside any change for the web engine's database pages and journal (bytes).
+inline constexpr std::uint64_t storageHeadroomBytes = 1024 * 1024;
+
+// The room a local storage change of `characters` UTF-16 units needs: the engine stores the
+// value in UTF-16 and its journal holds the new pages once more before they replace the old.
+std::uint64_t storageBytesForChange(std::uint64_t characters);
+
+// Creates the folder when it is missing, then writes, syncs and removes a small file in it and
+// checks that `bytesToKeep` are free on its file system. Nothing when all of that succeeded.
+std::optional<StorageFolderFault> storageFolderFault(const std::filesystem::path& folder, std::uint64_t bytesToKeep);
+
+}  // namespace meridex::platform_linux
