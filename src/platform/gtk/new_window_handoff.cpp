@@ -6,24 +6,10 @@
 #include "host/navigation_rule.hpp"
 #include "host/page_scripts.hpp"
 #include "host/result.hpp"
+#include "platform/gtk/js_text.hpp"
 
 namespace meridex::gtk {
 namespace {
-
-// As bytes with their length, like the download channel's reader, so a NUL inside stays visible.
-std::string stringProperty(JSCValue* object, const char* name) {
-  JSCValue* property = jsc_value_object_get_property(object, name);
-  std::string text;
-  if (jsc_value_is_string(property)) {
-    GBytes* bytes = jsc_value_to_string_as_bytes(property);
-    gsize size = 0;
-    const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
-    text.assign(data ? data : "", size);
-    g_bytes_unref(bytes);
-  }
-  g_object_unref(property);
-  return text;
-}
 
 // Nothing once the desktop's default handler has the address; otherwise why not.
 std::optional<HostError> handOver(const std::string& address) {
@@ -78,7 +64,7 @@ GtkWidget* NewWindowHandoff::onCreate(WebKitWebView*, WebKitNavigationAction* ac
 gboolean NewWindowHandoff::onHandoffRequested(WebKitUserContentManager*, JSCValue* request,
                                               WebKitScriptMessageReply* reply, gpointer) {
   const std::optional<HostError> failure = jsc_value_is_object(request)
-                                               ? handOver(stringProperty(request, "address"))
+                                               ? handOver(jsTextProperty(request, "address").value_or(""))
                                                : std::optional<HostError>(HostError{"invalid hand-over request"});
   JSCValue* outcome = outcomeValue(jsc_value_get_context(request), failure);
   webkit_script_message_reply_return_value(reply, outcome);

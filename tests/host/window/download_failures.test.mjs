@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { chmodSync, existsSync, mkdirSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { clickWhenShown, useDrivenHost } from './drivenHost.mjs';
 import { waitFor } from './harness.mjs';
+import { recordToasts, shownToasts, toastAfterClicking } from './toastRecorder.mjs';
 
 // Permissions do not stop root: there the host runs without the capability that overrides them.
 const launcher = process.getuid?.() === 0 ? ['setpriv', '--bounding-set=-dac_override,-dac_read_search', '--'] : [];
@@ -16,26 +17,7 @@ const driven = useDrivenHost({
     await waitFor('the SPC analysis', async () => (await session.pageText()).includes('Sınırda / Dikkat Gerektirir'));
   },
 });
-// Every toast shown since the last reset, also those already gone.
-const recordToasts = () =>
-  driven.session.execute(`
-    window.shownToasts = [];
-    if (window.toastRecorder) return;
-    window.toastRecorder = new MutationObserver(() => {
-      for (const toast of document.querySelectorAll('[data-sonner-toast]')) {
-        if (!window.shownToasts.includes(toast.textContent)) window.shownToasts.push(toast.textContent);
-      }
-    });
-    window.toastRecorder.observe(document.body, { childList: true, subtree: true, characterData: true });`);
-const toasts = () => driven.session.execute('return window.shownToasts;');
-
-// A toast of the previous test may still be on screen: the one wanted holds every expected part.
-async function toastAfterClicking(button, ...expected) {
-  await clickWhenShown(driven.session, button);
-  return waitFor(`a toast with "${expected.join('" and "')}"`, async () =>
-    (await toasts()).find((text) => expected.every((part) => text.includes(part))),
-  );
-}
+const toasts = () => shownToasts(driven.session);
 
 const folder = () => driven.host.profile.downloadDir;
 const unusableFolders = {
@@ -52,7 +34,7 @@ const reasons = {
 };
 
 beforeEach(async () => {
-  await recordToasts();
+  await recordToasts(driven.session);
   if (existsSync(folder())) chmodSync(folder(), 0o755);
   rmSync(folder(), { recursive: true, force: true });
 });
@@ -60,9 +42,14 @@ beforeEach(async () => {
 for (const [kind, makeUnusable] of Object.entries(unusableFolders)) {
   test(`the chart PNG and the certificate into a ${kind} folder show the error toast, not success`, async () => {
     makeUnusable();
-    const png = await toastAfterClicking('PNG İndir', 'Dosya kaydedilemedi: ', `(${reasons[kind]})`);
+    const png = await toastAfterClicking(driven.session, 'PNG İndir', 'Dosya kaydedilemedi: ', `(${reasons[kind]})`);
     assert.match(png, /indirme klasörü kullanılamıyor|dosya oluşturulamadı/);
-    const pdf = await toastAfterClicking('PDF Kalite Raporu İndir', 'Dosya kaydedilemedi: ', `(${reasons[kind]})`);
+    const pdf = await toastAfterClicking(
+      driven.session,
+      'PDF Kalite Raporu İndir',
+      'Dosya kaydedilemedi: ',
+      `(${reasons[kind]})`,
+    );
     assert.ok(pdf);
     const shown = await toasts();
     assert.ok(!shown.some((text) => text.includes('indirildi')), shown.join(' | '));
@@ -74,7 +61,11 @@ test('an unreadable archive survives "Arşive Kaydet" byte for byte when the fol
   unusableFolders['uncreatable (a regular file in its place)']();
   const unreadable = `{bozuk ${'ş'.repeat(500_000)}`;
   await driven.session.execute('localStorage.setItem("hlv_archive_projects_v2", arguments[0]);', [unreadable]);
-  await toastAfterClicking('Arşive Kaydet', 'Arşive kaydedilemedi: mevcut arşiv okunamadı ve yedeği kaydedilemedi.');
+  await toastAfterClicking(
+    driven.session,
+    'Arşive Kaydet',
+    'Arşive kaydedilemedi: mevcut arşiv okunamadı ve yedeği kaydedilemedi.',
+  );
   const stored = await driven.session.execute('return localStorage.getItem("hlv_archive_projects_v2");');
   assert.ok(stored === unreadable, `stored text changed (${stored.length} characters)`);
   assert.ok(!(await toasts()).some((text) => text.includes('başarıyla')));

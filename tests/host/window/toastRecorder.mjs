@@ -20,10 +20,13 @@ export const recordToasts = (session) =>
 
 export const shownToasts = (session) => session.execute('return window.shownToasts;');
 
-/** Clicks the button and resolves with the first recorded toast that contains `expected`. */
-export async function toastAfterClicking(session, button, expected) {
+/**
+ * Clicks the button and resolves with the first recorded toast that holds every expected part (a
+ * toast of an earlier step may still be recorded).
+ */
+export async function toastAfterClicking(session, button, ...expected) {
   await clickWhenShown(session, button);
-  return waitFor(`a toast with "${expected}"`, async () =>
-    (await shownToasts(session)).find((text) => text.includes(expected)),
+  return waitFor(`a toast with "${expected.join('" and "')}"`, async () =>
+    (await shownToasts(session)).find((text) => expected.every((part) => text.includes(part))),
   );
 }
