@@ -52,7 +52,8 @@ std::string localStorageFolder(const std::string& profileDataFolder) {
 
 StorageChannel::StorageChannel(WebKitUserContentManager* pageContent, std::string localStorageFolder)
     : pageContent_(pageContent), folder_(std::move(localStorageFolder)) {
-  checkFolder(folder_, 0);
+  // No check of its own here: the page asks as it starts (and before each write), so the folder is
+  // tried, and a fault said on stderr, once, off the window's way to its first frame.
   const std::string channel(storageChannel);
   g_signal_connect(pageContent_, ("script-message-with-reply-received::" + channel).c_str(),
                    G_CALLBACK(onCheckRequested), this);

@@ -11,7 +11,7 @@ namespace meridex::gtk {
 // web engine writes that folder later in its network process and drops a failed write silently.
 class StorageChannel {
  public:
-  // Checks the folder at once and says on the error output when it cannot keep a change.
+  // Each check says on the error output when the folder cannot keep a change.
   StorageChannel(WebKitUserContentManager* pageContent, std::string localStorageFolder);
   ~StorageChannel();
   StorageChannel(const StorageChannel&) = delete;

@@ -3,7 +3,7 @@ import { toast } from '../../../shell/toast';
 import { ThreadResultPanel } from './results/ThreadResultPanel';
 import { ThreadSelectionPanel } from './selection/ThreadSelectionPanel';
 import { tappingHandOver } from './tapping';
-import { seriesOption, type ThreadSeries } from './threadSpec';
+import { seriesOption, type ThreadSeries } from './selectedThread';
 import { useThreadSelection } from './useThreadSelection';
 
 /** The thread and tap module: tap drill, pitch, depth and synchronous feed of a thread size. */

@@ -1,6 +1,6 @@
 // Rigid tapping: the spindle speed typed, the synchronous feed and the cutting speed handed on.
 import { isShowableFigure, readLeadingNumber } from '../../../shell/forms';
-import type { ThreadSpec } from './threadSpec';
+import type { ThreadSpec } from './selectedThread';
 
 export const defaultTappingSpeed = 400;
 

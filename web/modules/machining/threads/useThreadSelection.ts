@@ -1,7 +1,7 @@
 // The chosen thread, the typed spindle speed and their figures: every change recalculates at once.
 import { useCallback, useState } from 'react';
 import { synchronousFeed, tappingSpeedRpm } from './tapping';
-import { buildThreadSpec, type ThreadSeries, type ThreadSpec } from './threadSpec';
+import { buildThreadSpec, type ThreadSeries, type ThreadSpec } from './selectedThread';
 
 export interface ThreadInputs {
   series: ThreadSeries;

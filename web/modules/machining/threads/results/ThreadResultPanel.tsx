@@ -1,6 +1,6 @@
 import { KpiCard } from '../../../../shell/ui/KpiCard';
 import { TileGrid } from '../../../../shell/ui/TileGrid';
-import type { ThreadSeries, ThreadSpec } from '../threadSpec';
+import type { ThreadSeries, ThreadSpec } from '../selectedThread';
 import { TappingTips } from './TappingTips';
 import { threadCards } from './threadCards';
 

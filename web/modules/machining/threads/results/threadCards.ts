@@ -1,6 +1,6 @@
 import { shortestDecimal } from '../../../../shell/forms';
 import type { KpiCardProps } from '../../../../shell/ui/KpiCard';
-import { seriesOption, type ThreadSeries, type ThreadSpec } from '../threadSpec';
+import { seriesOption, type ThreadSeries, type ThreadSpec } from '../selectedThread';
 
 export function threadCards(series: ThreadSeries, thread: ThreadSpec, speedRpm: number, feed: number): KpiCardProps[] {
   return [

@@ -1,5 +1,5 @@
 import { SegmentedChoice } from '../../../../shell/ui/SegmentedChoice';
-import { threadSeriesOptions, type ThreadSeries } from '../threadSpec';
+import { threadSeriesOptions, type ThreadSeries } from '../selectedThread';
 
 const seriesChoices = threadSeriesOptions.map((option) => ({ value: option.series, label: option.label }));
 

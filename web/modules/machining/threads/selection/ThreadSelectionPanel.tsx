@@ -1,7 +1,7 @@
 import { LabelledField } from '../../../../shell/forms';
 import { CogIcon, InfoIcon, LightningIcon } from '../../../../shell/icons';
 import { FormPanel } from '../../../../shell/ui/FormPanel';
-import { seriesOption, type ThreadSeries } from '../threadSpec';
+import { seriesOption, type ThreadSeries } from '../selectedThread';
 import { SeriesButtons } from './SeriesButtons';
 import { SizeButtons } from './SizeButtons';
 

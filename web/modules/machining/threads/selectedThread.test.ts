@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { synchronousFeed, tappingHandOver, tappingSpeedRpm } from './tapping';
-import { buildThreadSpec, type ThreadSeries } from './threadSpec';
+import { buildThreadSpec, type ThreadSeries } from './selectedThread';
 
 describe('buildThreadSpec and the tapping figures at 400 rev/min, first and last size of each series', () => {
   // [series, size, nominal, pitch, drill, depth, feed, handed-over vc]

@@ -1,4 +1,4 @@
-// The thread spec: the selected thread as one record, built from the three thread tables.
+// The selected thread as one record, built from the three thread tables.
 import { bspThreads, metricCoarseThreads, metricFineThreads, type ThreadRow } from '../../../engine';
 
 export type ThreadSeries = 'coarse' | 'fine' | 'bsp';
