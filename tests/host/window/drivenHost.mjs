@@ -26,6 +26,7 @@ export async function startWebDriver({ env, launcher = [] }) {
   await waitFor('WebKitWebDriver', async () => (await fetch(`${base}/status`)).ok);
   return {
     base,
+    pid: driver.pid,
     log: () => log,
     async stop() {
       driver.kill();
