@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -21,6 +23,7 @@ namespace {
 
 // The files of one database, main file first; the engine deletes all of them together.
 constexpr const char* databaseFileSuffixes[] = {"", "-wal", "-shm"};
+constexpr std::uint64_t wholeFile = UINT64_MAX;
 
 struct FileContent {
   bool present = false;
@@ -101,7 +104,7 @@ LocalStorageRescue rescue(int folder, const std::string& folderPath, const std::
   std::vector<FileContent> contents;
   std::vector<DownloadFilePart> parts;
   for (const char* suffix : databaseFileSuffixes) {
-    contents.push_back(readFile(folder, database + suffix, UINT64_MAX));
+    contents.push_back(readFile(folder, database + suffix, wholeFile));
   }
   for (std::size_t index = 0; index < contents.size(); ++index) {
     if (contents[index].present) parts.push_back({databaseFileSuffixes[index], contents[index].bytes});
@@ -137,7 +140,7 @@ std::vector<LocalStorageRescue> rescueDamagedLocalStorage(const std::string& sto
   for (const std::string& database : databaseNames(folder.get())) {
     const FileContent main = readFile(folder.get(), database, sqliteHeaderBytes);
     // The log is there only after a kill or a power cut; a clean close checkpoints and removes it.
-    const FileContent log = readFile(folder.get(), database + "-wal", UINT64_MAX);
+    const FileContent log = readFile(folder.get(), database + "-wal", wholeFile);
     auto damage = sqliteDatabaseDamage({main.length, main.bytes}, log.bytes);
     if (damage) rescues.push_back(rescue(folder.get(), storageFolder, database, std::move(*damage), downloadFolder));
   }
