@@ -71,7 +71,8 @@ describe('a view that fails', () => {
     const user = userEvent.setup();
     render(<AppFrame renderView={renderView} />);
     await user.click(sidebarButton(module));
-    await waitFor(() => expect(sidebarButton(module)).toHaveAttribute('aria-current', 'page'));
+    // The new view comes once the home view's exit has ended.
+    await waitFor(() => expect(main().queryByRole('heading', { name: 'Görünüm HOME' })).toBeNull());
     await provoke();
 
     const alert = await faultMessage();
