@@ -27,8 +27,8 @@ function isTabKey(event: KeyboardEvent): boolean {
 
 /**
  * Traps the focus in the element of the returned ref while `active` is true; `firstField` takes
- * the focus on opening. The element needs tabIndex -1: it holds the focus when it has no such
- * field, and when the field cannot take the focus.
+ * the focus on opening. The element needs tabIndex -1: without such a field it holds the focus
+ * itself until a control inside it is chosen.
  */
 export function useFocusTrap<T extends HTMLElement>(active: boolean, firstField?: RefObject<HTMLElement | null>) {
   const dialogRef = useRef<T>(null);
