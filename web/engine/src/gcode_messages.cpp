@@ -28,6 +28,12 @@ bool writable(double coordinate) { return std::fabs(coordinate) < 1e21; }
 
 constexpr std::string_view tooLarge = " değeri hesaplanamayacak kadar büyük;";  // after the axis letter
 
+// "{n} satırda … (ilki Satır {line})": where the unread axis values are.
+std::string unreadPlace(double unreadLines, double firstUnreadLine) {
+  return jsString(unreadLines) + " satırda # parametresi veya [ ] ifadesiyle yazılmış (ilki Satır " +
+         jsString(firstUnreadLine) + ")";
+}
+
 }  // namespace
 
 const std::string GcodeMessages::programEndMissing = "Program sonu komutu (M30 veya M02) bulunamadı.";
@@ -104,16 +110,6 @@ std::string GcodeMessages::toolNumberTooLarge(double line) {
   out += text;
   return out;
 }
-
-namespace {
-
-// "{n} satırda … (ilki Satır {line})": where the unread axis values are.
-std::string unreadPlace(double unreadLines, double firstUnreadLine) {
-  return jsString(unreadLines) + " satırda # parametresi veya [ ] ifadesiyle yazılmış (ilki Satır " +
-         jsString(firstUnreadLine) + ")";
-}
-
-}  // namespace
 
 std::string GcodeMessages::noMoves(NoMovesReason reason, double unreadLines, double firstUnreadLine) {
   static const std::string lead = "Programda simülasyonun okuyabildiği hiçbir hareket yok: ";
