@@ -254,6 +254,17 @@ describe('GcodeWorkbenchView', () => {
     expect(toast.error).toHaveBeenCalledTimes(1);
   });
 
+  it('shows no success toast for a fix whose program the editor cannot hold', async () => {
+    render(<GcodeWorkbenchView />);
+    const full = 'G1\n'.repeat(maxProgramLines - 1) + 'G1';
+    fireEvent.paste(editor(), { clipboardData: { getData: () => full } });
+    const panel = await openCards();
+    await userEvent.click(panel.getByRole('button', { name: /M30 Kodu Ekle/ }));
+    expect(toast.error).toHaveBeenCalledWith(programTooLongToast);
+    expect(toast.success).not.toHaveBeenCalled();
+    expect(editorView().state.doc.lines).toBe(maxProgramLines);
+  });
+
   it('takes typed keys and undoes them', async () => {
     render(<GcodeWorkbenchView />);
     await userEvent.click(screen.getByRole('button', { name: 'T01 Örnek' }));

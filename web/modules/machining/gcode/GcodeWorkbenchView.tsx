@@ -55,8 +55,7 @@ export function GcodeWorkbenchView() {
         toast.info(nothingToFixToast);
         return;
       }
-      setText(fixed.text);
-      toast.success(fixed.toast);
+      if (setText(fixed.text)) toast.success(fixed.toast);
     },
     [analyseNow, setText],
   );
