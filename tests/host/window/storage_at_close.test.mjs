@@ -94,7 +94,13 @@ test('a stuck network process holds the exit until it goes on, which the host re
     assert.match(stderr, /the web engine processes ended \d+ ms after the window closed/);
   } finally {
     host.child.kill();
-    if (stuck) process.kill(stuck.pid, 'SIGKILL');
+    if (stuck) {
+      try {
+        process.kill(stuck.pid, 'SIGKILL');
+      } catch {
+        // ended as it should
+      }
+    }
     await xvfb.stop();
     await profile.remove();
   }
