@@ -5,6 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, readlinkSync } from 'node:fs';
+import { join } from 'node:path';
 import { startDrivenHost } from './drivenHost.mjs';
 import {
   findWindowByTitle,
@@ -19,6 +20,8 @@ import {
 
 const closeHelper = process.env.MERIDEX_SEND_CLOSE_REQUEST;
 const archiveKey = 'hlv_archive_projects_v2';
+// The web engine's data folder of the profile, named after the program's identifier.
+const profileFolder = (profile) => join(profile.dataHome, 'com.zorv.meridex');
 
 const records = ['A-101', 'A-102', 'A-103'].map((id, index) => ({
   id,
@@ -92,7 +95,11 @@ test('a start waits with a notice while the closing host writes, then opens on a
     for (const start of starts) {
       assert.equal(start.child.exitCode, null, 'the start waits');
       assert.deepEqual(webEngineChildren(start.child.pid), [], 'it has started no web engine');
-      assert.deepEqual(openFilesUnder(start.child.pid, host.profile.dataHome), [], 'it reads nothing of the profile');
+      assert.deepEqual(
+        openFilesUnder(start.child.pid, profileFolder(host.profile)),
+        [],
+        'it reads nothing of the profile',
+      );
     }
     assert.deepEqual(await shownWindowsOf(display, waiting.child.pid), [notice], 'no main window beside the notice');
 
