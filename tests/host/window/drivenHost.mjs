@@ -26,6 +26,8 @@ export async function startWebDriver({ env, launcher = [] }) {
   await waitFor('WebKitWebDriver', async () => (await fetch(`${base}/status`)).ok);
   return {
     base,
+    // The hosts of its sessions are its children.
+    pid: driver.pid,
     log: () => log,
     async stop() {
       driver.kill();
