@@ -1,18 +1,18 @@
-import type { PartCostResult } from '../../../../engine';
-import type { CostForm } from '../costForm';
-import { costComponentRows } from '../costPresentation';
+import type { CostQuotation } from '../costCalculation';
+import { costComponentRows, pricedLabels } from '../costPresentation';
 
 const rowClass = 'flex items-center justify-between gap-3 py-2 border-b border-border-card';
 
 /** "Parça Başına Maliyet Bileşenleri": the five shares, the margin and the unit price. */
-export function CostComponentList({ result, form }: { result: PartCostResult; form: CostForm }) {
+export function CostComponentList({ quotation }: { quotation: CostQuotation }) {
+  const { result } = quotation;
   return (
     <div className="bg-bg-entry border border-border-card rounded-2xl p-4 text-xs">
       <h3 className="text-xs font-bold text-text-primary mb-2">
         {'Parça Başına Maliyet Bileşenleri'.toLocaleUpperCase('tr-TR')}
       </h3>
       <ul>
-        {costComponentRows(result, form).map((row) => (
+        {costComponentRows(quotation).map((row) => (
           <li key={row.label} className={rowClass}>
             <span className="text-text-secondary">{row.label}</span>
             <span className="font-mono font-semibold text-text-primary">{row.amount}</span>
@@ -20,7 +20,7 @@ export function CostComponentList({ result, form }: { result: PartCostResult; fo
         ))}
         <li className={rowClass}>
           <span className="text-text-secondary">
-            Hedef Kâr Payı <span className="font-semibold text-accent">(%{form.markup}):</span>
+            Hedef Kâr Payı <span className="font-semibold text-accent">(%{pricedLabels(quotation).margin}):</span>
           </span>
           <span className="font-mono font-bold text-accent">+{result.profitMarginTl.toFixed(2)} TL</span>
         </li>
