@@ -80,13 +80,10 @@ for (const size of windowSizes) {
         'Net Kesme Gücü (2.85 kW) + Boşta (2.5 kW) = Toplam 5.35 kW',
       ],
     ];
-    const found = {};
     for (const [title, summary] of panels) {
-      found[title] = { title: await shownLayout(title), summary: await shownLayout(summary) };
-    }
-    for (const [title, { title: heading, summary }] of Object.entries(found)) {
-      assert.equal(summary.cut, false, `the summary under "${title}" is cut`);
+      const heading = await shownLayout(title);
       assert.ok(heading.lines <= 2, `"${title}" takes ${heading.lines} lines`);
+      assert.equal((await shownLayout(summary)).cut, false, `the summary under "${title}" is cut`);
     }
   });
 
