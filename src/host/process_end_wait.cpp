@@ -2,12 +2,16 @@
 
 namespace meridex {
 
-ProcessEndReport waitForProcessesToEnd(const ProcessEndWaitSteps& steps, std::chrono::steady_clock::duration limit) {
+ProcessEndReport waitForProcessesToEnd(const ProcessEndWaitSteps& steps,
+                                       std::chrono::steady_clock::duration reportAfter) {
   const auto start = steps.now();
   if (!steps.processesLeft()) return {ProcessEndOutcome::noneRunning, {}};
+  bool reported = false;
   while (true) {
-    const auto waited = steps.now() - start;
-    if (waited >= limit) return {ProcessEndOutcome::gaveUp, waited};
+    if (!reported && steps.now() - start >= reportAfter) {
+      steps.reportLongWait();
+      reported = true;
+    }
     steps.turnLoopOnce();
     if (!steps.processesLeft()) return {ProcessEndOutcome::allEnded, steps.now() - start};
   }

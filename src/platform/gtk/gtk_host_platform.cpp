@@ -129,9 +129,15 @@ Result<ExitStatus> GtkHostPlatform::run_impl(const ApplicationContext& context) 
   const std::string_view identifier = context.config.identifier;
   auto profile = startOnProfile(identifier, profileDataDirectory(identifier));
   if (!profile) return profile.error();
-  if (profile.value().handedOver) {
-    g_printerr("zorv-meridex: already running on this profile; its window was brought to the front\n");
-    return ExitStatus{0};
+  switch (profile.value().outcome) {
+    case ProfileStart::Outcome::runWindow:
+      break;
+    case ProfileStart::Outcome::handedOver:
+      g_printerr("zorv-meridex: already running on this profile; its window was brought to the front\n");
+      return ExitStatus{0};
+    case ProfileStart::Outcome::waitGivenUp:
+      g_printerr("zorv-meridex: the start was given up while the window closing on this profile wrote its data\n");
+      return ExitStatus{0};
   }
   // No arguments reach GTK, which would act on --display or --help; the host's one switch,
   // --automation, is read from the process's command line (automation_support.cpp).
@@ -139,7 +145,7 @@ Result<ExitStatus> GtkHostPlatform::run_impl(const ApplicationContext& context) 
   withholdInspectorUnlessAutomated();
   choosePagePainting(platform_linux::hasGpuRenderNode());
   auto status = runMainWindow(context, profile.value().handoff.get());
-  // The profile stays held until here: a start meanwhile waits for the storage to be written.
+  // The profile stays held until here, however long the web engine takes to write the storage.
   waitForWebEngineToEnd();
   return status;
 }

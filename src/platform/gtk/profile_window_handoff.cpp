@@ -5,6 +5,9 @@
 
 #include <filesystem>
 
+#include "platform/gtk/closing_profile_wait.hpp"
+#include "platform/gtk/start_notice.hpp"
+
 namespace meridex::gtk {
 namespace {
 
@@ -17,6 +20,18 @@ std::string instanceName(std::string_view identifier, const std::string& profile
   std::string name = std::string(identifier) + "/" + std::to_string(::getuid()) + "/" + digest;
   g_free(digest);
   return name;
+}
+
+// A start from the desktop menu shows no error output: the reason is said in a window, which stays
+// until the user has read it.
+void tellThatTheHolderDoesNotAnswer() {
+  if (!gtk_init_check(nullptr, nullptr)) return;
+  const StartNotice notice("Zorv Meridex açılamadı",
+                           "Bu profilde açık olan Zorv Meridex penceresi yanıt vermiyor; profili o işlem tutuyor. "
+                           "Açık pencereyi kapatın ya da yanıt vermeyen işlemi sonlandırın, sonra programı yeniden "
+                           "başlatın.",
+                           "Tamam");
+  notice.waitUntilDismissed();
 }
 
 }  // namespace
@@ -56,18 +71,29 @@ gboolean ProfileWindowHandoff::onRequest(gint fd, GIOCondition, gpointer self) {
 }
 
 Result<ProfileStart> startOnProfile(std::string_view identifier, const std::string& profileDataFolder) {
-  const char* startupId = g_getenv("DESKTOP_STARTUP_ID");
-  auto held = platform_linux::holdOrHandOver(instanceName(identifier, profileDataFolder), startupId ? startupId : "");
-  if (!held) return held.error();
-  if (std::holds_alternative<platform_linux::HandedOver>(held.value()))
-    return ProfileStart{.handedOver = true, .handoff = nullptr};
-  if (const auto* unguarded = std::get_if<platform_linux::Unguarded>(&held.value())) {
+  // Copied: GDK takes the variable out of the environment when a waiting notice opens the display.
+  const char* startupIdVariable = g_getenv("DESKTOP_STARTUP_ID");
+  const std::string startupId = startupIdVariable ? startupIdVariable : "";
+  platform_linux::InstanceOutcome held = [&] {
+    ClosingProfileWait closing;
+    return platform_linux::holdOrHandOver(instanceName(identifier, profileDataFolder), startupId,
+                                          [&closing] { return closing.pause(); });
+  }();
+  if (std::holds_alternative<platform_linux::HandedOver>(held))
+    return ProfileStart{ProfileStart::Outcome::handedOver, {}};
+  if (std::holds_alternative<platform_linux::GaveUpWaiting>(held))
+    return ProfileStart{ProfileStart::Outcome::waitGivenUp, {}};
+  if (std::holds_alternative<platform_linux::HolderSilent>(held)) {
+    tellThatTheHolderDoesNotAnswer();
+    return HostError{"the instance already running on this profile does not answer"};
+  }
+  if (const auto* unguarded = std::get_if<platform_linux::Unguarded>(&held)) {
     // Better a window that is not guarded than none.
     g_printerr("zorv-meridex: a second start on this profile cannot be detected: %s\n", unguarded->reason.c_str());
     return ProfileStart{};
   }
-  auto& listener = std::get<platform_linux::HeldInstance>(held.value()).listener;
-  return ProfileStart{.handedOver = false, .handoff = std::make_unique<ProfileWindowHandoff>(std::move(listener))};
+  auto& listener = std::get<platform_linux::HeldInstance>(held).listener;
+  return ProfileStart{ProfileStart::Outcome::runWindow, std::make_unique<ProfileWindowHandoff>(std::move(listener))};
 }
 
 }  // namespace meridex::gtk

@@ -34,14 +34,18 @@ class ProfileWindowHandoff {
 };
 
 // What a start on a profile comes to: this process runs the window, guarded by `handoff` (null
-// where the system offers no way to tell a second start), or the running one was brought forward.
+// where the system offers no way to tell a second start); or the running one was brought forward;
+// or the user gave up waiting for the one that was closing.
 struct ProfileStart {
-  bool handedOver = false;
+  enum class Outcome { runWindow, handedOver, waitGivenUp };
+  Outcome outcome = Outcome::runWindow;
   std::unique_ptr<ProfileWindowHandoff> handoff;
 };
 
 // Takes the profile of this data folder for this process, or hands over to the process that has
-// it. Called before GTK starts, which takes the desktop's start-up id from the environment.
+// it, waiting while that one closes. Fails when the process holding the profile does not answer,
+// after saying why in a small window where a display can be opened. Called before GTK starts,
+// which takes the desktop's start-up id from the environment.
 Result<ProfileStart> startOnProfile(std::string_view identifier, const std::string& profileDataFolder);
 
 }  // namespace meridex::gtk

@@ -3,7 +3,6 @@
 #include <glib.h>
 
 #include <chrono>
-#include <cstdio>
 
 #include "host/process_end_wait.hpp"
 #include "platform/linux/web_engine_children.hpp"
@@ -23,13 +22,19 @@ void waitForWebEngineToEnd() {
       .processesLeft = [] { return platform_linux::runningWebEngineChildren() > 0; },
       .now = [] { return std::chrono::steady_clock::now(); },
       .turnLoopOnce = turnMainLoopOnce,
+      .reportLongWait =
+          [] {
+            g_printerr(
+                "zorv-meridex: web engine processes still running %d ms after the window closed; the profile stays "
+                "held until they have ended and written the page's last changes\n",
+                webEngineEndReportMs);
+          },
   };
-  const ProcessEndReport report = waitForProcessesToEnd(steps, std::chrono::milliseconds(webEngineEndLimitMs));
-  if (report.outcome == ProcessEndOutcome::gaveUp) {
-    std::fprintf(stderr,
-                 "zorv-meridex: web engine processes still running %d ms after the window closed; exiting without "
-                 "waiting for them (the page's last changes may not be on disk yet)\n",
-                 webEngineEndLimitMs);
+  const ProcessEndReport report = waitForProcessesToEnd(steps, std::chrono::milliseconds(webEngineEndReportMs));
+  const auto waitedMs = std::chrono::duration_cast<std::chrono::milliseconds>(report.waited).count();
+  if (waitedMs >= webEngineEndReportMs) {
+    g_printerr("zorv-meridex: the web engine processes ended %lld ms after the window closed\n",
+               static_cast<long long>(waitedMs));
   }
 }
 

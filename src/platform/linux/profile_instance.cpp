@@ -21,7 +21,7 @@ constexpr std::string_view presentedWord = "presented";
 constexpr std::string_view closingWord = "closing";
 // A start-up id is a short token ("launcher-1234-host-app-0_TIME12345"); a request is one line.
 constexpr std::size_t maxLineBytes = 512;
-// Between rounds: while the holder closes, or when its name was freed between our bind and connect.
+// Between rounds when the holder's name was freed between our bind and connect.
 constexpr auto retryPause = std::chrono::milliseconds(100);
 
 Unguarded unguarded(const char* what, int error) { return Unguarded{std::string(what) + ": " + std::strerror(error)}; }
@@ -51,15 +51,20 @@ bool peerIsThisUser(int fd) {
   return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
 }
 
-void setTimeouts(int fd, std::chrono::milliseconds limit) {
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limit);
+// A socket's send and receive timeouts (connect waits as long as a send) for what is left until
+// `deadline`; false when nothing is left. At least a microsecond: zero would mean no limit.
+bool setTimeoutsUntil(int fd, Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
+  if (left.count() <= 0) return false;
   timeval value{};
-  value.tv_sec = static_cast<time_t>(seconds.count());
-  value.tv_usec =
-      static_cast<suseconds_t>(std::chrono::duration_cast<std::chrono::microseconds>(limit - seconds).count());
+  value.tv_sec = static_cast<time_t>(left.count() / 1'000'000);
+  value.tv_usec = static_cast<suseconds_t>(left.count() % 1'000'000);
   ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &value, sizeof(value));
   ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &value, sizeof(value));
+  return true;
 }
+
+bool timedOut() { return errno == EAGAIN || errno == EWOULDBLOCK; }
 
 bool sendAll(int fd, std::string_view text) {
   while (!text.empty()) {
@@ -73,18 +78,27 @@ bool sendAll(int fd, std::string_view text) {
   return true;
 }
 
-// One line without its newline; nothing on a timeout, an error, or the peer closing first.
-std::optional<std::string> readLine(int fd) {
+// One line without its newline, or why there is none: the deadline passed, or the peer closed or
+// failed first (or sent too long a line).
+struct LineRead {
+  std::optional<std::string> line;
+  bool timedOut = false;
+};
+
+LineRead readLine(int fd, Clock::time_point deadline) {
   std::string line;
   char byte = 0;
   while (line.size() < maxLineBytes) {
+    // The deadline holds for the whole line: a peer sending a byte now and then cannot stretch it.
+    if (!setTimeoutsUntil(fd, deadline)) return {.line = std::nullopt, .timedOut = true};
     const ssize_t got = ::recv(fd, &byte, 1, 0);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return std::nullopt;
-    if (byte == '\n') return line;
+    if (got < 0) return {.line = std::nullopt, .timedOut = timedOut()};
+    if (got == 0) return {};
+    if (byte == '\n') return {.line = std::move(line)};
     line.push_back(byte);
   }
-  return std::nullopt;
+  return {};
 }
 
 // Printable ASCII without blanks, as start-up ids are; anything else is dropped.
@@ -96,17 +110,24 @@ std::string cleanStartupId(std::string_view text) {
   return clean;
 }
 
-enum class HolderAnswer { presented, closing, gone, silent };
+enum class HolderAnswer { presented, closing, gone, silent, otherUser };
 
-HolderAnswer askHolder(int connection, std::string_view startupId, std::chrono::milliseconds patience) {
-  setTimeouts(connection, patience);
+// One exchange with the holder on `connection`, connecting included, within `patience`.
+HolderAnswer askHolder(int connection, const AbstractAddress& address, std::string_view startupId,
+                       std::chrono::milliseconds patience) {
+  const auto deadline = Clock::now() + patience;
+  setTimeoutsUntil(connection, deadline);
+  // A stopped holder accepts nothing: once its backlog is full, connect waits, up to the timeout.
+  if (::connect(connection, reinterpret_cast<const sockaddr*>(&address.address), address.length) != 0)
+    return timedOut() ? HolderAnswer::silent : HolderAnswer::gone;
+  // Only a process of another user that took our name on purpose can be there.
+  if (!peerIsThisUser(connection)) return HolderAnswer::otherUser;
   if (!sendAll(connection, std::string(requestWord) + " " + cleanStartupId(startupId) + "\n"))
-    return HolderAnswer::gone;
-  errno = 0;
-  const auto line = readLine(connection);
-  if (!line) return errno == EAGAIN || errno == EWOULDBLOCK ? HolderAnswer::silent : HolderAnswer::gone;
-  if (*line == presentedWord) return HolderAnswer::presented;
-  return *line == closingWord ? HolderAnswer::closing : HolderAnswer::gone;
+    return timedOut() ? HolderAnswer::silent : HolderAnswer::gone;
+  const LineRead answer = readLine(connection, deadline);
+  if (!answer.line) return answer.timedOut ? HolderAnswer::silent : HolderAnswer::gone;
+  if (*answer.line == presentedWord) return HolderAnswer::presented;
+  return *answer.line == closingWord ? HolderAnswer::closing : HolderAnswer::gone;
 }
 
 }  // namespace
@@ -124,36 +145,41 @@ InstanceSocket& InstanceSocket::operator=(InstanceSocket&& other) noexcept {
   return *this;
 }
 
-Result<InstanceOutcome> holdOrHandOver(std::string_view name, std::string_view startupId, InstancePatience patience) {
+InstanceOutcome holdOrHandOver(std::string_view name, std::string_view startupId,
+                               const WaitWhileHolderCloses& waitWhileHolderCloses, InstancePatience patience) {
   const AbstractAddress address = abstractAddress(name);
-  const auto closingDeadline = Clock::now() + patience.closing;
+  // When missing answers count as silence; set by the first of them in a row.
+  auto silentAt = Clock::time_point::max();
   while (true) {
     InstanceSocket listener = newSocket(SOCK_NONBLOCK);
-    if (listener.fd() < 0) return InstanceOutcome(unguarded("cannot create the instance socket", errno));
+    if (listener.fd() < 0) return unguarded("cannot create the instance socket", errno);
     if (::bind(listener.fd(), reinterpret_cast<const sockaddr*>(&address.address), address.length) == 0) {
-      if (::listen(listener.fd(), 8) != 0)
-        return InstanceOutcome(unguarded("cannot listen on the instance socket", errno));
-      return InstanceOutcome(HeldInstance{std::move(listener)});
+      if (::listen(listener.fd(), 8) != 0) return unguarded("cannot listen on the instance socket", errno);
+      return HeldInstance{std::move(listener)};
     }
-    if (errno != EADDRINUSE) return InstanceOutcome(unguarded("cannot take the instance name", errno));
+    if (errno != EADDRINUSE) return unguarded("cannot take the instance name", errno);
 
     InstanceSocket connection = newSocket();
-    if (connection.fd() < 0) return InstanceOutcome(unguarded("cannot create the instance socket", errno));
-    HolderAnswer answer = HolderAnswer::gone;
-    if (::connect(connection.fd(), reinterpret_cast<const sockaddr*>(&address.address), address.length) == 0) {
-      // Only a process of another user that took our name on purpose can be there.
-      if (!peerIsThisUser(connection.fd()))
-        return InstanceOutcome(Unguarded{"the instance name is held by another user"});
-      answer = askHolder(connection.fd(), startupId, patience.answer);
+    if (connection.fd() < 0) return unguarded("cannot create the instance socket", errno);
+    switch (askHolder(connection.fd(), address, startupId, patience.answer)) {
+      case HolderAnswer::presented:
+        return HandedOver{};
+      case HolderAnswer::silent:
+        return HolderSilent{};
+      case HolderAnswer::otherUser:
+        return Unguarded{"the instance name is held by another user"};
+      case HolderAnswer::closing:
+        silentAt = Clock::time_point::max();
+        if (!waitWhileHolderCloses()) return GaveUpWaiting{};
+        break;
+      case HolderAnswer::gone:
+        // Its holder ended between our bind and connect, or closed the connection unanswered; a
+        // name held that long without an answer is as good as silent.
+        if (silentAt == Clock::time_point::max()) silentAt = Clock::now() + patience.answer;
+        if (Clock::now() >= silentAt) return HolderSilent{};
+        std::this_thread::sleep_for(retryPause);
+        break;
     }
-    if (answer == HolderAnswer::presented) return InstanceOutcome(HandedOver{});
-    if (answer == HolderAnswer::silent) {
-      return HostError{"the instance already running on this profile does not answer"};
-    }
-    if (Clock::now() >= closingDeadline) {
-      return HostError{"the instance already running on this profile did not end after closing its window"};
-    }
-    std::this_thread::sleep_for(retryPause);
   }
 }
 
@@ -161,8 +187,7 @@ std::optional<InstanceRequest> acceptInstanceRequest(int listener) {
   InstanceSocket connection(::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC));
   if (connection.fd() < 0 || !peerIsThisUser(connection.fd())) return std::nullopt;
   // The request is sent right after connecting; a peer that sends nothing must not hold the window.
-  setTimeouts(connection.fd(), std::chrono::milliseconds(1000));
-  const auto line = readLine(connection.fd());
+  const auto line = readLine(connection.fd(), Clock::now() + std::chrono::milliseconds(1000)).line;
   if (!line || !line->starts_with(requestWord)) return std::nullopt;
   std::string_view rest = std::string_view(*line).substr(requestWord.size());
   if (!rest.empty() && rest.front() != ' ') return std::nullopt;

@@ -5,12 +5,11 @@
 // works as well. A second start connects to the holder and asks it to bring its window forward.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
-
-#include "host/result.hpp"
 
 namespace meridex::platform_linux {
 
@@ -40,19 +39,26 @@ struct HandedOver {};
 struct Unguarded {
   std::string reason;
 };
-using InstanceOutcome = std::variant<HeldInstance, HandedOver, Unguarded>;
+// The holder took no request, or gave no answer, within the patience: it is stopped or hung, and
+// the profile stays its own.
+struct HolderSilent {};
+// The holder was closing, and the wait for it to end was given up.
+struct GaveUpWaiting {};
+using InstanceOutcome = std::variant<HeldInstance, HandedOver, Unguarded, HolderSilent, GaveUpWaiting>;
 
-// How long a second start waits for the holder's answer, and for a holder that is closing to end.
+// How long one exchange with the holder may take, connecting included.
 struct InstancePatience {
   std::chrono::milliseconds answer{10'000};
-  std::chrono::milliseconds closing{20'000};
 };
 
+// Called between rounds for as long as the holder says it is closing (its web engine may take
+// that long to write): pauses a moment, about a tenth of a second, and tells whether to go on.
+using WaitWhileHolderCloses = std::function<bool()>;
+
 // Takes the name, or hands over to its holder with the desktop's start-up id (may be empty). A
-// holder that is closing its window is waited for and then replaced. Fails when the holder does
-// not answer in time, or does not end in time after closing.
-Result<InstanceOutcome> holdOrHandOver(std::string_view name, std::string_view startupId,
-                                       InstancePatience patience = {});
+// holder that is closing its window is waited for, with no limit of its own, and then replaced.
+InstanceOutcome holdOrHandOver(std::string_view name, std::string_view startupId,
+                               const WaitWhileHolderCloses& waitWhileHolderCloses, InstancePatience patience = {});
 
 // A later start's request, read on the holder's side.
 struct InstanceRequest {

@@ -22,10 +22,15 @@ std::string testName() {
          ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
+// For starts that must not find a closing holder.
+bool noClosingHolderExpected() {
+  ADD_FAILURE() << "the holder said it was closing";
+  return false;
+}
+
 HeldInstance hold(const std::string& name) {
-  auto outcome = holdOrHandOver(name, "");
-  EXPECT_TRUE(outcome.ok());
-  return std::move(std::get<HeldInstance>(outcome.value()));
+  auto outcome = holdOrHandOver(name, "", noClosingHolderExpected);
+  return std::move(std::get<HeldInstance>(outcome));
 }
 
 // The holder's side: waits for one request on the listener and answers it.
@@ -41,20 +46,26 @@ std::optional<InstanceRequest> nextRequest(const HeldInstance& held, std::chrono
 TEST(ProfileInstance, ASecondStartHandsOverWithItsStartupIdWhileTheFirstHoldsTheName) {
   const std::string name = testName();
   const HeldInstance held = hold(name);
-  auto second = std::async(std::launch::async, [&] { return holdOrHandOver(name, "launcher-7_TIME4242"); });
+  auto second = std::async(std::launch::async,
+                           [&] { return holdOrHandOver(name, "launcher-7_TIME4242", noClosingHolderExpected); });
   const auto request = nextRequest(held);
   ASSERT_TRUE(request.has_value());
   EXPECT_EQ(request->startupId, "launcher-7_TIME4242");
   answerInstanceRequest(*request, InstanceAnswer::presented);
-  const auto outcome = second.get();
-  ASSERT_TRUE(outcome.ok()) << outcome.error().message;
-  EXPECT_TRUE(std::holds_alternative<HandedOver>(outcome.value()));
+  EXPECT_TRUE(std::holds_alternative<HandedOver>(second.get()));
 }
 
-TEST(ProfileInstance, ASecondStartWaitsForAClosingHolderAndThenHoldsTheName) {
+TEST(ProfileInstance, ASecondStartPausesWhileTheHolderClosesAndThenHoldsTheName) {
   const std::string name = testName();
   auto held = std::make_optional(hold(name));
-  auto second = std::async(std::launch::async, [&] { return holdOrHandOver(name, ""); });
+  std::atomic<int> pauses = 0;
+  auto second = std::async(std::launch::async, [&] {
+    return holdOrHandOver(name, "", [&] {
+      ++pauses;
+      std::this_thread::sleep_for(20ms);
+      return true;
+    });
+  });
   for (int round = 0; round < 3; ++round) {
     const auto request = nextRequest(*held);
     ASSERT_TRUE(request.has_value());
@@ -62,23 +73,22 @@ TEST(ProfileInstance, ASecondStartWaitsForAClosingHolderAndThenHoldsTheName) {
   }
   EXPECT_EQ(second.wait_for(0ms), std::future_status::timeout) << "it must not open a window beside a closing one";
   held.reset();  // the first process ends
-  const auto outcome = second.get();
-  ASSERT_TRUE(outcome.ok()) << outcome.error().message;
-  EXPECT_TRUE(std::holds_alternative<HeldInstance>(outcome.value()));
+  EXPECT_TRUE(std::holds_alternative<HeldInstance>(second.get()));
+  EXPECT_EQ(pauses, 3) << "one pause after each closing answer";
 }
 
-TEST(ProfileInstance, FailsWhenTheHolderDoesNotAnswerOrDoesNotEnd) {
+TEST(ProfileInstance, ASilentHolderOrAWaitGivenUpEndsTheStart) {
   struct Case {
     const char* what;
-    InstancePatience patience;
     bool answersClosing;
-    std::string message;
+    int pausesBeforeGivingUp;
+    bool silent;
   };
   const std::vector<Case> cases = {
-      {"silent", {.answer = 300ms, .closing = 10s}, false, "does not answer"},
-      {"closing for ever", {.answer = 5s, .closing = 400ms}, true, "did not end"},
+      {"silent", false, 0, true},
+      {"closing, given up after two pauses", true, 2, false},
   };
-  for (const auto& [what, patience, answersClosing, message] : cases) {
+  for (const auto& [what, answersClosing, pausesBeforeGivingUp, silent] : cases) {
     const std::string name = testName() + what;
     const HeldInstance held = hold(name);
     std::atomic<bool> done = false;
@@ -93,20 +103,43 @@ TEST(ProfileInstance, FailsWhenTheHolderDoesNotAnswerOrDoesNotEnd) {
         std::this_thread::sleep_for(5ms);
       }
     });
-    const auto outcome = holdOrHandOver(name, "", patience);
+    int pauses = 0;
+    const auto outcome = holdOrHandOver(name, "", [&] { return ++pauses < pausesBeforeGivingUp; }, {.answer = 300ms});
     done = true;
     holder.join();
-    ASSERT_FALSE(outcome.ok()) << what;
-    EXPECT_NE(outcome.error().message.find(message), std::string::npos) << what << ": " << outcome.error().message;
+    EXPECT_EQ(std::holds_alternative<HolderSilent>(outcome), silent) << what;
+    EXPECT_EQ(std::holds_alternative<GaveUpWaiting>(outcome), !silent) << what;
+    EXPECT_EQ(pauses, pausesBeforeGivingUp) << what;
   }
+}
+
+// As against a holder stopped with SIGSTOP: nothing takes the connections, so the backlog fills
+// and later starts wait in connect itself.
+TEST(ProfileInstance, EveryStartAgainstAHolderThatTakesNoConnectionGivesUpWithinItsPatience) {
+  const std::string name = testName();
+  auto held = std::make_optional(hold(name));
+  constexpr auto patience = 500ms;
+  constexpr int starts = 12;
+  std::vector<std::future<InstanceOutcome>> outcomes;
+  for (int start = 0; start < starts; ++start) {
+    outcomes.push_back(std::async(
+        std::launch::async, [&] { return holdOrHandOver(name, "", noClosingHolderExpected, {.answer = patience}); }));
+  }
+  // Four times the patience, for a busy machine.
+  const auto guard = std::chrono::steady_clock::now() + 4 * patience;
+  int gaveUpInTime = 0;
+  for (auto& outcome : outcomes) {
+    if (outcome.wait_until(guard) == std::future_status::ready) ++gaveUpInTime;
+  }
+  EXPECT_EQ(gaveUpInTime, starts);
+  held.reset();  // frees the starts still waiting in connect, should there be any
+  for (auto& outcome : outcomes) EXPECT_TRUE(std::holds_alternative<HolderSilent>(outcome.get()));
 }
 
 TEST(ProfileInstance, TheNameIsFreeAgainOnceItsHolderIsGone) {
   const std::string name = testName();
   { const HeldInstance first = hold(name); }
-  const auto outcome = holdOrHandOver(name, "");
-  ASSERT_TRUE(outcome.ok());
-  EXPECT_TRUE(std::holds_alternative<HeldInstance>(outcome.value()));
+  EXPECT_TRUE(std::holds_alternative<HeldInstance>(holdOrHandOver(name, "", noClosingHolderExpected)));
 }
 
 TEST(StartupIdTime, TheNumberAfterTheLastTimeMarkOrNow) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,41 +12,45 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 // A clock that only moves when the loop turns, 10 ms a turn, and processes that end after a given
-// number of turns (never, when not given).
+// number of turns; the turns at which the long wait was reported.
 struct FakeProcesses {
-  explicit FakeProcesses(std::optional<int> endAfterTurns) : endAfterTurns(endAfterTurns) {}
+  explicit FakeProcesses(int endAfterTurns) : endAfterTurns(endAfterTurns) {}
 
   ProcessEndWaitSteps steps() {
     return {
-        .processesLeft = [this] { return !endAfterTurns || turns < *endAfterTurns; },
+        .processesLeft = [this] { return turns < endAfterTurns; },
         .now = [this] { return Clock::time_point{} + turns * 10ms; },
         .turnLoopOnce = [this] { ++turns; },
+        .reportLongWait = [this] { reportedAtTurns.push_back(turns); },
     };
   }
 
-  std::optional<int> endAfterTurns;
+  int endAfterTurns;
   int turns = 0;
+  std::vector<int> reportedAtTurns;
 };
 
-TEST(WaitForProcessesToEnd, EndsAsSoonAsNoneIsLeftAndGivesUpAtTheLimit) {
+TEST(WaitForProcessesToEnd, WaitsUntilNoneIsLeftAndReportsOnceWhenTheWaitGrowsLong) {
   struct Case {
-    std::optional<int> endAfterTurns;
+    int endAfterTurns;
     ProcessEndOutcome outcome;
-    int turns;
+    std::vector<int> reportedAtTurns;
   };
   const std::vector<Case> cases = {
-      {0, ProcessEndOutcome::noneRunning, 0},  // nothing to wait for: the loop is not turned at all
-      {1, ProcessEndOutcome::allEnded, 1},     {7, ProcessEndOutcome::allEnded, 7},
-      {500, ProcessEndOutcome::allEnded, 500},  // ended by the last turn within the limit
-      {501, ProcessEndOutcome::gaveUp, 500},   {std::nullopt, ProcessEndOutcome::gaveUp, 500},
+      {0, ProcessEndOutcome::noneRunning, {}},  // nothing to wait for: the loop is not turned at all
+      {1, ProcessEndOutcome::allEnded, {}},
+      {500, ProcessEndOutcome::allEnded, {}},  // ended by the last turn before the report time
+      {501, ProcessEndOutcome::allEnded, {500}},
+      {60'000, ProcessEndOutcome::allEnded, {500}},  // ten minutes: still waited for, reported once
   };
-  for (const auto& [endAfterTurns, outcome, turns] : cases) {
+  for (const auto& [endAfterTurns, outcome, reportedAtTurns] : cases) {
     FakeProcesses processes(endAfterTurns);
     const ProcessEndReport report = waitForProcessesToEnd(processes.steps(), 5s);
-    const auto label = endAfterTurns ? std::to_string(*endAfterTurns) : "never";
-    EXPECT_EQ(report.outcome, outcome) << "ending after " << label << " turns";
-    EXPECT_EQ(processes.turns, turns) << "ending after " << label << " turns";
-    EXPECT_EQ(report.waited, turns * 10ms) << "ending after " << label << " turns";
+    const auto label = "ending after " + std::to_string(endAfterTurns) + " turns";
+    EXPECT_EQ(report.outcome, outcome) << label;
+    EXPECT_EQ(processes.turns, endAfterTurns) << label;
+    EXPECT_EQ(report.waited, endAfterTurns * 10ms) << label;
+    EXPECT_EQ(processes.reportedAtTurns, reportedAtTurns) << label;
   }
 }
 

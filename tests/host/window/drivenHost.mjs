@@ -28,6 +28,7 @@ export async function startWebDriver({ env, launcher = [], target }) {
   await waitFor('WebKitWebDriver', async () => (await fetch(`${base}/status`)).ok);
   return {
     base,
+    // The hosts of its sessions are its children.
     pid: driver.pid,
     log: () => log,
     async stop() {
@@ -98,9 +99,9 @@ export async function openSession(
     /** A pointer click through the element endpoint: a user gesture, as window.open needs. */
     click: async (selector, using = 'css selector') =>
       call('POST', `${path}/element/${await find(selector, using)}/click`, {}),
-    /** Types through the element endpoint, as keys; '\uE007' is Enter. */
-    typeInto: async (selector, text) =>
-      call('POST', `${path}/element/${await find(selector, 'css selector')}/value`, { text }),
+    /** Types through the element endpoint, as keys; '\uE007' is Enter, '\uE003' Backspace. */
+    typeInto: async (selector, text, using = 'css selector') =>
+      call('POST', `${path}/element/${await find(selector, using)}/value`, { text }),
     // Waits until the page has started: its module script has rendered into #root.
     async waitForPage() {
       await waitFor('the page to render into #root', () =>

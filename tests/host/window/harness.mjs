@@ -135,6 +135,12 @@ export async function findWindowByTitle(display, title) {
   });
 }
 
+// The shown windows of one process (by the _NET_WM_PID that GTK sets), oldest first.
+export async function shownWindowsOf(display, pid) {
+  const found = await x11(display, 'xdotool', 'search', '--onlyvisible', '--pid', String(pid)).catch(() => '');
+  return found.trim().split('\n').filter(Boolean);
+}
+
 // The web engine processes a host started, by name ("WebKitNetworkProcess"...).
 export function webEngineChildren(pid) {
   const children = readdirSync(`/proc/${pid}/task`).flatMap((task) =>

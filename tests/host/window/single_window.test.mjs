@@ -1,30 +1,18 @@
 // One window per profile: a second start on the same profile brings the running window to the
 // front and ends, for two windows on one local storage would each keep only their own changes.
+// start_while_closing.test.mjs has a start while the window closes.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   createUserProfile,
   findWindowByTitle,
   hostEnvironment,
-  sleep,
   startHostDirectly,
   startXvfb,
   waitFor,
-  webEngineChildren,
   windowTitle,
   x11,
 } from './harness.mjs';
-
-const closeHelper = process.env.MERIDEX_SEND_CLOSE_REQUEST;
-
-// The web engine ends its helpers with the host; one may be gone already.
-const killIfRunning = (pid) => {
-  try {
-    process.kill(pid, 'SIGKILL');
-  } catch {
-    // gone
-  }
-};
 
 let xvfb;
 before(async () => {
@@ -39,11 +27,6 @@ const shownWindows = async () => {
   );
   return found.trim().split('\n').filter(Boolean);
 };
-
-async function closeHost(host) {
-  await x11(xvfb.display, closeHelper, await findWindowByTitle(xvfb.display, windowTitle));
-  return host.exited;
-}
 
 test('a second start on the same profile brings the hidden window back and ends; another profile has its own', async () => {
   const profile = createUserProfile();
@@ -77,42 +60,5 @@ test('a second start on the same profile brings the hidden window back and ends;
     await Promise.all([first.exited, third?.exited]);
     await profile.remove();
     await other.remove();
-  }
-});
-
-test('a start while the running window closes waits until that host has ended, then opens its own', async () => {
-  const profile = createUserProfile();
-  const env = hostEnvironment({ display: xvfb.display, profile });
-  const first = startHostDirectly({ env });
-  let second;
-  let stuck;
-  try {
-    const window = await findWindowByTitle(xvfb.display, windowTitle);
-    // A network process that does not end keeps the closing host waiting for its 5 s limit.
-    stuck = await waitFor('the network process', () =>
-      webEngineChildren(first.child.pid).find(({ program }) => program === 'WebKitNetworkProcess'),
-    );
-    process.kill(stuck.pid, 'SIGSTOP');
-    await x11(xvfb.display, closeHelper, window);
-    await waitFor('the window to go', async () => (await shownWindows()).length === 0);
-
-    second = startHostDirectly({ env });
-    await sleep(1500);
-    assert.equal(first.child.exitCode, null, 'the first host still waits for its network process');
-    assert.equal(second.child.exitCode, null, 'the second start waits rather than ending');
-    assert.deepEqual(await shownWindows(), [], 'no window opens beside the closing one');
-
-    assert.equal((await first.exited).code, 0);
-    killIfRunning(stuck.pid);
-    await findWindowByTitle(xvfb.display, windowTitle).catch(async (error) => {
-      second.child.kill();
-      throw new Error(`${error.message}; the second host said: ${(await second.exited).stderr}`);
-    });
-    assert.equal((await closeHost(second)).code, 0);
-  } finally {
-    if (stuck) killIfRunning(stuck.pid);
-    first.child.kill();
-    second?.child.kill();
-    await profile.remove();
   }
 });

@@ -1,6 +1,6 @@
 // Closing the window: a change written to local storage just before is there in the next run, even
 // when everything the host leaves behind is killed the moment it exits (as a power cut right after
-// closing would); and the host's wait for the web engine has a limit.
+// closing would); and the host's wait for a web engine that takes long is said on stderr.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync, rmSync } from 'node:fs';
@@ -70,10 +70,12 @@ test('a theme chosen right before the close button is kept when the host exits',
   }
 });
 
-test('a stuck network process holds the exit no longer than the limit, which the host reports', async () => {
+test('a stuck network process holds the exit until it goes on, which the host reports after 5 s', async () => {
   const xvfb = await startXvfb();
   const profile = createUserProfile();
   const host = startHostDirectly({ env: hostEnvironment({ display: xvfb.display, profile }) });
+  let said = '';
+  host.child.stderr.on('data', (chunk) => (said += chunk));
   let stuck;
   try {
     const window = await findWindowByTitle(xvfb.display, windowTitle);
@@ -82,12 +84,23 @@ test('a stuck network process holds the exit no longer than the limit, which the
     );
     process.kill(stuck.pid, 'SIGSTOP');
     await x11(xvfb.display, closeHelper, window);
+    await waitFor('the report of the long wait', () =>
+      /web engine processes still running 5000 ms after the window closed; the profile stays held/.test(said),
+    );
+    assert.equal(host.child.exitCode, null, 'the host waits on');
+    process.kill(stuck.pid, 'SIGCONT');
     const { code, stderr } = await host.exited;
     assert.equal(code, 0);
-    assert.match(stderr, /web engine processes still running 5000 ms after the window closed/);
+    assert.match(stderr, /the web engine processes ended \d+ ms after the window closed/);
   } finally {
     host.child.kill();
-    if (stuck) process.kill(stuck.pid, 'SIGKILL');
+    if (stuck) {
+      try {
+        process.kill(stuck.pid, 'SIGKILL');
+      } catch {
+        // ended as it should
+      }
+    }
     await xvfb.stop();
     await profile.remove();
   }

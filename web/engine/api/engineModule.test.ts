@@ -18,6 +18,7 @@ const declaredArgumentCounts = {
   analyzeGcodeInput: 8,
   gcodeLineBuffer: 1,
   gcodeLineWords: 1,
+  gcodeToolId: 1,
   table_toolPalette: 0,
   table_gcodeFindingKinds: 0,
   table_defaultStrokeLimits: 0,

@@ -19,6 +19,26 @@ type Limits = [number, number];
 /** toFixed writes 1e21 and above in exponent form, an overflow as Infinity or NaN: the findings name such a coordinate instead. */
 const writable = (coordinate: number) => Math.abs(coordinate) < 1e21;
 
+/** String(v) with its exponent written out: the findings never show "1e-7" or "1e+21". */
+function withoutExponent(value: number): string {
+  const text = String(value);
+  const match = /^(-?)(\d)(?:\.(\d+))?e([+-]\d+)$/.exec(text);
+  if (!match) return text;
+  const [, sign, leading, fraction = '', power] = match;
+  const digits = leading + fraction;
+  const point = Number(power) + 1; // value = 0.digits × 10^point
+  if (point >= digits.length) return sign + digits + '0'.repeat(point - digits.length);
+  if (point > 0) return `${sign}${digits.slice(0, point)}.${digits.slice(point)}`;
+  return `${sign}0.${'0'.repeat(-point)}${digits}`;
+}
+
+const toolNumberTooLarge =
+  'T kodundaki takım numarası çok büyük, hiçbir takımı göstermiyor; bu satırda takım değiştirilmedi.';
+const unreadPlace = (lines: number, first: number) =>
+  `${lines} satırda # parametresi veya [ ] ifadesiyle yazılmış (ilki Satır ${first})`;
+const noMovesLead = 'Programda simülasyonun okuyabildiği hiçbir hareket yok: ';
+const noMovesConsequence = '; takım yolu, strok denetimi ve süre bu program için çıkarılamadı.';
+
 function modelAnalysis(text: string, limits: [Limits, Limits, Limits], rapidFeedMmMin: number) {
   const axes = ['X', 'Y', 'Z'] as const;
   let position: Vec3 = [0, 0, 0];
@@ -30,6 +50,9 @@ function modelAnalysis(text: string, limits: [Limits, Limits, Limits], rapidFeed
   let compensation = false;
   let programEnd = false;
   let anyToolWord = false;
+  let anyAxisWord = false;
+  let unreadAxisLines = 0;
+  let firstUnreadAxisLine = 0;
   let tool: string | null = null;
   const seen: string[] = [];
   const stats = new Map<string, { cut: number; rapid: number; time: number; count: number }>();
@@ -65,6 +88,7 @@ function modelAnalysis(text: string, limits: [Limits, Limits, Limits], rapidFeed
     const words: Record<string, number> = {};
     const g: number[] = [];
     const m: number[] = [];
+    const unread = new Set([...clean.matchAll(/([A-Z])\s*[+-]?[#[]/g)].map(([, letter]) => letter));
     for (const [, letter, number] of clean.matchAll(/([A-Z])\s*([+-]?\d*\.?\d+)/g)) {
       const value = parseFloat(number);
       words[letter] = value;
@@ -81,10 +105,15 @@ function modelAnalysis(text: string, limits: [Limits, Limits, Limits], rapidFeed
     if ('S' in words) spindleRpm = Math.round(words.S);
     if ('F' in words) feed = words.F;
     if ('T' in words) {
-      tool = `T${String(Math.round(words.T)).padStart(2, '0')}`;
-      if (!seen.includes(tool)) seen.push(tool);
-      time += 5;
-      anyToolWord = true;
+      const number = Math.round(words.T) + 0;
+      if (Math.abs(number) <= Number.MAX_SAFE_INTEGER) {
+        tool = `T${String(number).padStart(2, '0')}`;
+        if (!seen.includes(tool)) seen.push(tool);
+        time += 5;
+        anyToolWord = true;
+      } else {
+        error('toolNumber', line, `Satır ${line}: ${toolNumberTooLarge}`);
+      }
     }
     for (const code of g) if (code === 0 || code === 1 || code === 2 || code === 3) motion = `G0${code}`;
     const dwell = g.includes(4);
@@ -95,6 +124,11 @@ function modelAnalysis(text: string, limits: [Limits, Limits, Limits], rapidFeed
       target[k] = incremental ? position[k] + words[axis] : words[axis];
       hasAxisWord = true;
     });
+    if ((!dwell && unread.has('X')) || unread.has('Y') || unread.has('Z')) {
+      if (unreadAxisLines === 0) firstUnreadAxisLine = line;
+      unreadAxisLines += 1;
+    }
+    anyAxisWord ||= hasAxisWord;
     if (hasAxisWord) {
       axes.forEach((axis, k) => {
         const [min, max] = limits[k];
@@ -103,8 +137,8 @@ function modelAnalysis(text: string, limits: [Limits, Limits, Limits], rapidFeed
             'stroke',
             line,
             writable(target[k])
-              ? `Satır ${line}: ${axis}=${target[k].toFixed(3)} mm tezgâh sınırını (${min} ila ${max} mm) AŞTI!`
-              : `Satır ${line}: ${axis} değeri hesaplanamayacak kadar büyük; tezgâh sınırını (${min} ila ${max} mm) AŞTI!`,
+              ? `Satır ${line}: ${axis}=${target[k].toFixed(3)} mm tezgâh sınırını (${withoutExponent(min)} ila ${withoutExponent(max)} mm) AŞTI!`
+              : `Satır ${line}: ${axis} değeri hesaplanamayacak kadar büyük; tezgâh sınırını (${withoutExponent(min)} ila ${withoutExponent(max)} mm) AŞTI!`,
           );
         }
       });
@@ -164,6 +198,34 @@ function modelAnalysis(text: string, limits: [Limits, Limits, Limits], rapidFeed
   if (!programEnd) warning('programEnd', 0, 'Program sonu komutu (M30 veya M02) bulunamadı.');
   if (anyToolWord && !compensation)
     warning('toolLength', 0, 'Takım değiştirilmiş ancak G43 H (takım boy telafisi) kodu çağrılmamış.');
+  if (/[^ \t\v\f\r\n]/.test(text)) {
+    if (segments.length > 0) {
+      if (unreadAxisLines > 0)
+        warning(
+          'unreadAxes',
+          0,
+          `Eksen değerleri ${unreadPlace(unreadAxisLines, firstUnreadAxisLine)}. Simülasyon parametre ve ifade hesaplamaz: bu satırların hareketleri takım yolunda, strok denetiminde ve sürede yok.`,
+        );
+    } else if (unreadAxisLines > 0) {
+      warning(
+        'noMoves',
+        0,
+        `${noMovesLead}eksen değerleri ${unreadPlace(unreadAxisLines, firstUnreadAxisLine)}. Simülasyon parametre ve ifade hesaplamaz${noMovesConsequence}`,
+      );
+    } else if (anyAxisWord) {
+      warning(
+        'noMoves',
+        0,
+        `${noMovesLead}eksen değerleri takımı başlangıç noktasından (X0 Y0 Z0) uzaklaştırmıyor; çizilecek takım yolu yok.`,
+      );
+    } else {
+      warning(
+        'noMoves',
+        0,
+        `${noMovesLead}hiçbir satırda sayıyla yazılmış X, Y veya Z değeri yok${noMovesConsequence}`,
+      );
+    }
+  }
   const toolsUsed = [...seen].sort();
   const toolStats = toolsUsed.map((id, k) => {
     const s = stats.get(id) ?? { cut: 0, rapid: 0, time: 0, count: 0 };
@@ -231,6 +293,8 @@ const separators = [
   '\u2028',
   '\ud800',
   '\0',
+  '#',
+  '[',
 ];
 const gCodes = ['0', '1', '2', '3', '4', '43', '49', '90', '91', '91.1', '17', '0.5', '-0.5', '01', '00'];
 const mCodes = ['2', '3', '4', '5', '30', '6', '2.5', '29.5'];
@@ -295,7 +359,7 @@ describe('analyzeGcode against the JavaScript model', () => {
     const limits: [Limits, Limits, Limits] = [
       [0, 12.5],
       [0.1, 5],
-      [-0.0001, 1e21],
+      [-1e-7, 1e21],
     ];
     expect(withoutColumns(analyzeGcode(program, ...limits))).toEqual(modelAnalysis(program, limits, 15000));
   });

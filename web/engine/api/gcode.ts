@@ -15,7 +15,8 @@ export type StrokeLimitPair = readonly [number, number];
 export const defaultStrokeLimits =
   frozenTable<Readonly<Record<'x' | 'y' | 'z', StrokeLimitPair>>>('defaultStrokeLimits');
 
-export type FindingKind = 'stroke' | 'spindle' | 'feed' | 'rapidDive' | 'programEnd' | 'toolLength';
+export type FindingKind =
+  'stroke' | 'spindle' | 'feed' | 'rapidDive' | 'programEnd' | 'toolLength' | 'toolNumber' | 'noMoves' | 'unreadAxes';
 
 /** FindingKind by the code in GcodeFindings.kinds. */
 export const findingKindNames = frozenTable<readonly FindingKind[]>('gcodeFindingKinds');

@@ -43,3 +43,11 @@ export function gcodeLineWords(line: string): GcodeLineWords {
   }
   return { words, codeEnd: columns[0] };
 }
+
+/**
+ * The tool id that a T word of value `tWord` names, as the analysis writes it (T1 → "T01",
+ * T105 → "T105"), or null for a number too large to name a tool.
+ */
+export function gcodeToolId(tWord: number): string | null {
+  return callEngine('gcodeToolId', tWord);
+}

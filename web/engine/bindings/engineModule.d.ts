@@ -85,6 +85,8 @@ export interface EngineFunctions {
    * call: [codeEnd, then letter code, value, start, end per word], positions in UTF-16 units.
    */
   gcodeLineWords(length: number): Float64Array;
+  /** The tool id ("T04") that a T word of this value names, or null when it names none. */
+  gcodeToolId(tWord: number): string | null;
   table_toolPalette(): string;
   table_gcodeFindingKinds(): string;
   table_defaultStrokeLimits(): string;

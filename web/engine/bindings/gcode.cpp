@@ -8,6 +8,7 @@ EMSCRIPTEN_BINDINGS(gcode) {
   emscripten::function("analyzeGcodeInput", guarded<&analyzeGcodeInput>);
   emscripten::function("gcodeLineBuffer", guarded<&gcodeLineBuffer>);
   emscripten::function("gcodeLineWords", guarded<&gcodeLineWords>);
+  emscripten::function("gcodeToolId", guarded<&gcodeToolId>);
   emscripten::function("table_toolPalette", &toolPaletteJson);
   emscripten::function("table_gcodeFindingKinds", &findingKindsJson);
   emscripten::function("table_defaultStrokeLimits", &defaultStrokeLimitsJson);

@@ -27,6 +27,9 @@ val gcodeLineBuffer(std::size_t bytes);
 /// value and its UTF-16 range [start, end) in the line.
 val gcodeLineWords(std::size_t length);
 
+/// @brief The tool id a T word of value `tWord` names ("T04"), or null when it names none.
+val gcodeToolId(double tWord);
+
 /// @brief The tables as JSON text, for the build's table generation: the tool colours, the
 /// names of the finding kinds by code, and the stroke limits that apply when none are given.
 std::string toolPaletteJson();

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/gcode_tool_id.hpp"
 #include "engine/gcode_words.hpp"
 #include "gcode_interop.hpp"
 
@@ -45,6 +48,11 @@ val gcodeLineWords(std::size_t length) {
   for (const WordSpan& w : spans.words)
     answer.insert(answer.end(), {double(w.letter), w.value, at[w.start], at[w.end]});
   return typedArrayView(answer.size(), answer.data());
+}
+
+val gcodeToolId(double tWord) {
+  const std::optional<std::string> id = toolId(tWord);
+  return id ? val(*id) : val::null();
 }
 
 }  // namespace engine::bindings

@@ -1,5 +1,7 @@
 #include "engine/gcode_analysis.hpp"
 
+#include <cmath>
+
 #include "engine/gcode_interpreter.hpp"
 #include "engine/gcode_text.hpp"
 #include "engine/gcode_words.hpp"
@@ -27,6 +29,17 @@ namespace {
   }
 }
 
+// A bound that is no finite number (NaN, an overflowed text) limits nothing a finding could
+// name: the axis default applies, as the workbench's fields do for a text without a number.
+StrokeLimits finiteLimits(const StrokeLimits& given) {
+  const StrokeLimits defaults;
+  const auto bound = [](double value, double fallback) { return std::isfinite(value) ? value : fallback; };
+  const auto range = [&](StrokeRange r, StrokeRange d) {
+    return StrokeRange{bound(r.min, d.min), bound(r.max, d.max)};
+  };
+  return {range(given.x, defaults.x), range(given.y, defaults.y), range(given.z, defaults.z)};
+}
+
 }  // namespace
 
 GcodeAnalysis analyzeGcode(std::string_view programText, const StrokeLimits& limits, double rapidFeedMmMin,
@@ -35,10 +48,10 @@ GcodeAnalysis analyzeGcode(std::string_view programText, const StrokeLimits& lim
   // A line makes at most one segment; reserving the whole bound up front spares the copies of
   // regrowth, and pages that stay untouched cost no memory.
   if (!sink) result.segments.reserve(countLines(programText));
-  GcodeInterpreter interpreter(result, limits, rapidFeedMmMin, sink);
+  GcodeInterpreter interpreter(result, finiteLimits(limits), rapidFeedMmMin, sink);
   std::string scratch;
   result.totalLines = interpretLines(programText, interpreter, scratch);
-  std::move(interpreter).finish();
+  std::move(interpreter).finish(holdsText(programText));
   return result;
 }
 

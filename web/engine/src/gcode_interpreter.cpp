@@ -45,10 +45,14 @@ void GcodeInterpreter::execute(const LineWords& words, double lineNumber) {
     feedMmMin_ = words.value('F');
     cutMmPerSecond_ = cutMmPerSecond(feedMmMin_);
   }
+  // A T word that names no tool changes nothing: no tool, no change time.
   if (words.has('T')) {
-    tools_.selectTool(words.value('T'));
-    anyToolWord_ = true;
-    result_.estimatedTimeSeconds += toolChangeSeconds;
+    if (tools_.selectTool(words.value('T'))) {
+      anyToolWord_ = true;
+      result_.estimatedTimeSeconds += toolChangeSeconds;
+    } else {
+      result_.errors.add(FindingKind::toolNumber, lineNumber, GcodeMessages::toolNumberTooLarge(lineNumber));
+    }
   }
   if (words.motionCode >= 0) motion_ = static_cast<MotionType>(words.motionCode);
 
@@ -63,6 +67,9 @@ void GcodeInterpreter::execute(const LineWords& words, double lineNumber) {
     target[axis] = incremental_ ? position_[axis] + value : value;
     hasAxisWord = true;
   }
+
+  if (words.unreadLetters) noteUnreadAxes(words, dwell, lineNumber);
+  anyAxisWord_ = anyAxisWord_ || hasAxisWord;
 
   if (hasAxisWord) {
     checkStroke(target, lineNumber);
@@ -100,7 +107,15 @@ void GcodeInterpreter::checkStroke(const Point& target, double lineNumber) {
   }
 }
 
+void GcodeInterpreter::noteUnreadAxes(const LineWords& words, bool dwell, double lineNumber) {
+  // On a dwell line X is the dwell time, not an axis.
+  if (!((!dwell && words.unread('X')) || words.unread('Y') || words.unread('Z'))) return;
+  if (unreadAxisLines_ == 0) firstUnreadAxisLine_ = lineNumber;
+  ++unreadAxisLines_;
+}
+
 void GcodeInterpreter::addSegment(const Point& target, double lengthMm, double lineNumber) {
+  anySegment_ = true;
   const std::uint32_t tool = tools_.toolForMove();
   double seconds;
   if (motion_ == MotionType::rapid) {
@@ -126,10 +141,25 @@ void GcodeInterpreter::addSegment(const Point& target, double lengthMm, double l
   }
 }
 
-void GcodeInterpreter::finish() && {
+void GcodeInterpreter::addMoveWarnings() {
+  using Reason = GcodeMessages::NoMovesReason;
+  if (anySegment_) {
+    if (unreadAxisLines_ > 0)
+      result_.warnings.add(FindingKind::unreadAxes, 0,
+                           GcodeMessages::unreadAxes(unreadAxisLines_, firstUnreadAxisLine_));
+    return;
+  }
+  const Reason reason = unreadAxisLines_ > 0 ? Reason::unreadAxisValues
+                        : anyAxisWord_       ? Reason::noTravel
+                                             : Reason::noAxisWord;
+  result_.warnings.add(FindingKind::noMoves, 0, GcodeMessages::noMoves(reason, unreadAxisLines_, firstUnreadAxisLine_));
+}
+
+void GcodeInterpreter::finish(bool programHoldsText) && {
   if (!programEndSeen_) result_.warnings.add(FindingKind::programEnd, 0, GcodeMessages::programEndMissing);
   if (anyToolWord_ && !lengthCompensation_)
     result_.warnings.add(FindingKind::toolLength, 0, GcodeMessages::lengthCompensationMissing);
+  if (programHoldsText) addMoveWarnings();
   if (sink_) {
     sink_->take(result_.segments, tools_.toolCount());
     result_.segments.clear();

@@ -28,6 +28,12 @@ bool writable(double coordinate) { return std::fabs(coordinate) < 1e21; }
 
 constexpr std::string_view tooLarge = " değeri hesaplanamayacak kadar büyük;";  // after the axis letter
 
+// "{n} satırda … (ilki Satır {line})": where the unread axis values are.
+std::string unreadPlace(double unreadLines, double firstUnreadLine) {
+  return jsString(unreadLines) + " satırda # parametresi veya [ ] ifadesiyle yazılmış (ilki Satır " +
+         jsString(firstUnreadLine) + ")";
+}
+
 }  // namespace
 
 const std::string GcodeMessages::programEndMissing = "Program sonu komutu (M30 veya M02) bulunamadı.";
@@ -38,7 +44,7 @@ GcodeMessages::GcodeMessages(const StrokeLimits& limits) {
   const StrokeRange ranges[3] = {limits.x, limits.y, limits.z};
   for (int axis = 0; axis < 3; ++axis)
     rangeText_[axis] =
-        " tezgâh sınırını (" + jsString(ranges[axis].min) + " ila " + jsString(ranges[axis].max) + " mm) AŞTI!";
+        " tezgâh sınırını (" + plainDecimal(ranges[axis].min) + " ila " + plainDecimal(ranges[axis].max) + " mm) AŞTI!";
 }
 
 std::string GcodeMessages::strokeExceeded(double line, int axis, double value) const {
@@ -95,6 +101,36 @@ std::string GcodeMessages::rapidDive(double line, double z) const {
   out += coordinate;
   out += after;
   return out;
+}
+
+std::string GcodeMessages::toolNumberTooLarge(double line) {
+  static constexpr std::string_view text =
+      "T kodundaki takım numarası çok büyük, hiçbir takımı göstermiyor; bu satırda takım değiştirilmedi.";
+  std::string out = startMessage(line, text.size());
+  out += text;
+  return out;
+}
+
+std::string GcodeMessages::noMoves(NoMovesReason reason, double unreadLines, double firstUnreadLine) {
+  static const std::string lead = "Programda simülasyonun okuyabildiği hiçbir hareket yok: ";
+  static const std::string consequence = "; takım yolu, strok denetimi ve süre bu program için çıkarılamadı.";
+  switch (reason) {
+    case NoMovesReason::unreadAxisValues:
+      return lead + "eksen değerleri " + unreadPlace(unreadLines, firstUnreadLine) +
+             ". Simülasyon parametre ve ifade hesaplamaz" + consequence;
+    case NoMovesReason::noAxisWord:
+      return lead + "hiçbir satırda sayıyla yazılmış X, Y veya Z değeri yok" + consequence;
+    case NoMovesReason::noTravel:
+      return lead +
+             "eksen değerleri takımı başlangıç noktasından (X0 Y0 Z0) uzaklaştırmıyor; çizilecek takım yolu yok.";
+  }
+  return lead;
+}
+
+std::string GcodeMessages::unreadAxes(double unreadLines, double firstUnreadLine) {
+  return "Eksen değerleri " + unreadPlace(unreadLines, firstUnreadLine) +
+         ". Simülasyon parametre ve ifade hesaplamaz: bu satırların hareketleri takım yolunda, strok "
+         "denetiminde ve sürede yok.";
 }
 
 std::string_view motionName(MotionType mode) {

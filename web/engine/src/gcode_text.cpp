@@ -71,6 +71,8 @@ unsigned decodeBmp(const unsigned char* p, const unsigned char* end, unsigned& l
 
 }  // namespace
 
+bool holdsText(std::string_view text) { return text.find_first_not_of(" \t\v\f\r\n") != std::string_view::npos; }
+
 std::size_t countLines(std::string_view text) {
   // Eight bytes at a time: after the XOR a line feed is a zero byte, and the masked sum sets the
   // high bit of exactly the bytes that were not zero.

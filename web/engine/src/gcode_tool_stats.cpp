@@ -1,6 +1,7 @@
 #include "engine/gcode_tool_stats.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "engine/gcode_palette.hpp"
@@ -17,7 +18,7 @@ std::uint32_t ToolRegistry::registerTool(double roundedT) {
   auto [it, inserted] = byRoundedT_.try_emplace(key, static_cast<std::uint32_t>(tools_.size()));
   if (inserted) {
     ToolStat tool;
-    tool.toolNumber = toolId(key);
+    tool.toolNumber = *toolId(key);
     tools_.push_back(std::move(tool));
   }
   lastRoundedT_ = key;
@@ -25,7 +26,12 @@ std::uint32_t ToolRegistry::registerTool(double roundedT) {
   return it->second;
 }
 
-void ToolRegistry::selectTool(double tWord) { current_ = registerTool(jsRound(tWord)); }
+bool ToolRegistry::selectTool(double tWord) {
+  const double rounded = jsRound(tWord);
+  if (!(std::fabs(rounded) <= largestToolNumber)) return false;
+  current_ = registerTool(rounded);
+  return true;
+}
 
 std::uint32_t ToolRegistry::toolForMove() { return current_ != none ? current_ : registerTool(1); }
 

@@ -90,6 +90,7 @@ struct IntoLineWords {
   LineWords& words;
   void text() { words.hasText = true; }
   void word(char letter, double value, const char*, const char*) { recordWord(words, letter, value); }
+  void unread(char letter) { words.unreadLetters |= 1u << (letter - 'A'); }
 };
 
 // Scans from p like the word pattern /[A-Z]\s*[+-]?\d*\.?\d+/g (letters of either case) up to
@@ -133,6 +134,8 @@ ScanStop scanAscii(const char* p, const char* end, Sink&& sink) {
       if (classAt(q) == needsNormalizing || (classAt(q) == point && classAt(q + 1) == needsNormalizing))
         return {q, true};
       if (numberEnd == digitsBegin) {  // no number: the letter is not a word
+        // "#" and "[" start a parameter or an expression, which this reader does not evaluate.
+        if (q < end && (*q == '#' || *q == '[')) sink.unread(static_cast<char>(*p & 0xDF));
         ++p;
         continue;
       }
@@ -178,6 +181,7 @@ LineWordSpans lineWordSpans(std::string_view line) {
     const NormalizedLine& n;
     const std::vector<SourceRange>& sources;
     void text() {}
+    void unread(char) {}
     void word(char letter, double value, const char* begin, const char* end) {
       const std::size_t first = begin - n.text.data();
       const std::size_t last = end - n.text.data() - 1;

@@ -163,6 +163,14 @@ void printfDigits(double a, int digits, std::string& whole, std::string& frac, i
   nextDigit = text[point + 1 + static_cast<std::size_t>(digits)] - '0';
 }
 
+// 0.digits × 10^n written out with its point where it belongs, padded with zeros.
+std::string positional(const std::string& sign, const std::string& digits, int n) {
+  const int k = static_cast<int>(digits.size());
+  if (k <= n) return sign + digits + std::string(n - k, '0');
+  if (0 < n) return sign + digits.substr(0, n) + "." + digits.substr(n);
+  return sign + "0." + std::string(-n, '0') + digits;
+}
+
 }  // namespace
 
 std::string jsString(double v) {
@@ -174,12 +182,16 @@ std::string jsString(double v) {
   if (std::fabs(v) < 0x1p53 && v == std::trunc(v)) return sign + decimalText(static_cast<std::uint64_t>(std::fabs(v)));
   const auto [digits, n] = shortestDigits(std::fabs(v));
   const int k = static_cast<int>(digits.size());
-  if (k <= n && n <= 21) return sign + digits + std::string(n - k, '0');
-  if (0 < n && n <= 21) return sign + digits.substr(0, n) + "." + digits.substr(n);
-  if (-6 < n && n <= 0) return sign + "0." + std::string(-n, '0') + digits;
+  if (-6 < n && n <= 21) return positional(sign, digits, n);
   const int e = n - 1;
   std::string mantissa = k == 1 ? digits : digits.substr(0, 1) + "." + digits.substr(1);
   return sign + mantissa + "e" + (e < 0 ? "-" : "+") + std::to_string(std::abs(e));
+}
+
+std::string plainDecimal(double v) {
+  if (!std::isfinite(v) || v == 0 || (std::fabs(v) < 0x1p53 && v == std::trunc(v))) return jsString(v);
+  const auto [digits, n] = shortestDigits(std::fabs(v));
+  return positional(v < 0 ? "-" : "", digits, n);
 }
 
 std::string toFixed(double v, int digits) {

@@ -178,6 +178,15 @@ TEST(GcodeRobustness, RealPartProgramsAnalyseConsistently) {
     SCOPED_TRACE(entry.path().filename().string());
     const GcodeAnalysis r = analyzeGcode(text.str());
     expectConsistent(r, text.str());
+    // A program that draws nothing is never reported clean: it is told that no move was read,
+    // and why (3D_Chips.ngc writes every axis value as a parameter expression).
+    const auto& kinds = r.warnings.kinds;
+    const auto noMoves = std::find(kinds.begin(), kinds.end(), static_cast<std::uint8_t>(FindingKind::noMoves));
+    EXPECT_EQ(noMoves != kinds.end(), r.segments.size() == 0);
+    if (entry.path().filename() == "3D_Chips.ngc") {
+      ASSERT_NE(noMoves, kinds.end());
+      EXPECT_NE(r.warnings.texts[noMoves - kinds.begin()].find("# parametresi"), std::string::npos);
+    }
     // Every drawn point lies within the bounds, which grow with each new position.
     for (std::size_t i = 0; i < r.segments.points.size(); ++i) {
       const double v = r.segments.points[i];

@@ -36,6 +36,36 @@ std::string roundText(double v) {
 
 TEST(JsNumber, StringMatchesNode) { expectAllMatch(0, jsString); }
 
+// Node's String(v) with its exponent written out: the digits stay, the point moves.
+std::string writtenOut(const std::string& text) {
+  const auto e = text.find('e');
+  if (e == std::string::npos) return text;
+  const bool negative = text[0] == '-';
+  std::string digits;
+  for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+    if (text[i] != '.') digits.push_back(text[i]);
+  const int n = std::stoi(text.substr(e + 1)) + 1;  // value = 0.digits × 10^n
+  const int k = static_cast<int>(digits.size());
+  std::string out = negative ? "-" : "";
+  if (n >= k) return out + digits + std::string(n - k, '0');
+  if (n > 0) return out + digits.substr(0, n) + "." + digits.substr(n);
+  return out + "0." + std::string(-n, '0') + digits;
+}
+
+TEST(JsNumber, PlainDecimalIsNodesStringWithoutExponent) {
+  int failures = 0;
+  for (const auto& line : jsNumberFixture().lines) {
+    const std::string expected = writtenOut(line.fields[0]);
+    const std::string actual = plainDecimal(line.value);
+    if (actual == expected) continue;
+    if (++failures <= 10)
+      ADD_FAILURE() << "value " << line.fields[0] << ": expected " << expected << ", got " << actual;
+  }
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(plainDecimal(1e-7), "0.0000001");
+  EXPECT_EQ(plainDecimal(1e25), "10000000000000000000000000");
+}
+
 TEST(JsNumber, MathRoundMatchesNode) { expectAllMatch(1, roundText); }
 
 TEST(JsNumber, ToFixedMatchesNode) {

@@ -1,4 +1,4 @@
-import { useId } from 'react';
+import { type Ref, useId } from 'react';
 
 /** Where a field sits: a view's form panel or a dialog, whose fields are a little roomier. */
 export type FieldLook = 'form' | 'dialog';
@@ -33,6 +33,8 @@ interface Props {
   look?: FieldLook;
   /** Codes (a machine code, a program) show in the monospace font. */
   mono?: boolean;
+  /** For a dialog that puts the focus in this field when it opens. */
+  inputRef?: Ref<HTMLInputElement>;
 }
 
 export function LabelledField({
@@ -45,6 +47,7 @@ export function LabelledField({
   placeholder,
   look = 'form',
   mono = false,
+  inputRef,
 }: Props) {
   const id = useId();
   return (
@@ -53,6 +56,7 @@ export function LabelledField({
         {label}
       </label>
       <input
+        ref={inputRef}
         id={id}
         type="text"
         inputMode={decimal ? 'decimal' : undefined}

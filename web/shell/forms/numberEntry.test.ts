@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { readLeadingNumber, readLeadingWholeNumber, readWholeNumber } from './numberEntry';
+import { readLeadingNumber, readLeadingWholeNumber, readWholeNumber, startsWithNumber } from './numberEntry';
 
 describe('readLeadingNumber', () => {
   it.each([
@@ -74,5 +74,15 @@ describe('readLeadingWholeNumber', () => {
 
   it.each(['', 'abc', '.5', '-', 'x10', '9'.repeat(400)])('gives no number for %j', (text) => {
     expect(readLeadingWholeNumber(text)).toBeNull();
+  });
+});
+
+describe('startsWithNumber', () => {
+  it.each(['400', ' 1e400', '-1e400', '9'.repeat(400), '12,5 mm', '.5'])('is true for %j', (text) => {
+    expect(startsWithNumber(text)).toBe(true);
+  });
+
+  it.each(['', 'abc', 'Infinity', '-', '.', 'x10'])('is false for %j', (text) => {
+    expect(startsWithNumber(text)).toBe(false);
   });
 });

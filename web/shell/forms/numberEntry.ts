@@ -13,12 +13,22 @@ function withDecimalPoint(text: string): string {
   return text.includes(',') && !text.includes('.') ? text.replace(',', '.') : text;
 }
 
+const leadingNumeral = (text: string) => leadingDecimal.exec(withDecimalPoint(text).trimStart())?.[0] ?? null;
+
 /** The leading decimal number of `text` (leading blanks skipped), or null when there is none. */
 export function readLeadingNumber(text: string): number | null {
-  const match = leadingDecimal.exec(withDecimalPoint(text).trimStart());
-  if (!match) return null;
-  const value = Number(match[0]);
+  const numeral = leadingNumeral(text);
+  if (numeral === null) return null;
+  const value = Number(numeral);
   return Number.isFinite(value) ? value : null;
+}
+
+/**
+ * Whether `text` begins with a decimal number, finite or not: "1e400" and 400 nines do, "abc"
+ * does not. A field with a fallback tells an overflowing number from no number by it.
+ */
+export function startsWithNumber(text: string): boolean {
+  return leadingNumeral(text) !== null;
 }
 
 /** The number that `text` forms as a whole (no unit, no words after it), or null. */

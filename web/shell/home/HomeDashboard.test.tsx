@@ -120,8 +120,8 @@ describe('operator profile', () => {
     const { user } = showHome({ operator: 'Ayşe Kaya' });
     await user.click(chip());
     const panel = screen.getByRole('dialog', { name: 'Operatör & İstasyon Profili' });
-    expect(panel).toHaveFocus();
     const name = dialog().getByLabelText('Operatör Adı');
+    expect(name).toHaveFocus();
     await user.clear(name);
     await user.type(name, 'Yeni Ad');
     // Eight controls: round once and a little further, each step inside the dialog.

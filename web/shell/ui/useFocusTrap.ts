@@ -1,7 +1,7 @@
-// Keeps the keyboard inside an open modal dialog: the dialog takes the focus when it opens, Tab and
-// Shift+Tab go round its own controls, a focus that lands outside is brought back, and when the
-// dialog closes the focus returns to where it was (the button that opened it).
-import { useEffect, useRef } from 'react';
+// Keeps the keyboard inside an open modal dialog: its first field (or the dialog) takes the focus
+// when it opens, Tab and Shift+Tab go round its own controls, a focus that lands outside is brought
+// back, and when the dialog closes the focus returns to where it was (the button that opened it).
+import { type RefObject, useEffect, useRef } from 'react';
 
 const focusableSelector = 'a[href], button, input, select, textarea, [tabindex], [contenteditable="true"]';
 
@@ -18,20 +18,32 @@ function tabbableControls(container: HTMLElement): HTMLElement[] {
 }
 
 /**
- * Traps the focus in the element of the returned ref while `active` is true. The element needs
- * tabIndex -1: it holds the focus itself until a control inside it is chosen.
+ * WebKitGTK names Shift+Tab "Unidentified" (GTK reports it as the key ISO_Left_Tab); only its
+ * code says it is the Tab key.
  */
-export function useFocusTrap<T extends HTMLElement>(active: boolean) {
+function isTabKey(event: KeyboardEvent): boolean {
+  return event.key === 'Tab' || (event.key === 'Unidentified' && event.code === 'Tab');
+}
+
+/**
+ * Traps the focus in the element of the returned ref while `active` is true; `firstField` takes
+ * the focus on opening. The element needs tabIndex -1: without such a field it holds the focus
+ * itself until a control inside it is chosen.
+ */
+export function useFocusTrap<T extends HTMLElement>(active: boolean, firstField?: RefObject<HTMLElement | null>) {
   const dialogRef = useRef<T>(null);
 
   useEffect(() => {
     const dialog = dialogRef.current;
     if (!active || !dialog) return;
     const returnTo = document.activeElement instanceof HTMLElement ? document.activeElement : null;
-    if (!dialog.contains(document.activeElement)) dialog.focus({ preventScroll: true });
+    if (!dialog.contains(document.activeElement)) {
+      const field = firstField?.current;
+      (field && dialog.contains(field) ? field : dialog).focus({ preventScroll: true });
+    }
 
     const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key !== 'Tab' || event.defaultPrevented) return;
+      if (!isTabKey(event) || event.defaultPrevented) return;
       const controls = tabbableControls(dialog);
       const current = document.activeElement;
       const onEdge = event.shiftKey ? controls[0] : controls[controls.length - 1];
@@ -59,7 +71,7 @@ export function useFocusTrap<T extends HTMLElement>(active: boolean) {
         document.activeElement.blur();
       }
     };
-  }, [active]);
+  }, [active, firstField]);
 
   return dialogRef;
 }

@@ -10,11 +10,21 @@
 namespace engine {
 
 /// What a finding of the analysis reports; the workbench picks its card by it.
-enum class FindingKind : std::uint8_t { stroke, spindle, feed, rapidDive, programEnd, toolLength };
+enum class FindingKind : std::uint8_t {
+  stroke,
+  spindle,
+  feed,
+  rapidDive,
+  programEnd,
+  toolLength,
+  toolNumber,  // a T word too large to name a tool
+  noMoves,     // a program with text but not one segment
+  unreadAxes,  // axis values written as parameters or expressions, left out of the toolpath
+};
 
 /// The kinds' names by their value, as the page's table `gcodeFindingKinds` lists them.
-inline constexpr std::array<std::string_view, 6> findingKindNames{"stroke",    "spindle",    "feed",
-                                                                  "rapidDive", "programEnd", "toolLength"};
+inline constexpr std::array<std::string_view, 9> findingKindNames{
+    "stroke", "spindle", "feed", "rapidDive", "programEnd", "toolLength", "toolNumber", "noMoves", "unreadAxes"};
 
 /// One list of findings: the message texts, and beside them as columns each one's kind and its
 /// 1-based program line (0 for a finding about the whole program).

@@ -19,13 +19,16 @@ class GcodeInterpreter {
   void execute(const LineWords& words, double lineNumber);
 
   /// @brief Program-level warnings, the tool lists and the sink's last batch; call once after
-  /// the last line.
-  void finish() &&;
+  /// the last line. A program that holds text (comments too) but made no segment is told so;
+  /// an empty or blank one is not.
+  void finish(bool programHoldsText) &&;
 
  private:
   using Point = std::array<double, 3>;
 
   void checkStroke(const Point& target, double lineNumber);
+  void noteUnreadAxes(const LineWords& words, bool dwell, double lineNumber);
+  void addMoveWarnings();
   void addSegment(const Point& target, double lengthMm, double lineNumber);
 
   GcodeAnalysis& result_;
@@ -45,6 +48,12 @@ class GcodeInterpreter {
   bool lengthCompensation_ = false;
   bool programEndSeen_ = false;
   bool anyToolWord_ = false;
+
+  // What the program's moves were made of, for the findings about moves that went unread.
+  bool anyAxisWord_ = false;
+  bool anySegment_ = false;
+  double unreadAxisLines_ = 0;
+  double firstUnreadAxisLine_ = 0;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 namespace engine {
 
 /// Finding texts of the analysis, in Turkish as the workbench shows them.
-/// Coordinates carry three decimals; limits their shortest decimal form. A coordinate of 1e21 and
+/// Coordinates carry three decimals; limits their shortest decimal form, never an exponent. A coordinate of 1e21 and
 /// above, or one that overflowed (Infinity, NaN), is named as too large instead of written.
 class GcodeMessages {
  public:
@@ -21,6 +21,15 @@ class GcodeMessages {
   std::string spindleOff(double line, MotionType mode) const;
   std::string feedMissing(double line, MotionType mode) const;
   std::string rapidDive(double line, double z) const;
+  static std::string toolNumberTooLarge(double line);
+
+  /// Why a program made no segment, from what its axis values were.
+  enum class NoMovesReason { unreadAxisValues, noAxisWord, noTravel };
+  /// @brief The no-moves warning; `unreadLines` and `firstUnreadLine` count the lines whose axis
+  /// values are parameters or expressions.
+  static std::string noMoves(NoMovesReason reason, double unreadLines, double firstUnreadLine);
+  /// @brief The warning of a program with moves, some of whose axis values went unread.
+  static std::string unreadAxes(double unreadLines, double firstUnreadLine);
 
   static const std::string programEndMissing;
   static const std::string lengthCompensationMissing;

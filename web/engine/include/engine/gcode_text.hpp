@@ -10,6 +10,9 @@ namespace engine {
 /// @brief Number of lines as split at "\n" or "\r\n": one more than the "\n" count.
 std::size_t countLines(std::string_view text);
 
+/// @brief Whether `text` holds anything but ASCII white space and line breaks.
+bool holdsText(std::string_view text);
+
 /// @brief The line as the word scanner sees it, one byte per character: parenthesised
 /// comments removed (shortest match, left to right; an unclosed "(" stays as text), cut at the
 /// first ";" outside them, upper-cased like JavaScript's toUpperCase where the upper case ends

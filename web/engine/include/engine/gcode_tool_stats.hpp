@@ -14,8 +14,9 @@ namespace engine {
 /// The tools of one analysis in first-use order, the current tool, and each tool's totals.
 class ToolRegistry {
  public:
-  /// @brief A T word: its tool becomes current (and is registered on first use).
-  void selectTool(double tWord);
+  /// @brief A T word: its tool becomes current (and is registered on first use); false, and
+  /// nothing changes, when the word names no tool id (toolId).
+  bool selectTool(double tWord);
 
   /// @brief The tool that makes a move: the current one, or T01 (registered then) before any T word.
   std::uint32_t toolForMove();

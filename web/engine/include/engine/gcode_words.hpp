@@ -26,19 +26,22 @@ enum MCodeBit : std::uint32_t {
 /// (rounded like Math.round, so G01 = G1 and G91.1 = G91).
 struct LineWords {
   std::uint32_t letters = 0;  // bit (letter - 'A') set when the line holds that letter
-  double values[26];          // last value per letter, valid where its bit is set
-  std::uint32_t gCodes = 0;   // GCodeBit
-  std::uint32_t mCodes = 0;   // MCodeBit
-  int motionCode = -1;        // last of G0…G3 on the line, -1 without one
-  bool hasText = false;       // anything but white space once comments are gone: the line runs
+  // Same bits: letters whose value is a parameter or an expression ("X#1", "Z[#2*3]"), unread.
+  std::uint32_t unreadLetters = 0;
+  double values[26];         // last value per letter, valid where its bit is set
+  std::uint32_t gCodes = 0;  // GCodeBit
+  std::uint32_t mCodes = 0;  // MCodeBit
+  int motionCode = -1;       // last of G0…G3 on the line, -1 without one
+  bool hasText = false;      // anything but white space once comments are gone: the line runs
 
   /// @brief Back to no words; the values are left as they are, unread.
   void clear() {
-    letters = gCodes = mCodes = 0;
+    letters = unreadLetters = gCodes = mCodes = 0;
     motionCode = -1;
     hasText = false;
   }
   bool has(char letter) const { return (letters >> (letter - 'A')) & 1u; }
+  bool unread(char letter) const { return (unreadLetters >> (letter - 'A')) & 1u; }
   double value(char letter) const { return values[letter - 'A']; }
 };
 

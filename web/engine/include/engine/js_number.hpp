@@ -9,6 +9,10 @@ namespace engine {
 /// @brief String(v): shortest round-trip decimal ("30", "29.98", "1e-7", "1e+21", "0" for -0).
 std::string jsString(double v);
 
+/// @brief The digits of String(v) without an exponent: 1e-7 → "0.0000001", 1e+25 →
+/// "10000000000000000000000000"; NaN and the infinities as String writes them.
+std::string plainDecimal(double v);
+
 /// @brief v.toFixed(digits): exact binary value, ties away from zero, "-0.00" for a small negative.
 std::string toFixed(double v, int digits);
 

@@ -132,14 +132,52 @@ describe('GcodeWorkbenchView', () => {
     expect(screen.getByRole('button', { name: /Gizle/ })).toHaveAttribute('aria-expanded', 'true');
   });
 
+  it.each([
+    ['T4 M6', 'G43 H04'],
+    ['M6 T12', 'G43 H12'],
+    ['T01 M06', 'G43 H01'],
+  ])('inserts the offset of the tool in the spindle under %s', async (toolLine, inserted) => {
+    render(<GcodeWorkbenchView />);
+    setProgram(`${toolLine}\nG00 Z5\nM30`);
+    const panel = await openCards();
+    await userEvent.click(panel.getByRole('button', { name: `${inserted} Ekle` }));
+    expect(editorText()).toBe(`${toolLine}\n${inserted}\nG00 Z5\nM30`);
+    expect(toast.success).toHaveBeenCalledWith(`${inserted} boy telafisi koda eklendi!`);
+    expect(screen.getAllByText('Kusursuz Kod & Güvenli Strok').length).toBeGreaterThan(0);
+  });
+
   it('says so when a fix finds nothing to change', async () => {
     render(<GcodeWorkbenchView />);
-    setProgram('T02 M06\nG00 X0\nM30');
+    setProgram('T01 M06\nG00 X0\nG49\nM30');
     const panel = await openCards();
     await userEvent.click(panel.getByRole('button', { name: /G43 H01 Ekle/ }));
-    expect(editorText()).toBe('T02 M06\nG00 X0\nM30');
+    expect(editorText()).toBe('T01 M06\nG00 X0\nG49\nM30');
     expect(toast.info).toHaveBeenCalledWith('Düzeltilecek satır bulunamadı.');
     expect(toast.success).not.toHaveBeenCalled();
+  });
+
+  it('refuses a tool number too large to name a tool, never writing it in exponent form', async () => {
+    render(<GcodeWorkbenchView />);
+    setProgram(`T10000000000000000000000000 M06\nG00 X1\nT${'9'.repeat(400)}\nM30`);
+    expect(kpiTile('Kullanılan Takımlar').value).toBe('T01');
+    const panel = await openCards();
+    expect(panel.getAllByText('Geçersiz Takım Numarası (T)')).toHaveLength(2);
+    expect(document.body.textContent).not.toMatch(/e\+|Infinity|NaN/);
+  });
+
+  it('says why a program written with parameters draws nothing, and calls it not flawless', async () => {
+    render(<GcodeWorkbenchView />);
+    setProgram('#<zscale> = 1.0\nN50T#<toolno>M6\nN90G0Z[#<zscale>*10.]\nN100G1Z[#<zscale>*-25.372]F[100]\nM2');
+    expect(screen.getByText('Çizilecek Takım Yolu Yok')).toBeInTheDocument();
+    expect(screen.queryByText('Henüz Bir G-Kod Programı Yüklenmedi')).not.toBeInTheDocument();
+    expect(screen.queryByText('Kusursuz Kod & Güvenli Strok')).not.toBeInTheDocument();
+    expect(screen.getByText('1 Uyarı Mevcut')).toBeInTheDocument();
+    const reason =
+      'Programda simülasyonun okuyabildiği hiçbir hareket yok: eksen değerleri 2 satırda # parametresi veya [ ] ifadesiyle yazılmış (ilki Satır 3). Simülasyon parametre ve ifade hesaplamaz; takım yolu, strok denetimi ve süre bu program için çıkarılamadı.';
+    expect(within(screen.getByTestId('toolpath-plot-2d')).getByText(reason)).toBeInTheDocument();
+    const panel = await openCards();
+    expect(panel.getByText('Okunabilir Hareket Yok')).toBeInTheDocument();
+    expect(panel.getByText(reason)).toBeInTheDocument();
   });
 
   it('has no analysis for a blank editor and refuses to run it', async () => {
@@ -214,6 +252,17 @@ describe('GcodeWorkbenchView', () => {
     paste('\n'.repeat(1_000_000) + 'M30');
     expect(editorView().state.doc.lines).toBe(1_000_001);
     expect(toast.error).toHaveBeenCalledTimes(1);
+  });
+
+  it('shows no success toast for a fix whose program the editor cannot hold', async () => {
+    render(<GcodeWorkbenchView />);
+    const full = 'G1\n'.repeat(maxProgramLines - 1) + 'G1';
+    fireEvent.paste(editor(), { clipboardData: { getData: () => full } });
+    const panel = await openCards();
+    await userEvent.click(panel.getByRole('button', { name: /M30 Kodu Ekle/ }));
+    expect(toast.error).toHaveBeenCalledWith(programTooLongToast);
+    expect(toast.success).not.toHaveBeenCalled();
+    expect(editorView().state.doc.lines).toBe(maxProgramLines);
   });
 
   it('takes typed keys and undoes them', async () => {

@@ -1,7 +1,8 @@
 import { useCallback, useRef, useState } from 'react';
 import { toast } from '../../../shell/toast';
 import { currentSegment, originPos } from './currentSegment';
-import { fixSuccessToast, nothingToFixToast, type FixId } from './diagnostics/diagnosticTexts';
+import { nothingToFixToast, type FixId } from './diagnostics/diagnosticTexts';
+import { firstMessageOfKind } from './diagnostics/findingLists';
 import { applyProgramFix } from './diagnostics/fixes/applyProgramFix';
 import { PlotHeader } from './header/PlotHeader';
 import type { PlotMode } from './header/PlotModeSwitch';
@@ -50,12 +51,11 @@ export function GcodeWorkbenchView() {
       const current = analyseNow();
       if (!current) return;
       const fixed = applyProgramFix(fixId, current.text, current.analysis.errorFindings);
-      if (fixed === null || fixed === current.text) {
+      if (fixed === null || fixed.text === current.text) {
         toast.info(nothingToFixToast);
         return;
       }
-      setText(fixed);
-      toast.success(fixSuccessToast[fixId]);
+      if (setText(fixed.text)) toast.success(fixed.toast);
     },
     [analyseNow, setText],
   );
@@ -72,6 +72,7 @@ export function GcodeWorkbenchView() {
         programDoc={programDoc}
         limitTexts={program.limitTexts}
         findings={analysis}
+        analysedText={analysed?.text ?? ''}
         onProgramChange={program.setEdited}
         onLimitChange={program.setLimit}
         onResetLimits={program.resetLimits}
@@ -96,6 +97,7 @@ export function GcodeWorkbenchView() {
           currentSegmentIdx={playback.index}
           currentPos={position}
           limits={limits}
+          noMovesReason={analysis && firstMessageOfKind(analysis.warnings, analysis.warningFindings, 'noMoves')}
         />
         <PlaybackBar
           hasAnalysis={analysis !== null}

@@ -13,11 +13,13 @@ interface Props {
   currentSegmentIdx: number;
   currentPos: readonly number[];
   limits: StrokeLimits;
+  /** Why the analysed program has no segment to draw; null before a program or with segments. */
+  noMovesReason: string | null;
 }
 
 /** The 2D plot or the 3D viewer; switching builds the chosen one anew. The ref is the 2D plot box. */
 export const PlotArea = forwardRef<HTMLDivElement, Props>(function PlotArea(
-  { mode, toolpath, currentSegmentIdx, currentPos, limits },
+  { mode, toolpath, currentSegmentIdx, currentPos, limits, noMovesReason },
   plotRef,
 ) {
   if (mode === '2d') {
@@ -30,6 +32,7 @@ export const PlotArea = forwardRef<HTMLDivElement, Props>(function PlotArea(
         currentPos={currentPos}
         xLimits={limits.x}
         yLimits={limits.y}
+        noMovesReason={noMovesReason}
       />
     );
   }
@@ -42,7 +45,11 @@ export const PlotArea = forwardRef<HTMLDivElement, Props>(function PlotArea(
         currentSegmentIdx={currentSegmentIdx}
       />
       {(toolpath?.count ?? 0) === 0 && (
-        <EmptyPlotOverlay icon={<BoxIcon className="w-5 h-5" />} heading="3D Simülasyon İçin G-Kod Yükleyiniz">
+        <EmptyPlotOverlay
+          icon={<BoxIcon className="w-5 h-5" />}
+          heading="3D Simülasyon İçin G-Kod Yükleyiniz"
+          noMovesReason={noMovesReason}
+        >
           Sol paneldeki örnek butonlarına basarak 3 boyutlu kütük ve takım yolunu hemen görüntüleyebilirsiniz.
         </EmptyPlotOverlay>
       )}

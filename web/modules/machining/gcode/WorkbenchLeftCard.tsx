@@ -13,6 +13,8 @@ interface Props {
   limitTexts: LimitTexts;
   /** The findings of the current analysis; null without one. */
   findings: AnalysisFindings | null;
+  /** The program text the findings are of. */
+  analysedText: string;
   onProgramChange: (doc: ProgramDocument, pasted: boolean) => void;
   onLimitChange: (axis: Axis, end: 'min' | 'max', text: string) => void;
   onResetLimits: () => void;
@@ -54,6 +56,7 @@ export const WorkbenchLeftCard = memo(function WorkbenchLeftCard(props: Props) {
       {props.findings && (
         <DiagnosticsPanel
           findings={props.findings}
+          programText={props.analysedText}
           onApplyFix={props.onApplyFix}
           unfolded={diagnosticsUnfolded}
           onToggleFold={toggleDiagnostics}

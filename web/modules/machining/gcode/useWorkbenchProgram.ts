@@ -41,15 +41,16 @@ export function useWorkbenchProgram() {
     [change],
   );
 
-  /** A text from a sample, a fix or "Temizle". */
+  /** A text from a sample, a fix or "Temizle"; false when the editor cannot hold it (said in a toast). */
   const setText = useCallback(
-    (next: string) => {
+    (next: string): boolean => {
       const edited = programFromString(next);
       if (exceedsEditorCapacity(edited.lines, edited.length)) {
         toast.error(programTooLongToast);
-        return;
+        return false;
       }
       setEdited(edited, true);
+      return true;
     },
     [setEdited],
   );

@@ -55,9 +55,9 @@ describe('ThreadTableView', () => {
     expect(kpiTile('Ön Delik Matkap Çapı')).toEqual({ value: 'Ø15.3', unit: 'mm', sublabel: 'Kılavuz Öncesi Delik' });
   });
 
-  it('treats an empty, zero or negative speed as 400 and hands over no negative speed', async () => {
-    const { container } = render(<ThreadTableView />);
-    for (const text of ['', '0', '-400', 'abc', '1e400', '3.2e21']) {
+  it('computes an empty or zero speed at 400 rev/min and a negative one as it stands', async () => {
+    render(<ThreadTableView />);
+    for (const text of ['', '0', 'abc']) {
       speed(text);
       expect(kpiTile('Senkron İlerleme (F)'), text).toEqual({
         value: '500',
@@ -65,13 +65,44 @@ describe('ThreadTableView', () => {
         sublabel: 'N=400 dev/dak için',
       });
     }
-    expect(container.textContent).not.toMatch(/e[+-]\d|NaN|Infinity/);
+    speed('-400');
+    expect(kpiTile('Senkron İlerleme (F)')).toEqual({ value: '-500', unit: 'mm/dak', sublabel: 'N=-400 dev/dak için' });
+    expect(screen.queryByRole('status')).toBeNull();
     await send();
     expect(useAppStore.getState()).toMatchObject({
       machiningDiameterPayload: 8,
       machiningFeedPayload: 1.25,
-      machiningVcPayload: 10.1,
+      machiningVcPayload: -10.1,
+      activeTab: 'MACHINING',
     });
+  });
+
+  it.each([
+    ['1e25', '1e25'],
+    ['1e308', '1e308'],
+    ['400 nines', '9'.repeat(400)],
+  ])('keeps the last feed dimmed for %s, says why and hands nothing over', async (_name, text) => {
+    const { container } = render(<ThreadTableView />);
+    speed('1000');
+    speed(text);
+    const reason = 'Girilen değerler çok büyük: sonuç gösterilemiyor.';
+    expect(screen.getByRole('status')).toHaveTextContent(reason);
+    const stale = screen.getByRole('group', { description: reason });
+    expect(stale).toHaveTextContent('1250');
+    expect(stale).not.toHaveTextContent('Ø6.8');
+    expect(kpiTile('Senkron İlerleme (F)')).toEqual({
+      value: '1250',
+      unit: 'mm/dak',
+      sublabel: 'N=1000 dev/dak için',
+    });
+    expect(container.textContent).not.toMatch(/e[+-]\d|NaN|Infinity/);
+    await send();
+    expect(toast.error).toHaveBeenCalledWith(reason);
+    expect(toast.success).not.toHaveBeenCalled();
+    expect(useAppStore.getState()).toMatchObject({ machiningVcPayload: null, activeTab: 'THREAD' });
+    speed('400');
+    expect(screen.queryByRole('status')).toBeNull();
+    expect(kpiTile('Senkron İlerleme (F)').value).toBe('500');
   });
 
   it('writes a tiny speed without an exponent', () => {

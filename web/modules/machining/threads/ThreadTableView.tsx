@@ -2,20 +2,24 @@ import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { ThreadResultPanel } from './results/ThreadResultPanel';
 import { ThreadSelectionPanel } from './selection/ThreadSelectionPanel';
-import { tappingHandOver } from './tapping';
 import { seriesOption, type ThreadSeries } from './selectedThread';
 import { useThreadSelection } from './useThreadSelection';
 
 /** The thread and tap module: tap drill, pitch, depth and synchronous feed of a thread size. */
 export function ThreadTableView() {
-  const { inputs, thread, speedRpm, feed, update } = useThreadSelection();
+  const { inputs, thread, tapping, refusal, update } = useThreadSelection();
   const setMachiningParameters = useAppStore((state) => state.setMachiningParameters);
   const setActiveTab = useAppStore((state) => state.setActiveTab);
 
   const chooseSeries = (series: ThreadSeries) => update({ series, designation: seriesOption(series).startSize });
 
   const sendThreadToMachining = () => {
-    setMachiningParameters(tappingHandOver(thread, speedRpm));
+    // A refused speed hands nothing on: the figures on show are an earlier speed's.
+    if (refusal) {
+      toast.error(refusal);
+      return;
+    }
+    setMachiningParameters(tapping.handOver);
     toast.success(`${thread.designation} parametreleri Kesme sekmesine aktarıldı!`);
     setActiveTab('MACHINING');
   };
@@ -31,7 +35,7 @@ export function ThreadTableView() {
         onSpeed={(speedText) => update({ speedText })}
         onSend={sendThreadToMachining}
       />
-      <ThreadResultPanel series={inputs.series} thread={thread} speedRpm={speedRpm} feed={feed} />
+      <ThreadResultPanel series={inputs.series} thread={thread} tapping={tapping} refusal={refusal} />
     </div>
   );
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { synchronousFeed, tappingHandOver, tappingSpeedRpm } from './tapping';
+import { tappingAt, tappingFor } from './tapping';
 import { buildThreadSpec, type ThreadSeries } from './selectedThread';
 
 describe('buildThreadSpec and the tapping figures at 400 rev/min, first and last size of each series', () => {
@@ -20,8 +20,7 @@ describe('buildThreadSpec and the tapping figures at 400 rev/min, first and last
       drillDiaMm: drill,
       depthMm: depth,
     });
-    expect(synchronousFeed(400, thread)).toBe(feed);
-    expect(tappingHandOver(thread, 400)).toEqual({ d: nominal, f: pitch, vc });
+    expect(tappingAt(400, thread)).toEqual({ speedRpm: 400, feed, handOver: { d: nominal, f: pitch, vc } });
   });
 
   it('names the series and reads the diameter from a fine designation', () => {
@@ -46,29 +45,38 @@ describe('buildThreadSpec and the tapping figures at 400 rev/min, first and last
   });
 });
 
-describe('tappingSpeedRpm', () => {
+describe('tappingFor', () => {
   const m8 = buildThreadSpec('coarse', 'M8');
+  const tooLarge = { ok: false, refusal: 'Girilen değerler çok büyük: sonuç gösterilemiyor.' };
+
   it.each([
-    ['400', 400],
-    ['1000 dev', 1000],
-    ['250,5', 250.5],
-    ['', 400],
-    ['abc', 400],
-    ['0', 400],
-    ['-400', 400],
-    ['1e400', 400],
-    ['1e308', 400],
-    // Finite, but a feed of 4e21 mm/min or a speed of 1e21 would print in exponent form.
-    ['3.2e21', 400],
-    ['1e21', 400],
-    ['7.9e20', 790000000000000000000],
-  ])('%j gives %s rev/min', (text, rpm) => {
-    expect(tappingSpeedRpm(text, m8)).toBe(rpm);
+    ['400', 400, 500, 10.1],
+    ['1000 dev', 1000, 1250, 25.1],
+    ['250,5', 250.5, 313.1, 6.3],
+    ['', 400, 500, 10.1],
+    ['abc', 400, 500, 10.1],
+    ['0', 400, 500, 10.1],
+    ['-0', 400, 500, 10.1],
+    // Not refused: a negative speed gives its own negative feed and cutting speed.
+    ['-400', -400, -500, -10.1],
+    ['-0.5', -0.5, -0.6, -0],
+    ['7.9e20', 7.9e20, 9.875e20, 1.9854865570687492e19],
+  ])('%j gives N %s, F %s and hands over vc %s', (text, speedRpm, feed, vc) => {
+    expect(tappingFor(text, m8)).toEqual({ ok: true, result: { speedRpm, feed, handOver: { d: 8, f: 1.25, vc } } });
   });
 
-  it('gives M10 at 1000 rev/min a feed of 1500 and hands over vc 31.4', () => {
-    const m10 = buildThreadSpec('coarse', 'M10');
-    expect(synchronousFeed(1000, m10)).toBe(1500);
-    expect(tappingHandOver(m10, 1000).vc).toBe(31.4);
+  // Figures of 1e21 or more print in exponent form; a numeral beyond the largest number is no
+  // missing number either, so none of these falls back to 400.
+  it.each(['1e21', '3.2e21', '-1e25', '1e25', '1e308', '1e400', '-1e400'])('refuses %j', (text) => {
+    expect(tappingFor(text, m8)).toEqual(tooLarge);
+  });
+
+  it('refuses 400 nines', () => {
+    expect(tappingFor('9'.repeat(400), m8)).toEqual(tooLarge);
+  });
+
+  it('refuses a speed whose feed alone reaches 1e21 on a coarse pitch', () => {
+    // 8e20 rev/min is showable; on M36's 4 mm pitch the feed is 3.2e21 mm/min.
+    expect(tappingFor('8e20', buildThreadSpec('coarse', 'M36'))).toEqual(tooLarge);
   });
 });

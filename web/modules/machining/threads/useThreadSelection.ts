@@ -1,6 +1,6 @@
 // The chosen thread, the typed spindle speed and their figures: every change recalculates at once.
 import { useCallback, useState } from 'react';
-import { synchronousFeed, tappingSpeedRpm } from './tapping';
+import { defaultTappingSpeed, tappingAt, tappingFor, type Tapping } from './tapping';
 import { buildThreadSpec, type ThreadSeries, type ThreadSpec } from './selectedThread';
 
 export interface ThreadInputs {
@@ -12,26 +12,34 @@ export interface ThreadInputs {
 export interface ThreadState {
   inputs: ThreadInputs;
   thread: ThreadSpec;
-  /** rev/min used: the typed speed, or its fallback. */
-  speedRpm: number;
-  /** mm/min */
-  feed: number;
+  /** The figures of the last speed that gave some; a refused speed leaves them, with the reason in `refusal`. */
+  tapping: Tapping;
+  /** Why the speed on screen gives no figures; null while `tapping` is its own. */
+  refusal: string | null;
 }
 
-const defaultThreadInputs: ThreadInputs = { series: 'coarse', designation: 'M8', speedText: '400' };
-
-function stateFor(inputs: ThreadInputs): ThreadState {
-  const thread = buildThreadSpec(inputs.series, inputs.designation);
-  const speedRpm = tappingSpeedRpm(inputs.speedText, thread);
-  return { inputs, thread, speedRpm, feed: synchronousFeed(speedRpm, thread) };
-}
+const defaultThreadInputs: ThreadInputs = {
+  series: 'coarse',
+  designation: 'M8',
+  speedText: String(defaultTappingSpeed),
+};
 
 export function applyThreadChanges(state: ThreadState, changes: Partial<ThreadInputs>): ThreadState {
-  return stateFor({ ...state.inputs, ...changes });
+  const inputs = { ...state.inputs, ...changes };
+  const thread = buildThreadSpec(inputs.series, inputs.designation);
+  const calculated = tappingFor(inputs.speedText, thread);
+  return calculated.ok
+    ? { inputs, thread, tapping: calculated.result, refusal: null }
+    : { inputs, thread, tapping: state.tapping, refusal: calculated.refusal };
+}
+
+function initialState(): ThreadState {
+  const thread = buildThreadSpec(defaultThreadInputs.series, defaultThreadInputs.designation);
+  return { inputs: defaultThreadInputs, thread, tapping: tappingAt(defaultTappingSpeed, thread), refusal: null };
 }
 
 export function useThreadSelection() {
-  const [state, setState] = useState(() => stateFor(defaultThreadInputs));
+  const [state, setState] = useState(initialState);
   const update = useCallback(
     (changes: Partial<ThreadInputs>) => setState((current) => applyThreadChanges(current, changes)),
     [],

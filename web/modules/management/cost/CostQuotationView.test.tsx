@@ -37,18 +37,41 @@ describe('CostQuotationView', () => {
     expect(toast.success).not.toHaveBeenCalled();
   });
 
-  it('keeps the figures while the diameter is cleared, marked with the reason, and shows the batch text as typed', () => {
+  it('keeps the figures while the diameter is cleared, marked with the reason, the pill with them', () => {
     render(<CostQuotationView />);
     setText('Taslak Çapı D (mm)', '');
-    setText('Parti Adedi (Sipariş)', 'abc');
+    setText('Parti Adedi (Sipariş)', '10');
     expect(screen.getByText('3.329')).toBeInTheDocument();
-    expect(screen.getByText('Parti: abc Adet')).toBeInTheDocument();
     const reason = 'Lütfen Taslak Çapı D (mm) alanına geçerli bir sayı giriniz.';
     expect(screen.getByRole('status')).toHaveTextContent(reason);
     expect(screen.getByRole('group', { description: reason })).toContainElement(screen.getByText('3.329'));
+    // The pill names the batch of the figures on show, dimmed as they are.
+    expect(screen.getByText('Parti: 50 Adet')).toHaveClass('opacity-40');
     setText('Taslak Çapı D (mm)', '60');
-    expect(row('Ayar ve Bağlama (Setup) Amortismanı:175.00 TL')).toBeInTheDocument();
+    expect(screen.getByText('Parti: 10 Adet')).not.toHaveClass('opacity-40');
     expect(screen.queryByRole('status')).toBeNull();
+  });
+
+  it.each([
+    ['1e308', '1'],
+    ['abc', '1'],
+    ['0', '1'],
+    ['-5', '1'],
+    ['2.7', '2'],
+  ])('names the batch %j as the %s part(s) it was priced for', (text, batch) => {
+    render(<CostQuotationView />);
+    setText('Parti Adedi (Sipariş)', text);
+    expect(screen.getByText(`Parti: ${batch} Adet`)).toBeInTheDocument();
+    expect(kpiTile('Toplam Sipariş Tutarı').sublabel).toBe(`${batch} adet toplam`);
+    expect(screen.queryByText(new RegExp(`Parti: ${text} Adet`))).toBeNull();
+  });
+
+  it('labels the figures kept for a refused cycle time with the one they were priced with', () => {
+    render(<CostQuotationView />);
+    setText('İşleme Süresi (dk/adet)', '1e308');
+    expect(screen.getByRole('status')).toHaveTextContent('Maliyet hesaplanamadı: girilen değerler çok büyük.');
+    expect(screen.getByText('CNC Tezgâh İşleme Maliyeti (12.5 dk):')).toBeInTheDocument();
+    expect(screen.queryByText(/1e308 dk/)).toBeNull();
   });
 
   it.each([

@@ -6,7 +6,7 @@ import { useCostHandOvers } from './useCostHandOvers';
 
 /** The part cost and quotation module: parameters, price breakdown, archive, quotation PDF, text copy. */
 export function CostQuotationView() {
-  const { form, updateForm, result, refusal } = useCostCalculation();
+  const { form, updateForm, quotation, refusal } = useCostCalculation();
   useCostHandOvers(updateForm);
   const { saveCostToArchive, saving, downloadQuotationPdf, copyQuotationAsText } = useCostActions(form);
   return (
@@ -14,7 +14,7 @@ export function CostQuotationView() {
       <CostParameterPanel form={form} onChange={updateForm} />
       <CostResultPanel
         form={form}
-        result={result}
+        quotation={quotation}
         refusal={refusal}
         onSave={saveCostToArchive}
         saving={saving}

@@ -1,15 +1,19 @@
-import type { PartCostResult } from '../../../engine';
 import { turkishAmount } from '../../../documents';
 import type { NewArchiveRecord } from '../../../shell/persistence/archive';
-import type { CostForm } from './costForm';
+import type { CostQuotation } from './costCalculation';
+import { pricedLabels } from './costPresentation';
 
-/** The archive record of a quotation: the field texts as they stand with the result they gave. */
-export function buildCostArchiveRecord(form: CostForm, result: PartCostResult): NewArchiveRecord {
+/**
+ * The archive record of a quotation: the field texts as they stand with the result they gave;
+ * its summary names the batch that was priced.
+ */
+export function buildCostArchiveRecord(quotation: CostQuotation): NewArchiveRecord {
+  const { form, result } = quotation;
   return {
     type: 'COST',
     title: form.partName || 'İş Parçası Teklifi',
     badge: `${result.finalUnitPrice.toFixed(2)} ₺ / adet`,
-    summary: `Parti: ${form.batchSize} adet | Ağırlık: ${result.weightKg.toFixed(2)} kg | Toplam: ${turkishAmount(result.totalBatchPrice)} ₺`,
+    summary: `Parti: ${pricedLabels(quotation).batch} adet | Ağırlık: ${result.weightKg.toFixed(2)} kg | Toplam: ${turkishAmount(result.totalBatchPrice)} ₺`,
     data: {
       partName: form.partName,
       diameter: form.diameter,

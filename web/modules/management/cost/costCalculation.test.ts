@@ -8,7 +8,7 @@ beforeAll(() => engineReady);
 function priced(changes: Partial<CostForm>): PartCostResult {
   const evaluation = evaluateCostForm({ ...defaultCostForm, ...changes });
   if (!evaluation.ok) throw new Error(evaluation.refusal);
-  return evaluation.result;
+  return evaluation.result.result;
 }
 
 function refusal(changes: Partial<CostForm>): string {

@@ -83,16 +83,23 @@ export function readCostInput(form: CostForm): { input: PartCostInput } | { refu
   return { input: { partName: form.partName, ...collected.values, ...fixedCostInputs, batchSize } };
 }
 
+/** A priced form: its texts, the numbers read from them and what the engine made of those. */
+export interface CostQuotation {
+  form: CostForm;
+  input: PartCostInput;
+  result: PartCostResult;
+}
+
 /**
  * Prices the form. A figure too large to show (the unit price, the order total, the batch's CO₂,
  * which the result panel and the quotation multiply out) is refused like an unreadable field.
  */
-export function evaluateCostForm(form: CostForm): Calculated<PartCostResult> {
+export function evaluateCostForm(form: CostForm): Calculated<CostQuotation> {
   const reading = readCostInput(form);
   if ('refusal' in reading) return refused(reading.refusal);
   const result = calculatePartCost(reading.input);
   if (!allShowable(result) || !isShowableFigure(result.co2KgPerPart * result.batchSize)) {
     return refused('Maliyet hesaplanamadı: girilen değerler çok büyük.');
   }
-  return accepted(result);
+  return accepted({ form, input: reading.input, result });
 }

@@ -6,9 +6,8 @@ import { addArchiveRecord } from '../../../shell/persistence/archive';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { useOneAtATime } from '../../../shell/ui/useOneAtATime';
-import type { PartCostResult } from '../../../engine';
 import { buildCostArchiveRecord } from './costArchiveRecord';
-import { evaluateCostForm } from './costCalculation';
+import { evaluateCostForm, type CostQuotation } from './costCalculation';
 import type { CostForm } from './costForm';
 import { quotationText } from './quotationText';
 
@@ -19,7 +18,7 @@ import { quotationText } from './quotationText';
 export function useCostActions(form: CostForm) {
   const reportMetadata = useAppStore((state) => state.reportMetadata);
 
-  const currentResult = useCallback((): PartCostResult | null => {
+  const currentQuotation = useCallback((): CostQuotation | null => {
     const evaluation = evaluateCostForm(form);
     if (!evaluation.ok) {
       toast.error(evaluation.refusal);
@@ -29,37 +28,40 @@ export function useCostActions(form: CostForm) {
   }, [form]);
 
   const saveCostToArchive = useCallback(async () => {
-    const result = currentResult();
-    if (!result) return;
+    const quotation = currentQuotation();
+    if (!quotation) return;
     try {
-      await addArchiveRecord(buildCostArchiveRecord(form, result));
+      await addArchiveRecord(buildCostArchiveRecord(quotation));
       toast.success('Maliyet analizi ve teklif başarıyla Arşive kaydedildi!');
     } catch (error) {
       toast.error(`Arşive kaydedilemedi: ${errorText(error)}`);
     }
-  }, [currentResult, form]);
+  }, [currentQuotation]);
   const saveOnce = useOneAtATime(saveCostToArchive);
 
   const downloadQuotationPdf = useCallback(async () => {
-    const result = currentResult();
-    if (!result) return;
+    const quotation = currentQuotation();
+    if (!quotation) return;
     try {
-      announceDownload(await exportQuotationPdf(result, reportMetadata), 'Resmi Teklif Mektubu PDF olarak indirildi!');
+      announceDownload(
+        await exportQuotationPdf(quotation.result, reportMetadata),
+        'Resmi Teklif Mektubu PDF olarak indirildi!',
+      );
     } catch {
       toast.error('Teklif PDF oluşturulurken hata meydana geldi.');
     }
-  }, [currentResult, reportMetadata]);
+  }, [currentQuotation, reportMetadata]);
 
   const copyQuotationAsText = useCallback(async () => {
-    const result = currentResult();
-    if (!result) return;
+    const quotation = currentQuotation();
+    if (!quotation) return;
     try {
-      await navigator.clipboard.writeText(quotationText(result, reportMetadata));
+      await navigator.clipboard.writeText(quotationText(quotation.result, reportMetadata));
       toast.success('Teklif özeti panoya kopyalandı!');
     } catch {
       toast.error('Teklif özeti panoya kopyalanamadı.');
     }
-  }, [currentResult, reportMetadata]);
+  }, [currentQuotation, reportMetadata]);
 
   return {
     saveCostToArchive: saveOnce.run,

@@ -1,14 +1,13 @@
 // The cost view's form and the result on show: every change recalculates at once.
 import { useCallback, useState } from 'react';
-import type { PartCostResult } from '../../../engine';
-import { evaluateCostForm } from './costCalculation';
+import { evaluateCostForm, type CostQuotation } from './costCalculation';
 import { defaultCostForm, type CostForm } from './costForm';
 
 export interface CostState {
   form: CostForm;
-  /** The last result a form gave; a refused form leaves it on show. */
-  result: PartCostResult | null;
-  /** Why `form` gives no result; null when `result` is its own. */
+  /** The last form that could be priced, with its result; a refused form leaves it on show. */
+  quotation: CostQuotation | null;
+  /** Why `form` gives no result; null when `quotation` is its own. */
   refusal: string | null;
 }
 
@@ -17,11 +16,11 @@ export function applyCostFormChanges(state: CostState, changes: Partial<CostForm
   const form = { ...state.form, ...changes };
   const evaluation = evaluateCostForm(form);
   return evaluation.ok
-    ? { form, result: evaluation.result, refusal: null }
-    : { form, result: state.result, refusal: evaluation.refusal };
+    ? { form, quotation: evaluation.result, refusal: null }
+    : { form, quotation: state.quotation, refusal: evaluation.refusal };
 }
 
-const initialState = () => applyCostFormChanges({ form: defaultCostForm, result: null, refusal: null }, {});
+const initialState = () => applyCostFormChanges({ form: defaultCostForm, quotation: null, refusal: null }, {});
 
 export function useCostCalculation() {
   const [state, setState] = useState(initialState);

@@ -1,4 +1,4 @@
-import { act, render, screen, waitFor, within } from '@testing-library/react';
+import { act, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { toast } from '../../../shell/toast';
@@ -123,8 +123,7 @@ describe('keyboard', () => {
     act(() => opener.focus());
     rerender(<Desk open />);
     const desk = screen.getByRole('dialog');
-    expect(desk).toHaveFocus();
-    await waitFor(() => expect(entryBox()).toHaveFocus());
+    expect(entryBox()).toHaveFocus();
 
     const user = userEvent.setup();
     // More steps than the desk has controls, both ways round.
@@ -139,15 +138,58 @@ describe('keyboard', () => {
   });
 });
 
+describe('the reading list on the keyboard', () => {
+  const deleteButtonOf = (position: string) =>
+    within(bodyRows().find((row) => within(row).getAllByRole('cell')[0].textContent === position)!).getByRole(
+      'button',
+      { name: 'Kaydı sil' },
+    );
+
+  it('is one Tab stop, at the newest row, and the arrow keys move between the rows', async () => {
+    render(<CaliperDesk {...baseProps} initialMeasurements={[30.001, 30.002, 30.003, 30.004, 30.005]} />);
+    const user = userEvent.setup();
+    act(() => screen.getByRole('button', { name: 'Listeyi Temizle' }).focus());
+    await user.tab();
+    expect(deleteButtonOf('5')).toHaveFocus();
+    await user.tab();
+    expect(screen.getByRole('button', { name: 'Vazgeç' })).toHaveFocus();
+
+    await user.tab({ shift: true });
+    expect(deleteButtonOf('5')).toHaveFocus();
+    await user.keyboard('{ArrowUp}');
+    expect(deleteButtonOf('5')).toHaveFocus();
+    await user.keyboard('{ArrowDown}{ArrowDown}{ArrowDown}{ArrowDown}{ArrowDown}');
+    expect(deleteButtonOf('1')).toHaveFocus();
+    await user.keyboard('{ArrowUp}');
+    expect(deleteButtonOf('2')).toHaveFocus();
+    // Out of the list and back: the row last in it keeps the stop.
+    await user.tab();
+    await user.tab({ shift: true });
+    expect(deleteButtonOf('2')).toHaveFocus();
+  });
+
+  it('keeps the focus in the list when the focused row is deleted', async () => {
+    render(<CaliperDesk {...baseProps} initialMeasurements={[30.001, 30.002, 30.003]} />);
+    const user = userEvent.setup();
+    act(() => deleteButtonOf('2').focus());
+    await user.keyboard('{Enter}');
+    expect(bodyRows()).toHaveLength(2);
+    expect(deleteButtonOf('1')).toHaveFocus();
+    await user.keyboard('{Enter}');
+    expect(deleteButtonOf('1')).toHaveFocus();
+    expect(within(bodyRows()[0]).getAllByRole('cell')[2]).toHaveTextContent('30.003');
+    await user.tab();
+    expect(screen.getByRole('button', { name: 'Vazgeç' })).toHaveFocus();
+  });
+});
+
 describe('opening and closing', () => {
   beforeEach(() => {
     vi.useFakeTimers();
   });
 
-  it('focuses the entry 100 ms after opening and rebuilds the list from the box on reopening', () => {
+  it('opens with the focus in the entry and rebuilds the list from the box on reopening', () => {
     const { rerender } = render(<CaliperDesk {...baseProps} initialMeasurements={[30.001, 30.002]} />);
-    expect(entryBox()).not.toHaveFocus();
-    act(() => vi.advanceTimersByTime(100));
     expect(entryBox()).toHaveFocus();
     act(() => screen.getByRole('button', { name: /Kabul \(OK\)/ }).click());
     expect(bodyRows()).toHaveLength(3);
@@ -156,7 +198,7 @@ describe('opening and closing', () => {
     expect(bodyRows()).toHaveLength(1);
   });
 
-  it('drops the focus timer when the dialog closes at once', () => {
+  it('leaves no focus in the hidden desk when it closes at once', () => {
     const { rerender } = render(<CaliperDesk {...baseProps} />);
     rerender(<CaliperDesk {...baseProps} isOpen={false} />);
     act(() => vi.advanceTimersByTime(200));

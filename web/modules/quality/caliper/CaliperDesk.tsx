@@ -30,7 +30,7 @@ const noMeasurements: number[] = [];
 /**
  * The live inspection desk. It stays mounted while the SPC view exists and is only hidden when
  * closed, so its list, entry text, sound switch and a running series outlive the dialog. While
- * open it holds the keyboard; its entry box takes the focus shortly after opening.
+ * open it holds the keyboard; it opens with the focus in its entry box, where a caliper types.
  */
 export const CaliperDesk = memo(function CaliperDesk(props: CaliperDeskProps) {
   const { isOpen, onClose, nominal, usl, lsl, partName, onApplyMeasurements } = props;
@@ -38,8 +38,8 @@ export const CaliperDesk = memo(function CaliperDesk(props: CaliperDeskProps) {
   const entry = useRef<HTMLInputElement>(null);
   const limits = useMemo(() => ({ nominal, usl, lsl }), [nominal, usl, lsl]);
   useModalPresence(isOpen);
-  const dialogRef = useFocusTrap<HTMLDivElement>(isOpen);
-  const desk = useCaliperDesk({ isOpen, limits, initialMeasurements, focusEntry: () => entry.current?.focus() });
+  const dialogRef = useFocusTrap<HTMLDivElement>(isOpen, entry);
+  const desk = useCaliperDesk({ isOpen, limits, initialMeasurements });
   const display = displayFigures(desk.current, limits);
   const figures = useMemo(() => listFigures(desk.readings, nominal), [desk.readings, nominal]);
 

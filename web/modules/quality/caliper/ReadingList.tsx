@@ -1,6 +1,7 @@
 import type { CaliperReading } from './caliperReading';
 import type { ListFigures } from './deskFigures';
 import { ReadingRow } from './ReadingRow';
+import { useRowFocus } from './useRowFocus';
 
 interface Props {
   readings: CaliperReading[];
@@ -18,8 +19,9 @@ const headings: [string, string][] = [
   ['İşlem', 'text-center'],
 ];
 
-/** The readings, newest first, numbered by order of taking. */
+/** The readings, newest first, numbered by order of taking; one Tab stop, rows by the arrow keys. */
 export function ReadingList({ readings, figures, onDelete, onClear }: Props) {
+  const rows = useRowFocus(readings, onDelete);
   return (
     <div className="bg-bg-entry border border-border-card rounded-2xl overflow-hidden">
       <div className="flex items-center justify-between gap-2 px-4 py-2 bg-bg-sidebar border-b border-border-card">
@@ -53,12 +55,18 @@ export function ReadingList({ readings, figures, onDelete, onClear }: Props) {
                 ))}
               </tr>
             </thead>
-            <tbody>
+            <tbody onKeyDown={rows.onKeyDown} onFocus={rows.onFocus}>
               {readings
                 .map((reading, index) => ({ reading, position: index + 1 }))
                 .reverse()
                 .map(({ reading, position }) => (
-                  <ReadingRow key={reading.id} reading={reading} position={position} onDelete={onDelete} />
+                  <ReadingRow
+                    key={reading.id}
+                    reading={reading}
+                    position={position}
+                    tabbable={reading.id === rows.tabbableId}
+                    onDelete={rows.deleteRow}
+                  />
                 ))}
             </tbody>
           </table>

@@ -6,11 +6,13 @@ import { deviationColor, signedMm, statusColor } from './displayColors';
 interface Props {
   reading: CaliperReading;
   position: number;
+  /** The list's one Tab stop. */
+  tabbable: boolean;
   onDelete: (id: number) => void;
 }
 
 /** One row; memoised so a new reading renders one row, not the whole list. */
-export const ReadingRow = memo(function ReadingRow({ reading, position, onDelete }: Props) {
+export const ReadingRow = memo(function ReadingRow({ reading, position, tabbable, onDelete }: Props) {
   return (
     <tr className="border-t border-border-card">
       <td className="px-3 py-1.5">{position}</td>
@@ -30,6 +32,8 @@ export const ReadingRow = memo(function ReadingRow({ reading, position, onDelete
           type="button"
           title="Kaydı sil"
           aria-label="Kaydı sil"
+          tabIndex={tabbable ? 0 : -1}
+          data-reading-id={reading.id}
           onClick={() => onDelete(reading.id)}
           className="text-text-secondary hover:text-accent-red"
         >

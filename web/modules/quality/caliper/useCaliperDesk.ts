@@ -17,17 +17,15 @@ import { classifyReading } from './readingVerdict';
 
 const seriesIntervalMs = 450;
 const seriesLength = 5;
-const focusDelayMs = 100;
 
 interface Options {
   isOpen: boolean;
   limits: ToleranceLimits;
   initialMeasurements: readonly number[];
-  focusEntry: () => void;
 }
 
 /** Desk state: kept while the SPC view exists, whether the dialog is shown or not. */
-export function useCaliperDesk({ isOpen, limits, initialMeasurements, focusEntry }: Options) {
+export function useCaliperDesk({ isOpen, limits, initialMeasurements }: Options) {
   const [readings, setReadings] = useState<CaliperReading[]>([]);
   const [current, setCurrent] = useState<number | null>(null);
   const [soundOn, setSoundOn] = useState(true);
@@ -40,8 +38,6 @@ export function useCaliperDesk({ isOpen, limits, initialMeasurements, focusEntry
   soundRef.current = soundOn;
   const initialRef = useRef(initialMeasurements);
   initialRef.current = initialMeasurements;
-  const focusRef = useRef(focusEntry);
-  focusRef.current = focusEntry;
   const tones = useRef(new StatusTonePlayer());
   const series = useRef<ReturnType<typeof setInterval> | null>(null);
 
@@ -65,8 +61,6 @@ export function useCaliperDesk({ isOpen, limits, initialMeasurements, focusEntry
     if (leftOut > 0) toast.error(`${leftOut} ölçüm değeri çok büyük olduğu için masaya alınmadı.`);
     setReadings(readingsFromMeasurements(values, openLimits, readingTimestamp(new Date())));
     setCurrent(values.length > 0 ? values[values.length - 1] : nominal);
-    const focusTimer = setTimeout(() => focusRef.current(), focusDelayMs);
-    return () => clearTimeout(focusTimer);
   }, [isOpen, nominal, usl, lsl]);
 
   /** Takes a reading; one whose figures cannot be shown is refused with a toast (false). */

@@ -1,3 +1,4 @@
+import { useRef } from 'react';
 import { fieldClassNames, fieldLabelClassNames, LabelledField } from '../../forms';
 import { CheckIcon, CloseIcon, UserIcon } from '../../icons';
 import { defaultOperatorName } from '../../settings';
@@ -15,12 +16,14 @@ interface OperatorProfileModalProps {
 
 /**
  * Edits the operator and station profile. The backdrop and Escape do nothing on purpose: only
- * the buttons close it, and there is no form element, so Enter in a field saves nothing. The
- * keyboard stays inside while it is open, so Enter never reaches a dashboard card behind it.
+ * the buttons close it, and there is no form element, so Enter in a field saves nothing. It opens
+ * with the cursor in the operator's name, and the keyboard stays inside while it is open, so
+ * Enter never reaches a dashboard card behind it.
  */
 export function OperatorProfileModal({ form, onChange, onSave, onClose }: OperatorProfileModalProps) {
   useModalPresence(true);
-  const dialogRef = useFocusTrap<HTMLDivElement>(true);
+  const operatorField = useRef<HTMLInputElement>(null);
+  const dialogRef = useFocusTrap<HTMLDivElement>(true, operatorField);
   const edit = (field: keyof ProfileForm) => (text: string) => onChange({ ...form, [field]: text });
   return (
     <div className="fixed inset-0 z-[100] flex items-center justify-center bg-[#0009] p-4 backdrop-blur-[4px]">
@@ -55,6 +58,7 @@ export function OperatorProfileModal({ form, onChange, onSave, onClose }: Operat
           <LabelledField
             look="dialog"
             label="Operatör Adı"
+            inputRef={operatorField}
             value={form.operator}
             onChange={edit('operator')}
             placeholder={`Örn: ${defaultOperatorName}`}

@@ -7,6 +7,7 @@ import type { CuttingFields } from '../form/cuttingFields';
 import { CollapsiblePanel } from '../panels/CollapsiblePanel';
 import { FigureTile, readableFigureTileRem } from '../panels/FigureTile';
 import { shownFieldsEqual } from '../panels/shownFieldsEqual';
+import { withUnit } from '../panels/withUnit';
 import type { MachineEnergy } from './machineEnergy';
 
 interface Props {
@@ -47,7 +48,7 @@ export const MachineEnergyPanel = memo(
           </span>
         }
         title="Tezgâh Enerji Tüketimi & Karbon Ayak İzi (Green Machining)"
-        summary={`Net Kesme Gücü (${energy.cuttingPowerKw.toFixed(2)} kW) + Boşta (${energy.idlePowerKw.toFixed(1)} kW) = Toplam ${energy.totalPowerKw.toFixed(2)} kW`}
+        summary={`Net Kesme Gücü (${withUnit(energy.cuttingPowerKw.toFixed(2), 'kW')}) + Boşta (${withUnit(energy.idlePowerKw.toFixed(1), 'kW')}) = Toplam ${withUnit(energy.totalPowerKw.toFixed(2), 'kW')}`}
         pill={
           <span className="flex items-center gap-1 px-2 py-0.5 rounded-full border border-border-card text-[11px] font-bold text-accent-green">
             <LeafIcon className="w-3 h-3" />

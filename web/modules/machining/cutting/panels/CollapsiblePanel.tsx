@@ -20,23 +20,23 @@ export function CollapsiblePanel({ icon, title, summary, pill, refusal, toggleCl
   const bodyId = useId();
   return (
     <section className="rounded-2xl border border-border-card bg-bg-entry">
+      {/* The summary names figures found nowhere else, so it wraps rather than being cut; where
+          the title, summary and pill do not fit side by side, the pill and toggle drop under them. */}
       <button
         type="button"
         aria-expanded={open}
         aria-controls={bodyId}
         onClick={() => setOpen(!open)}
-        className="w-full flex items-center justify-between gap-3 p-3 text-left"
+        className="w-full flex flex-wrap items-center justify-between gap-x-3 gap-y-2 p-3 text-left"
       >
-        <span className="flex items-center gap-3 min-w-0">
+        <span className="flex flex-[1_1_16rem] items-center gap-3 min-w-0">
           {icon}
           <span className="min-w-0">
             <span className="block text-xs font-bold text-text-primary">{title}</span>
-            <span className={`block text-[11px] text-text-secondary truncate ${staleClassName(refusal)}`}>
-              {summary}
-            </span>
+            <span className={`block text-[11px] text-text-secondary ${staleClassName(refusal)}`}>{summary}</span>
           </span>
         </span>
-        <span className="flex items-center gap-2 shrink-0">
+        <span className="ml-auto flex items-center gap-2 shrink-0">
           <span className={staleClassName(refusal)}>{pill}</span>
           <span className={`text-[11px] font-semibold ${toggleClassName}`}>{open ? 'Gizle ▲' : 'Detay ▼'}</span>
         </span>

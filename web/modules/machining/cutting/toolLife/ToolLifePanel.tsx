@@ -9,6 +9,7 @@ import { LabelledSelect } from '../parameters/LabelledSelect';
 import { CollapsiblePanel } from '../panels/CollapsiblePanel';
 import { FigureTile, readableFigureTileRem } from '../panels/FigureTile';
 import { shownFieldsEqual } from '../panels/shownFieldsEqual';
+import { withUnit } from '../panels/withUnit';
 
 interface Props {
   toolLife: ToolLifeResult;
@@ -42,7 +43,7 @@ export const ToolLifePanel = memo(
           </span>
         }
         title="Taylor Kesici Takım Ömrü Modeli (Vc · Tⁿ = C)"
-        summary={`Ekonomik Vc (60 dk): ${toolLife.economicVc} m/dak | 1 Kenarla: ${toolLife.partsPerEdge} parça`}
+        summary={`Ekonomik Vc (${withUnit(60, 'dk')}): ${withUnit(toolLife.economicVc, 'm/dak')} | 1 Kenarla: ${withUnit(toolLife.partsPerEdge, 'parça')}`}
         pill={
           <span className="px-2 py-0.5 rounded-full border border-border-card text-[11px] font-bold text-accent">
             Ömür: {toolLife.toolLifeMinutes} dk

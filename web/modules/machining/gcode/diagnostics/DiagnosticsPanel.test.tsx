@@ -23,7 +23,7 @@ function Panel(props: Omit<ComponentProps<typeof DiagnosticsPanel>, 'unfolded' |
 }
 
 async function openPanel(errors: readonly Finding[], warnings: readonly Finding[], onApplyFix = vi.fn()) {
-  const view = render(<Panel findings={findingsOf(errors, warnings)} onApplyFix={onApplyFix} />);
+  const view = render(<Panel findings={findingsOf(errors, warnings)} programText="" onApplyFix={onApplyFix} />);
   await userEvent.click(screen.getByRole('button', { name: /Çözümleri Gör/ }));
   const list = screen.getByRole('list');
   const scrollTo = (top: number) => {
@@ -68,7 +68,7 @@ describe('DiagnosticsPanel with many findings', () => {
   it('keeps the list open and drawn for a new analysis with fewer findings', async () => {
     const { list, scrollTo, rerender, onApplyFix } = await openPanel(strokeErrors(10_000), [programEnd]);
     scrollTo(1e9);
-    rerender(<Panel findings={findingsOf(strokeErrors(2), [])} onApplyFix={onApplyFix} />);
+    rerender(<Panel findings={findingsOf(strokeErrors(2), [])} programText="" onApplyFix={onApplyFix} />);
     scrollTo(0);
     expect(screen.getByRole('button', { name: /Gizle/ })).toHaveAttribute('aria-expanded', 'true');
     expect(list.getAllByRole('listitem').map((card) => card.querySelector('span')!.textContent)).toEqual([

@@ -7,6 +7,8 @@ import type { AnalysisFindings } from './findingLists';
 
 interface Props {
   findings: AnalysisFindings;
+  /** The program the findings are of. */
+  programText: string;
   onApplyFix: (fixId: FixId) => void;
   /** The fold state belongs to the workbench, so it outlives an emptied editor. */
   unfolded: boolean;
@@ -16,12 +18,16 @@ interface Props {
 /** The findings of the analysis as cards with their causes, remedies and one-click fixes. */
 export const DiagnosticsPanel = memo(function DiagnosticsPanel({
   findings,
+  programText,
   onApplyFix,
   unfolded,
   onToggleFold,
 }: Props) {
   // Cards are listed only while the list is open: a program can give a message per line.
-  const diagnostics = useMemo(() => (unfolded ? buildDiagnostics(findings) : null), [unfolded, findings]);
+  const diagnostics = useMemo(
+    () => (unfolded ? buildDiagnostics(findings, programText) : null),
+    [unfolded, findings, programText],
+  );
   const errorCount = findings.errors.length;
   const warningCount = findings.warnings.length;
   const clean = errorCount === 0 && warningCount === 0;

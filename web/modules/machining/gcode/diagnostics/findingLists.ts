@@ -17,3 +17,13 @@ export function linesOfKind(columns: GcodeAnalysis['errorFindings'], kind: Findi
   });
   return [...lines].sort((a, b) => a - b);
 }
+
+/** The first message of one kind in a list, or null. */
+export function firstMessageOfKind(
+  messages: readonly string[],
+  columns: GcodeAnalysis['errorFindings'],
+  kind: FindingKind,
+): string | null {
+  const index = columns.kinds.indexOf(findingKindNames.indexOf(kind));
+  return index < 0 ? null : messages[index];
+}

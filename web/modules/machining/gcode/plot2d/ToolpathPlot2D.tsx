@@ -23,6 +23,8 @@ interface Props {
   currentPos: readonly number[];
   xLimits: LimitPair;
   yLimits: LimitPair;
+  /** Why the analysed program has no segment to draw; null before a program or with segments. */
+  noMovesReason: string | null;
 }
 
 const layoutOf = (box: HTMLElement) => plotLayout(box.clientWidth, box.clientHeight);
@@ -30,7 +32,7 @@ const sameLayout = (a: PlotLayout, b: PlotLayout) => a.width === b.width && a.he
 
 /** Top view of the toolpath in the stroke frame, on a canvas; the box is what the PNG export captures. */
 export const ToolpathPlot2D = forwardRef<HTMLDivElement, Props>(function ToolpathPlot2D(
-  { toolpath, palette, currentSegmentIdx, currentPos, xLimits, yLimits },
+  { toolpath, palette, currentSegmentIdx, currentPos, xLimits, yLimits, noMovesReason },
   ref,
 ) {
   const boxRef = useRef<HTMLDivElement>(null);
@@ -104,7 +106,11 @@ export const ToolpathPlot2D = forwardRef<HTMLDivElement, Props>(function Toolpat
         {markerShown && <ToolMarker2D x={markerX} y={markerY} unit={layout.unit} />}
       </div>
       {count === 0 && (
-        <EmptyPlotOverlay icon={<TerminalIcon className="w-5 h-5" />} heading="Henüz Bir G-Kod Programı Yüklenmedi">
+        <EmptyPlotOverlay
+          icon={<TerminalIcon className="w-5 h-5" />}
+          heading="Henüz Bir G-Kod Programı Yüklenmedi"
+          noMovesReason={noMovesReason}
+        >
           Sol paneldeki <strong>T01 Örnek</strong> veya <strong>Çoklu Takım</strong> butonuna tıklayarak örnek CNC
           programını yükleyebilir veya kendi kodunuzu yapıştırabilirsiniz.
         </EmptyPlotOverlay>

@@ -1,8 +1,10 @@
 import { shortestDecimal } from '../../../../shell/forms';
 import type { KpiCardProps } from '../../../../shell/ui/KpiCard';
 import { seriesOption, type ThreadSeries, type ThreadSpec } from '../selectedThread';
+import type { Tapping } from '../tapping';
 
-export function threadCards(series: ThreadSeries, thread: ThreadSpec, speedRpm: number, feed: number): KpiCardProps[] {
+/** The three figures of the thread itself. */
+export function threadCards(series: ThreadSeries, thread: ThreadSpec): KpiCardProps[] {
   return [
     {
       label: 'Ön Delik Matkap Çapı',
@@ -18,12 +20,16 @@ export function threadCards(series: ThreadSeries, thread: ThreadSpec, speedRpm: 
       unit: 'mm',
       sublabel: `${seriesOption(series).depthFactor} × Adım`,
     },
-    {
-      label: 'Senkron İlerleme (F)',
-      value: String(feed),
-      unit: 'mm/dak',
-      color: 'var(--accent-green)',
-      sublabel: `N=${shortestDecimal(speedRpm)} dev/dak için`,
-    },
   ];
+}
+
+/** The figure of the tapping speed, which names the speed it belongs to. */
+export function feedCard(tapping: Tapping): KpiCardProps {
+  return {
+    label: 'Senkron İlerleme (F)',
+    value: String(tapping.feed),
+    unit: 'mm/dak',
+    color: 'var(--accent-green)',
+    sublabel: `N=${shortestDecimal(tapping.speedRpm)} dev/dak için`,
+  };
 }

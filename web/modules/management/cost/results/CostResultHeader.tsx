@@ -1,16 +1,18 @@
 import { DownloadIcon, FileCheckIcon } from '../../../../shell/icons';
+import { staleClassName } from '../../../../shell/ui/StaleFigures';
 
 interface Props {
   partName: string;
-  batchText: string;
-  /** The two actions are offered only while a result is shown. */
-  hasResult: boolean;
+  /** The batch the figures on show were priced for; null while none are (nor the two actions). */
+  pricedBatch: string | null;
+  /** Why the form gives no figures of its own: the pill belongs to those on show, dimmed with them. */
+  refusal: string | null;
   onSave: () => void;
   saving: boolean;
   onPdf: () => void;
 }
 
-export function CostResultHeader({ partName, batchText, hasResult, onSave, saving, onPdf }: Props) {
+export function CostResultHeader({ partName, pricedBatch, refusal, onSave, saving, onPdf }: Props) {
   return (
     <header className="flex flex-wrap items-start justify-between gap-3 pb-4 border-b border-border-card">
       <div className="min-w-0">
@@ -18,11 +20,13 @@ export function CostResultHeader({ partName, batchText, hasResult, onSave, savin
         <p className="text-xs text-text-secondary">Hammadde, CNC tezgâh saati, takım aşınması ve kâr marjı dökümü</p>
       </div>
       <div className="flex flex-wrap items-center gap-2">
-        <span className="whitespace-nowrap rounded-full px-3 py-1 text-xs font-bold text-accent-green border border-border-card">
-          Parti: {batchText} Adet
-        </span>
-        {hasResult ? (
+        {pricedBatch !== null ? (
           <>
+            <span
+              className={`whitespace-nowrap rounded-full px-3 py-1 text-xs font-bold text-accent-green border border-border-card transition-opacity ${staleClassName(refusal)}`}
+            >
+              Parti: {pricedBatch} Adet
+            </span>
             <button
               type="button"
               title="Bu teklifi yerel arşive kaydet"

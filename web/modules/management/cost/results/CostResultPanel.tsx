@@ -1,17 +1,18 @@
-import type { PartCostResult } from '../../../../engine';
 import { KpiCard } from '../../../../shell/ui/KpiCard';
 import { StaleFigures } from '../../../../shell/ui/StaleFigures';
 import { TileGrid } from '../../../../shell/ui/TileGrid';
 import { CopyIcon } from '../../../../shell/icons';
+import type { CostQuotation } from '../costCalculation';
 import type { CostForm } from '../costForm';
-import { costKpiCards } from '../costPresentation';
+import { costKpiCards, pricedLabels } from '../costPresentation';
 import { CostComponentList } from './CostComponentList';
 import { CostResultHeader } from './CostResultHeader';
 import { GreenManufacturingBand } from './GreenManufacturingBand';
 
 interface Props {
   form: CostForm;
-  result: PartCostResult | null;
+  /** The last priced form: its figures, and the numbers its labels name. */
+  quotation: CostQuotation | null;
   /** Why the form as it stands gives no result; the last result stays on show, dimmed. */
   refusal: string | null;
   onSave: () => void;
@@ -21,27 +22,27 @@ interface Props {
   onCopy: () => void;
 }
 
-export function CostResultPanel({ form, result, refusal, onSave, saving, onPdf, onCopy }: Props) {
+export function CostResultPanel({ form, quotation, refusal, onSave, saving, onPdf, onCopy }: Props) {
   return (
     <section className="flex-1 min-w-0 flex flex-col justify-between overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-5 shadow-hairline">
       <CostResultHeader
         partName={form.partName}
-        batchText={form.batchSize}
-        hasResult={result !== null}
+        pricedBatch={quotation && pricedLabels(quotation).batch}
+        refusal={refusal}
         onSave={onSave}
         saving={saving}
         onPdf={onPdf}
       />
-      {result ? (
+      {quotation ? (
         <div className="flex flex-col gap-4 py-4">
           <StaleFigures refusal={refusal} className="flex flex-col gap-4">
             <TileGrid columns={4} className="gap-3">
-              {costKpiCards(result, form).map((card) => (
+              {costKpiCards(quotation).map((card) => (
                 <KpiCard key={card.label} {...card} />
               ))}
             </TileGrid>
-            <CostComponentList result={result} form={form} />
-            <GreenManufacturingBand result={result} />
+            <CostComponentList quotation={quotation} />
+            <GreenManufacturingBand result={quotation.result} />
           </StaleFigures>
         </div>
       ) : null}

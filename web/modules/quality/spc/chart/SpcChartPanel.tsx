@@ -14,11 +14,14 @@ interface Props {
   controlChart: ControlChartResult | null;
 }
 
+// The box takes no fixed minimum of its own: its content sets it, so a footer wrapped to several
+// lines in a narrow window stays inside the box, on screen and in the captures of it. The
+// distribution chart's 194 px are the box's 220 px less its padding and border.
 function ChartBox({ mode, capability, histogram, controlChart }: Props, ref: ForwardedRef<HTMLDivElement>) {
   return (
-    <div ref={ref} className="flex-1 min-h-[220px] flex flex-col bg-bg-entry border border-border-card rounded-2xl p-3">
+    <div ref={ref} className="flex-1 flex flex-col bg-bg-entry border border-border-card rounded-2xl p-3">
       {mode === 'distribution' ? (
-        <div className="flex-1 min-h-0">
+        <div className="flex-1 min-h-[194px]">
           <SpcDistributionChart points={histogram} capability={capability} />
         </div>
       ) : (

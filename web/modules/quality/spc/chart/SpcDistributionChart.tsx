@@ -14,6 +14,7 @@ import type { HistogramPoint } from '../histogram';
 import { axisLine, axisTick, chartMargin, gridProps } from './chartStyle';
 import { DistributionTooltip } from './DistributionTooltip';
 import { evenTicks } from './evenTicks';
+import { ReferenceLabels } from './ReferenceLabels';
 
 interface Props {
   points: HistogramPoint[];
@@ -21,16 +22,14 @@ interface Props {
 }
 
 const limitLine = { stroke: 'var(--accent-red)', strokeWidth: 2, strokeDasharray: '4 4' };
-// A label above the plot sits in the 10 px top margin: its baseline 1 px above the plot top keeps
-// the 10 px letters inside the drawing (the default 5 px offset cut their tops off).
-const aboveOffsetPx = 1;
-const label = (value: string, fill: string, position: 'top' | 'insideTop') => ({
-  value,
-  fill,
-  fontSize: 10,
-  position,
-  ...(position === 'top' ? { offset: aboveOffsetPx } : {}),
-});
+
+// The nominal of an h shaft is its USL, of an H hole its LSL: the labels above the plot are set
+// apart together.
+const labelsAbove = (capability: CapabilityResult) => [
+  { value: capability.lsl, text: 'LSL', color: 'var(--accent-red)', fontSize: 10 },
+  { value: capability.usl, text: 'USL', color: 'var(--accent-red)', fontSize: 10 },
+  { value: capability.nominal, text: 'Nominal', color: 'var(--accent-green)', fontSize: 10 },
+];
 
 /** Histogram with the fitted normal curve and the LSL, USL, nominal and mean lines. */
 export function SpcDistributionChart({ points, capability }: Props) {
@@ -70,21 +69,17 @@ export function SpcDistributionChart({ points, capability }: Props) {
         />
         {capability && (
           <>
-            <ReferenceLine x={capability.lsl} {...limitLine} label={label('LSL', 'var(--accent-red)', 'top')} />
-            <ReferenceLine x={capability.usl} {...limitLine} label={label('USL', 'var(--accent-red)', 'top')} />
-            <ReferenceLine
-              x={capability.nominal}
-              stroke="var(--accent-green)"
-              strokeWidth={1.5}
-              label={label('Nominal', 'var(--accent-green)', 'top')}
-            />
+            <ReferenceLine x={capability.lsl} {...limitLine} />
+            <ReferenceLine x={capability.usl} {...limitLine} />
+            <ReferenceLine x={capability.nominal} stroke="var(--accent-green)" strokeWidth={1.5} />
             <ReferenceLine
               x={capability.mean}
               stroke="var(--accent-yellow)"
               strokeWidth={1.5}
               strokeDasharray="2 2"
-              label={label('Ortalama', 'var(--accent-yellow)', 'insideTop')}
+              label={{ value: 'Ortalama', fill: 'var(--accent-yellow)', fontSize: 10, position: 'insideTop' }}
             />
+            <ReferenceLabels place="above" labels={labelsAbove(capability)} />
           </>
         )}
       </ComposedChart>

@@ -1,7 +1,14 @@
 import { useMemo } from 'react';
 import { CartesianGrid, Line, LineChart, ReferenceLine, ResponsiveContainer, Tooltip, XAxis, YAxis } from 'recharts';
-import { controlChartPoints, type CapabilityResult, type ControlChartResult } from '../../../../engine';
+import {
+  controlChartPoints,
+  type CapabilityResult,
+  type ControlChartPoint,
+  type ControlChartResult,
+} from '../../../../engine';
 import { axisLine, axisTick, chartMargin, gridProps } from './chartStyle';
+import { ReferenceLabels, type ReferenceLabel } from './ReferenceLabels';
+import { trendAxis } from './trendAxis';
 import { thinTrendPoints } from './thinTrendPoints';
 import { TrendDot } from './TrendDot';
 import { TrendTooltip } from './TrendTooltip';
@@ -19,24 +26,29 @@ const trendMargin = { ...chartMargin, right: 52 };
 // Columns of the thinned line: about one per pixel of a wide chart.
 const thinnedColumns = 1000;
 
-const specLine = {
-  stroke: 'var(--accent-red)',
-  strokeWidth: 1.8,
-  strokeDasharray: '4 4',
-  ifOverflow: 'extendDomain' as const,
-};
-const controlLine = {
-  stroke: 'var(--accent-yellow)',
-  strokeWidth: 1.2,
-  strokeDasharray: '2 2',
-  ifOverflow: 'extendDomain' as const,
-};
+const specLine = { stroke: 'var(--accent-red)', strokeWidth: 1.8, strokeDasharray: '4 4' };
+const controlLine = { stroke: 'var(--accent-yellow)', strokeWidth: 1.2, strokeDasharray: '2 2' };
+
+// The centre line lies 3σ from each control limit, which a wide tolerance band squeezes into a
+// few pixels: the labels right of the plot are set apart together.
+function labelsRight(capability: CapabilityResult | null, first: ControlChartPoint | undefined): ReferenceLabel[] {
+  const labels: ReferenceLabel[] = [];
+  if (capability) labels.push({ value: capability.mean, text: 'CL (X̄)', color: 'var(--accent-green)', fontSize: 10 });
+  if (first) {
+    labels.push(
+      { value: first.ucl, text: '+3σ UCL', color: 'var(--accent-yellow)', fontSize: 9 },
+      { value: first.lcl, text: '-3σ LCL', color: 'var(--accent-yellow)', fontSize: 9 },
+    );
+  }
+  return labels;
+}
 
 /** Individuals chart of the values by part number with tolerance-limit and ±3σ control lines. */
 export function SpcTrendChart({ chart, capability }: Props) {
   const drawn = useMemo(() => (chart ? thinTrendPoints(controlChartPoints(chart), thinnedColumns) : []), [chart]);
   // The control limits are the same on every point.
   const first = drawn[0];
+  const axis = useMemo(() => trendAxis(drawn, capability), [drawn, capability]);
   return (
     <ResponsiveContainer width="100%" height="100%">
       <LineChart data={drawn} margin={trendMargin}>
@@ -58,8 +70,10 @@ export function SpcTrendChart({ chart, capability }: Props) {
           }}
         />
         <YAxis
-          domain={['auto', 'auto']}
-          tickFormatter={(y: number) => y.toFixed(3)}
+          domain={axis?.domain ?? ['auto', 'auto']}
+          ticks={axis?.ticks}
+          interval={0}
+          tickFormatter={(y: number) => y.toFixed(axis?.decimals ?? 3)}
           tick={axisTick}
           axisLine={axisLine}
           tickLine={axisLine}
@@ -77,27 +91,13 @@ export function SpcTrendChart({ chart, capability }: Props) {
               {...specLine}
               label={{ value: 'LSL', position: 'bottom', fill: 'var(--accent-red)', fontSize: 10 }}
             />
-            <ReferenceLine
-              y={capability.mean}
-              stroke="var(--accent-green)"
-              strokeWidth={1.5}
-              ifOverflow="extendDomain"
-              label={{ value: 'CL (X̄)', position: 'right', fill: 'var(--accent-green)', fontSize: 10 }}
-            />
+            <ReferenceLine y={capability.mean} stroke="var(--accent-green)" strokeWidth={1.5} />
           </>
         )}
         {first && (
           <>
-            <ReferenceLine
-              y={first.ucl}
-              {...controlLine}
-              label={{ value: '+3σ UCL', position: 'right', fill: 'var(--accent-yellow)', fontSize: 9 }}
-            />
-            <ReferenceLine
-              y={first.lcl}
-              {...controlLine}
-              label={{ value: '-3σ LCL', position: 'right', fill: 'var(--accent-yellow)', fontSize: 9 }}
-            />
+            <ReferenceLine y={first.ucl} {...controlLine} />
+            <ReferenceLine y={first.lcl} {...controlLine} />
           </>
         )}
         <Line
@@ -109,6 +109,7 @@ export function SpcTrendChart({ chart, capability }: Props) {
           activeDot={false}
           isAnimationActive={false}
         />
+        <ReferenceLabels place="right" labels={labelsRight(capability, first)} />
       </LineChart>
     </ResponsiveContainer>
   );

@@ -7,8 +7,10 @@ export function TrendFooter({ chart }: { chart: ControlChartResult }) {
   const wear = isWearSlope(chart.slope);
   const firstViolation = chart.westernElectricViolations[0];
   return (
-    <div className="mt-2 pt-2 border-t border-border-card text-xs flex flex-wrap items-center justify-between gap-3">
-      <div className="flex items-center gap-2">
+    // shrink-0: the chart above gives up height first.
+    <div className="shrink-0 mt-2 pt-2 border-t border-border-card text-xs flex flex-wrap items-center justify-between gap-x-3 gap-y-1">
+      {/* A narrow box wraps the badge under the slope as a whole rather than breaking its words. */}
+      <div className="flex flex-wrap items-center gap-x-2 gap-y-1">
         <span className="w-6 h-6 rounded-md bg-bg-card border border-border-card flex items-center justify-center">
           {chart.trendDirection === 'stable' ? (
             <ShieldIcon className="w-3.5 h-3.5 text-accent-green" />
@@ -23,7 +25,7 @@ export function TrendFooter({ chart }: { chart: ControlChartResult }) {
           </span>
         </span>
         {chart.partsRemainingToOot !== null && (
-          <span className="ml-2 px-2 py-0.5 rounded-md font-semibold text-accent-yellow">
+          <span className="ml-2 px-2 py-0.5 rounded-md font-semibold text-accent-yellow whitespace-nowrap">
             Tolerans Dışına Kalan: ~{chart.partsRemainingToOot} Parça
           </span>
         )}

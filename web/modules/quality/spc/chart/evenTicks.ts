@@ -3,14 +3,19 @@
 
 const roundFactors = [1, 2, 5, 10];
 
-/** Multiples of a round step inside [lo, hi], about `targetCount` of them (at most twice as many). */
-export function evenTicks(lo: number, hi: number, targetCount = 5): number[] {
-  if (!Number.isFinite(lo) || !Number.isFinite(hi) || hi <= lo || targetCount < 1) return [];
+const isRange = (lo: number, hi: number) => Number.isFinite(lo) && Number.isFinite(hi) && hi > lo;
+
+/** The round step nearest the even division of [lo, hi] into `targetCount` parts, on a log scale. */
+function roundStep(lo: number, hi: number, targetCount: number): number {
   const rawStep = (hi - lo) / targetCount;
   const magnitude = 10 ** Math.floor(Math.log10(rawStep));
-  // The round step nearest the even division on a log scale: 4 to 8 ticks for a target of 5.
+  // 4 to 8 ticks for a target of 5.
   const distance = (factor: number) => Math.abs(Math.log(factor * magnitude) - Math.log(rawStep));
-  const step = magnitude * roundFactors.reduce((best, factor) => (distance(factor) < distance(best) ? factor : best));
+  return magnitude * roundFactors.reduce((best, factor) => (distance(factor) < distance(best) ? factor : best));
+}
+
+/** The multiples of `step` inside [lo, hi]. */
+function multiplesOf(step: number, lo: number, hi: number): number[] {
   // Counting in whole steps keeps 30.015 from coming out as 30.015000000000004.
   const decimals = Math.max(0, -Math.floor(Math.log10(step)) + 1);
   const ticks: number[] = [];
@@ -18,6 +23,23 @@ export function evenTicks(lo: number, hi: number, targetCount = 5): number[] {
     ticks.push(Number((k * step).toFixed(decimals)));
   }
   return ticks;
+}
+
+/** Multiples of a round step inside [lo, hi], about `targetCount` of them (at most twice as many). */
+export function evenTicks(lo: number, hi: number, targetCount = 5): number[] {
+  if (!isRange(lo, hi) || targetCount < 1) return [];
+  return multiplesOf(roundStep(lo, hi, targetCount), lo, hi);
+}
+
+/**
+ * Ticks of an axis whose range is widened to the round steps around [lo, hi]: the first tick at
+ * or below lo and the last at or above hi, so the axis ends on labelled values and holds all of
+ * [lo, hi].
+ */
+export function enclosingEvenTicks(lo: number, hi: number, targetCount = 5): number[] {
+  if (!isRange(lo, hi) || targetCount < 1) return [];
+  const step = roundStep(lo, hi, targetCount);
+  return multiplesOf(step, Math.floor(lo / step + 1e-9) * step, Math.ceil(hi / step - 1e-9) * step);
 }
 
 /** Decimals that print the multiples of a round step (as evenTicks chooses) apart from each other. */

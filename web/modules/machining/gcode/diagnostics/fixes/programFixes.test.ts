@@ -2,7 +2,7 @@
 import { beforeAll, describe, expect, it } from 'vitest';
 import { engineReady } from '../../../../../engine';
 import { findingColumns, type Finding } from '../testing/findings';
-import { appendFeedToCuts, appendProgramEnd, insertSpindleStart, insertToolLengthComp } from './programFixes';
+import { appendFeedToCuts, appendProgramEnd, insertSpindleStart } from './programFixes';
 
 beforeAll(() => engineReady);
 
@@ -78,33 +78,5 @@ describe('appendProgramEnd', () => {
     ['a one-line program', 'G00 X1', 'G00 X1\nM30'],
   ])('%s', (_case, program, expected) => {
     expect(appendProgramEnd(program)).toBe(expected);
-  });
-});
-
-describe('insertToolLengthComp', () => {
-  it.each([
-    [
-      'after the first T01 line; a T01 in a comment does not count',
-      'O1 (T01 T02)\nG90\nT01 M06\nS1000 M03',
-      'O1 (T01 T02)\nG90\nT01 M06\nG43 H01\nS1000 M03',
-    ],
-    ['T1 reads as T01', 'T1 M6\nM30', 'T1 M6\nG43 H01\nM30'],
-    [
-      'skips a T01 line already followed by G43',
-      'T01 M06\nG43 H01\nG49\nT01 M06\nM30',
-      'T01 M06\nG43 H01\nG49\nT01 M06\nG43 H01\nM30',
-    ],
-    ['CRLF input', 'T01 M06\r\nM30', 'T01 M06\nG43 H01\nM30'],
-  ])('%s', (_case, program, expected) => {
-    expect(insertToolLengthComp(program)).toBe(expected);
-  });
-
-  it.each([
-    ['only another tool: H01 would be the wrong offset', 'T02 M06\nG00 X0\nM30'],
-    ['a later G49 would keep the warning', 'T01 M06\nG00 X0\nG49\nM30'],
-    ['no tool line at all', 'G00 X0\nM30'],
-    ['G43 on the tool line itself', 'T01 M06 G43 H01\nG49\nM30'],
-  ])('changes nothing with %s', (_case, program) => {
-    expect(insertToolLengthComp(program)).toBeNull();
   });
 });

@@ -1,14 +1,12 @@
-// The four one-click fixes, as text-to-text functions. Each returns the new program text, or
-// null when it finds nothing it may change (the caller then keeps the text and says so).
+// Three of the one-click fixes (the tool-length one is in toolLengthComp.ts), as text-to-text
+// functions. Each returns the new program text, or null when it finds nothing it may change (the
+// caller then keeps the text and says so).
 import { gcodeLineWords, type GcodeFindings } from '../../../../../engine';
 import { linesOfKind } from '../findingLists';
-import { hasCode, joinProgramLines, lineToolId, splitProgramLines } from './programLines';
+import { joinProgramLines, splitProgramLines } from './programLines';
 
 const spindleStartLine = 'S2800 M03';
-const toolLengthLine = 'G43 H01';
 const feedWord = 'F750';
-
-const wordsOf = (line: string) => gcodeLineWords(line).words;
 
 const sameLine = (a: string | undefined, b: string) => a !== undefined && a.trim().toUpperCase() === b;
 
@@ -59,38 +57,4 @@ export function appendProgramEnd(text: string): string {
   const program = text.trim();
   if (program === '') return 'M30';
   return joinProgramLines([...splitProgramLines(program), 'M30']);
-}
-
-function compensationActiveAtEnd(lines: readonly string[]): boolean {
-  let active = false;
-  for (const line of lines) {
-    const words = wordsOf(line);
-    if (hasCode(words, 'G', 43)) active = true;
-    if (hasCode(words, 'G', 49)) active = false;
-  }
-  return active;
-}
-
-/** The next line after `index` that holds any word, or undefined. */
-function nextCodeLine(lines: readonly string[], index: number): string | undefined {
-  for (let i = index + 1; i < lines.length; i++) if (wordsOf(lines[i]).length > 0) return lines[i];
-  return undefined;
-}
-
-/**
- * "G43 H01" after the first T01 line not already followed by G43. An H01 offset under another
- * tool can crash the machine, and one that a later G49 cancels does not clear the warning:
- * both cases change nothing.
- */
-export function insertToolLengthComp(text: string): string | null {
-  const lines = splitProgramLines(text);
-  const at = lines.findIndex((line, index) => {
-    const words = wordsOf(line);
-    if (lineToolId(words) !== 'T01' || hasCode(words, 'G', 43)) return false;
-    const next = nextCodeLine(lines, index);
-    return next === undefined || !hasCode(wordsOf(next), 'G', 43);
-  });
-  if (at < 0) return null;
-  const fixed = [...lines.slice(0, at + 1), toolLengthLine, ...lines.slice(at + 1)];
-  return compensationActiveAtEnd(fixed) ? joinProgramLines(fixed) : null;
 }

@@ -1,6 +1,6 @@
 // Program lines for the fixes: split and joined as the analysis splits them, their words read
 // by the engine's own scanner.
-import type { GcodeWord } from '../../../../../engine';
+import { gcodeToolId, type GcodeWord } from '../../../../../engine';
 
 /** Line breaks are "\n" or "\r\n"; a lone "\r" stays inside its line. */
 export function splitProgramLines(text: string): string[] {
@@ -18,10 +18,9 @@ export function hasCode(words: readonly GcodeWord[], letter: 'G' | 'M', code: nu
   return words.some((word) => word.letter === letter && codeValue(word.value) === code);
 }
 
-/** Tool id of the line's T word (its last one), "T01" style; null without a T word. */
+/** Tool id of the line's T word (its last one) as the analysis names it; null without one that names a tool. */
 export function lineToolId(words: readonly GcodeWord[]): string | null {
   let value: number | null = null;
   for (const word of words) if (word.letter === 'T') value = word.value;
-  if (value === null) return null;
-  return `T${String(Math.round(value)).padStart(2, '0')}`;
+  return value === null ? null : gcodeToolId(value);
 }

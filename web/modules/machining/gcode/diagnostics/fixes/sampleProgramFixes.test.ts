@@ -16,7 +16,7 @@ const withoutLines = (program: string, ...lineNumbers: number[]) =>
     .join('\n');
 
 const cardIds = (program: string) => {
-  return allCards(analyzeGcode(program)).map((card) => card.id.replace(/\d+$/, ''));
+  return allCards(analyzeGcode(program), program).map((card) => card.id.replace(/\d+$/, ''));
 };
 
 describe('fixes on the sample programs', () => {
@@ -42,15 +42,16 @@ describe('fixes on the sample programs', () => {
   ])('%s', (_case, broken, fixId, cardKind, fixedLine, fixedText) => {
     const before = cardIds(broken);
     expect(before).toContain(cardKind);
-    const fixed = applyProgramFix(fixId, broken, analyzeGcode(broken).errorFindings)!;
+    const fixed = applyProgramFix(fixId, broken, analyzeGcode(broken).errorFindings)!.text;
     expect(fixed.split('\n')[fixedLine - 1]).toBe(fixedText);
     expect(cardIds(fixed)).toEqual([]);
   });
 
   it('gives five spindle cards for lines 7 to 11 when the spindle line is missing', () => {
-    const analysis = analyzeGcode(withoutLines(sampleProgramSingleTool, 5));
+    const program = withoutLines(sampleProgramSingleTool, 5);
+    const analysis = analyzeGcode(program);
     expect([...analysis.errorFindings.lineNumbers]).toEqual([7, 8, 9, 10, 11]);
-    expect(allCards(analysis).map((card) => card.id)).toEqual([
+    expect(allCards(analysis, program).map((card) => card.id)).toEqual([
       'err_spindle_0',
       'err_spindle_1',
       'err_spindle_2',
@@ -61,7 +62,7 @@ describe('fixes on the sample programs', () => {
 
   it('adds F750 where the feed is missing and leaves lines with an inherited feed alone', () => {
     const broken = 'S1000 M03\nG01 X10\nG01 X10 Y5 F0\nG01 X20 F300\nG01 X30\nM30';
-    const fixed = applyProgramFix('feed', broken, analyzeGcode(broken).errorFindings)!;
+    const fixed = applyProgramFix('feed', broken, analyzeGcode(broken).errorFindings)!.text;
     expect(fixed).toBe('S1000 M03\nG01 X10 F750\nG01 X10 Y5 F750\nG01 X20 F300\nG01 X30\nM30');
     expect(cardIds(fixed)).toEqual([]);
   });
