@@ -17,4 +17,16 @@ namespace meridex {
 Result<std::string> saveDownloadFile(DownloadFolder& folder, std::string_view suggestedName,
                                      std::span<const std::uint8_t> bytes);
 
+// One file of a set that belongs together under one name: "" for the file named as suggested,
+// else what follows that name ("-wal" gives "name (1).ext-wal" beside "name (1).ext").
+struct DownloadFilePart {
+  std::string suffix;
+  std::span<const std::uint8_t> bytes;
+};
+
+// saveDownloadFile for a set: every part under the first number whose names are all free, or none
+// of them. Returns the name of the first part.
+Result<std::string> saveDownloadFileSet(DownloadFolder& folder, std::string_view suggestedName,
+                                        std::span<const DownloadFilePart> parts);
+
 }  // namespace meridex

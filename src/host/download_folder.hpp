@@ -37,10 +37,14 @@ class DownloadFolder {
     return writeNewFile_impl(name, bytes);
   }
 
+  // Removes a file this folder wrote, when a set of files it belongs to cannot be completed.
+  void removeFile(const std::string& name) { removeFile_impl(name); }
+
  protected:
   explicit DownloadFolder(std::string path) : path_(std::move(path)) {}
   virtual std::error_code open_impl() = 0;
   virtual NewFileOutcome writeNewFile_impl(const std::string& name, std::span<const std::uint8_t> bytes) = 0;
+  virtual void removeFile_impl(const std::string& name) = 0;
 
  private:
   std::string path_;

@@ -10,6 +10,7 @@ constexpr PageScript hostPageScripts[] = {
     {"downloads", scripts::downloadsSource, false},
     {"handoff", scripts::handoffSource, false},
     {"storage", scripts::storageSource, false},
+    {"host notices", scripts::hostNoticesSource, false},
 };
 
 }  // namespace

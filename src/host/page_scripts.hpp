@@ -19,6 +19,9 @@ inline constexpr std::string_view downloadChannel = "meridexDownload";
 // Name of the message channel the storage script asks whether a change can be kept.
 inline constexpr std::string_view storageChannel = "meridexStorage";
 
+// Name of the message channel the host notices script takes the host's start-up notices from.
+inline constexpr std::string_view noticesChannel = "meridexNotices";
+
 // Name of the message channel the hand-over script posts addresses for the desktop to.
 inline constexpr std::string_view handoffChannel = "meridexHandoff";
 

@@ -5,6 +5,7 @@
 
 #include "host/download_file.hpp"
 #include "host/page_scripts.hpp"
+#include "platform/gtk/download_folder_path.hpp"
 #include "platform/gtk/js_text.hpp"
 #include "platform/linux/posix_download_folder.hpp"
 
@@ -20,19 +21,11 @@ std::vector<std::uint8_t> base64Bytes(const std::string& text) {
   return bytes;
 }
 
-std::string downloadFolder() {
-  if (const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD)) return folder;
-  gchar* fallback = g_build_filename(g_get_home_dir(), "Downloads", nullptr);
-  std::string folderPath(fallback);
-  g_free(fallback);
-  return folderPath;
-}
-
 Result<std::string> save(JSCValue* request) {
   if (!jsc_value_is_object(request)) return HostError{"geçersiz indirme isteği"};
   const std::optional<std::string> base64 = jsTextProperty(request, "base64");
   if (!base64) return HostError{"indirilecek veri yok"};
-  platform_linux::PosixDownloadFolder folder(downloadFolder());
+  platform_linux::PosixDownloadFolder folder(userDownloadFolder());
   // A NUL inside the name must become "_", not end it.
   return saveDownloadFile(folder, jsTextProperty(request, "name").value_or(""), base64Bytes(*base64));
 }

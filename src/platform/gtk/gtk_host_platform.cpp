@@ -13,7 +13,9 @@
 #include "platform/gtk/command_bridge_channel.hpp"
 #include "platform/gtk/confirm_dialogs.hpp"
 #include "platform/gtk/download_channel.hpp"
+#include "platform/gtk/download_folder_path.hpp"
 #include "platform/gtk/gobject_ref.hpp"
+#include "platform/gtk/host_notice_channel.hpp"
 #include "platform/gtk/main_window.hpp"
 #include "platform/gtk/navigation_guard.hpp"
 #include "platform/gtk/new_window_handoff.hpp"
@@ -22,9 +24,12 @@
 #include "platform/gtk/profile_directories.hpp"
 #include "platform/gtk/profile_window_handoff.hpp"
 #include "platform/gtk/storage_channel.hpp"
+#include "platform/gtk/storage_rescue_report.hpp"
 #include "platform/gtk/web_engine_end.hpp"
 #include "platform/gtk/web_memory.hpp"
+#include "platform/gtk/web_process_recovery.hpp"
 #include "platform/linux/gpu_render_node.hpp"
+#include "platform/linux/local_storage_rescue.hpp"
 
 namespace meridex {
 
@@ -68,12 +73,20 @@ void closeWindowOfView(WebKitWebView*, gpointer window) { gtk_widget_destroy(GTK
 // released on return, which asks the web engine to end its helper processes.
 Result<ExitStatus> runMainWindow(const ApplicationContext& context, ProfileWindowHandoff* handoff) {
   const ApplicationConfig& config = context.config;
+  const std::string storageFolder = localStorageFolder(profileDataDirectory(config.identifier));
+  // Before the web engine opens the storage, which it would delete at its first read if damaged.
+  const std::string downloadFolder = userDownloadFolder();
+  const auto rescueNotices =
+      reportStorageRescues(platform_linux::rescueDamagedLocalStorage(storageFolder, downloadFolder), downloadFolder);
+
   GObjectRef<WebKitWebContext> webContext(createWebContext(config.identifier));
   registerAppScheme(webContext.get(), context.packagedFiles);
   GObjectRef<WebKitUserContentManager> pageContent(webkit_user_content_manager_new());
   installPageScripts(pageContent.get());
   DownloadChannel downloads(webContext.get(), pageContent.get());
-  StorageChannel storage(pageContent.get(), localStorageFolder(profileDataDirectory(config.identifier)));
+  StorageChannel storage(pageContent.get(), storageFolder);
+  HostNoticeChannel notices(pageContent.get());
+  for (const HostNotice& notice : rescueNotices) notices.add(notice);
 
   const bool automated = automationRequested();
   GObjectRef<WebKitWebView> webView(createWebView(webContext.get(), pageContent.get(), automated));
@@ -85,6 +98,7 @@ Result<ExitStatus> runMainWindow(const ApplicationContext& context, ProfileWindo
   NavigationGuard navigationGuard(webView.get(), pageOrigin(config));
   NewWindowHandoff newWindows(webView.get(), pageContent.get());
   CommandBridgeChannel commandBridge(pageContent.get(), webView.get(), context.permissionAuthority);
+  WebProcessRecovery recovery(webView.get(), notices, startUri(config));
 
   GtkWidget* window = createMainWindow(config.mainWindow, context.windowIconRgba, windowIconSize);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(webView.get()));

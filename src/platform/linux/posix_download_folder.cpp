@@ -52,4 +52,6 @@ NewFileOutcome PosixDownloadFolder::writeNewFile_impl(const std::string& name, s
   return {error, NewFileStep::write};
 }
 
+void PosixDownloadFolder::removeFile_impl(const std::string& name) { ::unlinkat(directory_.get(), name.c_str(), 0); }
+
 }  // namespace meridex::platform_linux

@@ -14,6 +14,7 @@ class PosixDownloadFolder final : public DownloadFolder {
   // Missing parts are created private to the user (0700).
   std::error_code open_impl() override;
   NewFileOutcome writeNewFile_impl(const std::string& name, std::span<const std::uint8_t> bytes) override;
+  void removeFile_impl(const std::string& name) override;
 
  private:
   FileDescriptor directory_;

@@ -39,6 +39,7 @@ class FakeFolder final : public DownloadFolder {
     written[name].assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     return {};
   }
+  void removeFile_impl(const std::string& name) override { written.erase(name); }
 };
 
 TEST(SaveDownloadFile, WritesUnderTheFirstFreeFormOfTheSafeName) {
@@ -59,6 +60,7 @@ TEST(SaveDownloadFile, GivesUpOnceEveryNumberedNameIsTaken) {
       ++tries;
       return {systemError(std::errc::file_exists), NewFileStep::create};
     }
+    void removeFile_impl(const std::string&) override {}
   } folder;
   const auto saved = saveDownloadFile(folder, "rapor.pdf", bytesOf("x"));
   ASSERT_FALSE(saved.ok());
@@ -95,6 +97,25 @@ TEST(SaveDownloadFile, SaysWhichStepFailedAndWhyAndTriesNoFurtherName) {
     EXPECT_EQ(saved.error().message, message);
     EXPECT_LE(folder.tried.size(), 1u) << message;
   }
+}
+
+TEST(SaveDownloadFileSet, PutsEveryPartUnderOneNumberAndLeavesNoPartOfATakenOrFailedSet) {
+  const DownloadFilePart parts[] = {{"", bytesOf("ana")}, {"-wal", bytesOf("günlük")}, {"-shm", bytesOf("dizin")}};
+  FakeFolder folder;
+  folder.taken = {"kopya.sqlite3-wal"};
+  const auto saved = saveDownloadFileSet(folder, "kopya.sqlite3", parts);
+  ASSERT_TRUE(saved.ok()) << saved.error().message;
+  EXPECT_EQ(saved.value(), "kopya (1).sqlite3");
+  EXPECT_EQ(folder.written, (std::map<std::string, std::string>{{"kopya (1).sqlite3", "ana"},
+                                                                {"kopya (1).sqlite3-wal", "günlük"},
+                                                                {"kopya (1).sqlite3-shm", "dizin"}}));
+
+  FakeFolder failing;
+  failing.failing["kopya.sqlite3-shm"] = {systemError(std::errc::no_space_on_device), NewFileStep::write};
+  const auto failed = saveDownloadFileSet(failing, "kopya.sqlite3", parts);
+  ASSERT_FALSE(failed.ok());
+  EXPECT_EQ(failed.error().message, "dosya yazılamadı: /ev/İndirilenler/kopya.sqlite3-shm (diskte yer kalmadı)");
+  EXPECT_TRUE(failing.written.empty());
 }
 
 TEST(FileSystemFailureReason, TurkishForWhatTheUserCanSetRightTheSystemsTextOtherwise) {

@@ -5,7 +5,7 @@ import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 import { applicationName, createUserProfile, hostBinary, hostEnvironment, startXvfb, waitFor } from './harness.mjs';
 
-async function freePort() {
+export async function freePort() {
   const server = createServer();
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const { port } = server.address();
@@ -15,10 +15,12 @@ async function freePort() {
 
 // WebKitWebDriver starts the host itself with WEBKIT_INSPECTOR_SERVER set, which switches on the
 // host's automation support. `launcher` is a command line the driver runs under (for example to
-// drop capabilities).
-export async function startWebDriver({ env, launcher = [] }) {
+// drop capabilities). With `target` ("127.0.0.1:port") it starts nothing and opens its sessions on
+// the host already listening there, each new one in place of the last.
+export async function startWebDriver({ env, launcher = [], target }) {
   const port = await freePort();
-  const [program, ...args] = [...launcher, 'WebKitWebDriver', `--port=${port}`];
+  const attach = target ? [`--target=${target}`, '--replace-on-new-session'] : [];
+  const [program, ...args] = [...launcher, 'WebKitWebDriver', `--port=${port}`, ...attach];
   const driver = spawn(program, args, { env, stdio: ['ignore', 'ignore', 'pipe'] });
   let log = '';
   driver.stderr.on('data', (chunk) => (log += chunk));
@@ -59,7 +61,8 @@ const clickButtonScript = `
   return true;`;
 
 // One WebDriver session; by default on the real host window (started with its automation switch),
-// else on the browser `browser` names (for benchmarks beside Debian's MiniBrowser).
+// else on the browser `browser` names (for benchmarks beside Debian's MiniBrowser); a browser
+// without a binary is the one a driver with a target attaches to.
 export async function openSession(
   driver,
   browser = { name: applicationName, binary: hostBinary, args: ['--automation'] },
@@ -69,7 +72,7 @@ export async function openSession(
     capabilities: {
       alwaysMatch: {
         browserName: browser.name,
-        'webkitgtk:browserOptions': { binary: browser.binary, args: browser.args },
+        ...(browser.binary && { 'webkitgtk:browserOptions': { binary: browser.binary, args: browser.args } }),
       },
     },
   });

@@ -4,6 +4,7 @@ import { applyThemeClass } from '../theme/applyThemeClass';
 import { HeaderBar } from './HeaderBar';
 import { Sidebar } from './Sidebar';
 import { ToastHost } from './ToastHost';
+import { useHostNotices } from './useHostNotices';
 import { useStorageNotice } from './useStorageNotice';
 import { ViewBox, type ViewRenderer } from './ViewBox';
 
@@ -12,6 +13,7 @@ export function AppFrame({ renderView }: { renderView: ViewRenderer }) {
   const activeTab = useAppStore((s) => s.activeTab);
   const theme = useAppStore((s) => s.theme);
   useStorageNotice();
+  useHostNotices();
 
   // After the first commit, then on every change: a stored non-navy theme applies just after frame one.
   useEffect(() => {
