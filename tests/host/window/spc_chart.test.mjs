@@ -1,13 +1,15 @@
 // The SPC chart box in the real host window, at its smallest and default sizes with the sidebar
 // expanded: the trend footer stays inside the box (and so in the PNG made of it), the trend axis
-// labels sit at the heights they name, and the labels of lines on one place stay apart.
+// labels sit at the heights they name, and the labels of lines on one place stay apart. Around
+// it, the result panel shows its five capability cards and the diagnosis line without scrolling.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { clickWhenShown, useDrivenHost } from './drivenHost.mjs';
 import { findWindowByTitle, waitFor, windowTitle, x11 } from './harness.mjs';
-import { windowSizes } from '../../support/layoutWalk.mjs';
+import { findCutTexts } from '../../support/cutTexts.mjs';
+import { animationsSettled, windowSizes } from '../../support/layoutWalk.mjs';
 
 const driven = useDrivenHost({
   async open(session) {
@@ -30,6 +32,16 @@ const g6Shaft = {
 const h7Shaft = {
   limits: { lsl: '24.979', usl: '25.000', nominal: '25.000' },
   values: ['24.990', '24.992', '24.988', '24.991', '24.989', '24.993', '24.987', '24.990'],
+};
+
+// The view's opening analysis.
+const opening = {
+  limits: { lsl: '29.980', usl: '30.021', nominal: '30.000' },
+  values: [
+    ...['30.005', '30.008', '29.998', '30.012', '30.002', '30.006', '30.010', '29.995', '30.003', '30.009'],
+    ...['30.004', '30.011', '29.999', '30.007', '30.001', '30.005', '30.008', '30.000', '30.006', '30.014'],
+    ...['30.002', '30.009', '29.997', '30.008', '30.004'],
+  ],
 };
 
 const fieldLabels = { lsl: 'Alt Limit (LSL)', usl: 'Üst Limit (USL)', nominal: 'Nominal Ölçü (mm)' };
@@ -130,6 +142,36 @@ const overlappingLabels = `
   }));
   return { count: labels.length, overlaps };`;
 
+const cardCaptions = ['CP (POTANSİYEL)', 'CPK (KRİTİK)', 'X̄ (ORTALAMA)', 'σ (STANDART SAPMA)', 'TOPLAM HURDA (PPM)'];
+
+/** Runs in the page: what the result panel shows above its fold, and how its cards set their figures. */
+const resultPanelFacts = `
+  const box = ${chartBox};
+  const panel = box.closest('section');
+  const fold = panel.getBoundingClientRect().top + panel.clientTop + panel.clientHeight;
+  const cards = arguments[0].map((caption) => {
+    const label = [...panel.querySelectorAll('div')].find((d) => d.childElementCount === 0 && d.textContent === caption);
+    const card = label.parentElement.getBoundingClientRect();
+    const [value, unit] = label.nextElementSibling.children;
+    return {
+      caption,
+      top: Math.round(card.top),
+      bottom: card.bottom,
+      figurePx: Number.parseFloat(getComputedStyle(value).fontSize),
+      figure: value.scrollWidth <= value.clientWidth ? value.textContent : 'cut',
+      unitInside: !unit || unit.getBoundingClientRect().right <= card.right,
+    };
+  });
+  const diagnosis = [...panel.querySelectorAll('button')].find((b) => b.textContent.startsWith('Tezgâh Teşhisi:'));
+  return {
+    scrolls: panel.scrollHeight > panel.clientHeight,
+    fold,
+    cards,
+    diagnosisBottom: diagnosis.getBoundingClientRect().bottom,
+    chartHeight: box.getBoundingClientRect().height,
+    buttonTexts: [...panel.querySelectorAll('header button')].map((b) => b.textContent.trim()),
+  };`;
+
 // The download folder appears with the first download.
 const pngs = () =>
   existsSync(driven.host.profile.downloadDir)
@@ -199,4 +241,43 @@ for (const size of windowSizes) {
       assert.deepEqual(found.overlaps, [], mode);
     }
   });
+
+  // The wearing tool's trend footer, with its forecast badge and run-rule finding, is the taller.
+  for (const [name, data, figures] of [
+    ['the opening analysis', opening, ['1.40', '1.10', '30.0049', '0.0049', '484']],
+    ['a wearing tool', wearing, ['1.83', '1.38', '30.0055', '0.0037', '17']],
+  ]) {
+    test(`at ${size.width} × ${size.height} the five cards and the diagnosis line of ${name} show without scrolling`, async () => {
+      await resizeWindow(size);
+      await analyse(data);
+      for (const mode of ['Gauss & Dağılım', 'X̄-R & Aşınma']) {
+        await showMode(mode);
+        await waitFor('the cards to settle', () => driven.session.execute(`return (${animationsSettled})();`));
+        const facts = await driven.session.execute(resultPanelFacts, [cardCaptions]);
+        assert.equal(facts.scrolls, false, mode);
+        for (const card of facts.cards) {
+          assert.ok(
+            card.bottom <= facts.fold + 0.5,
+            `${mode}: ${card.caption} ends at ${card.bottom}, fold ${facts.fold}`,
+          );
+          assert.ok(card.figurePx >= 16, `${mode}: ${card.caption} at ${card.figurePx} px`);
+          assert.ok(card.unitInside, `${mode}: the unit of ${card.caption}`);
+        }
+        assert.deepEqual(
+          facts.cards.map((card) => card.figure),
+          figures,
+          mode,
+        );
+        assert.ok(facts.diagnosisBottom <= facts.fold + 0.5, `${mode}: diagnosis ends at ${facts.diagnosisBottom}`);
+        assert.ok(facts.chartHeight >= 220 - 0.5, `${mode}: chart ${facts.chartHeight} px`);
+        const cut = await driven.session.execute(`return (${findCutTexts})(...arguments);`, ['main']);
+        assert.deepEqual(cut, [], mode);
+        if (size.name === 'default') {
+          // Room enough for the regular layout: one row of cards, every action with its text.
+          assert.equal(new Set(facts.cards.map((card) => card.top)).size, 1, mode);
+          assert.deepEqual(facts.buttonTexts.slice(-3), ['Arşive Kaydet', 'PNG İndir', 'PDF Kalite Raporu İndir']);
+        }
+      }
+    });
+  }
 }

@@ -1,4 +1,5 @@
-import { Children, useRef, type ReactNode } from 'react';
+import { Children, isValidElement, useRef, type ReactNode } from 'react';
+import { filledLastRow } from './filledLastRow';
 import { useTileColumns } from './useTileColumns';
 
 /**
@@ -16,6 +17,11 @@ interface Props {
   className?: string;
   /** A list of tiles (`ul`, the tiles `li`) or plain tiles. */
   element?: 'div' | 'ul';
+  /**
+   * Tiles of a shorter last row share its whole width (five in three columns: the last two are
+   * half the row each), so their captions keep one line. Plain tiles only.
+   */
+  fillLastRow?: boolean;
   children: ReactNode;
 }
 
@@ -28,17 +34,31 @@ export function TileGrid({
   minTileRem = readableKpiCardRem,
   className = '',
   element: Element = 'div',
+  fillLastRow = false,
   children,
 }: Props) {
   const row = useRef<HTMLDivElement & HTMLUListElement>(null);
-  const shown = useTileColumns(row, Children.toArray(children).length, columns, minTileRem);
+  const tiles = Children.toArray(children);
+  const shown = useTileColumns(row, tiles.length, columns, minTileRem);
+  const filled = fillLastRow ? filledLastRow(tiles.length, shown) : null;
   return (
     <Element
       ref={row}
       className={`grid ${className}`}
-      style={{ gridTemplateColumns: `repeat(${shown}, minmax(0, 1fr))` }}
+      style={{ gridTemplateColumns: `repeat(${filled?.tracks ?? shown}, minmax(0, 1fr))` }}
     >
-      {children}
+      {filled
+        ? tiles.map((tile, index) => (
+            // The cell stretches its tile to the row's height, as a bare grid item would be.
+            <div
+              key={isValidElement(tile) ? tile.key : index}
+              className="grid min-w-0"
+              style={{ gridColumn: `span ${filled.spans[index]}` }}
+            >
+              {tile}
+            </div>
+          ))
+        : children}
     </Element>
   );
 }

@@ -1,19 +1,15 @@
-import { forwardRef, useState } from 'react';
-import { ChartModeSwitch } from './ChartModeSwitch';
+import { forwardRef, useRef, useState } from 'react';
 import { CapabilityKpiRow } from './CapabilityKpiRow';
 import { SpcChartPanel, type ChartMode } from './chart/SpcChartPanel';
 import { DiagnosisPanel } from './DiagnosisPanel';
-import { SpcResultActions } from './SpcResultActions';
+import type { SpcActionHandlers } from './SpcResultActions';
+import { SpcResultHeader } from './SpcResultHeader';
 import type { SpcResults } from './spcAnalysis';
+import { useCompactWhenShort } from './useCompactWhenShort';
 
-interface Props {
+interface Props extends SpcActionHandlers {
   partName: string;
   results: SpcResults | null;
-  onSave: () => void;
-  /** A save is under way: "Arşive Kaydet" waits for it. */
-  saving: boolean;
-  onPng: () => void;
-  onPdf: () => void;
 }
 
 const titles: Record<ChartMode, [string, string]> = {
@@ -24,33 +20,35 @@ const titles: Record<ChartMode, [string, string]> = {
   ],
 };
 
-/** The right panel: title, mode switch and actions, chart, KPI cards and diagnosis; the ref is the chart box. */
+/**
+ * The right panel: title, mode switch and actions, chart, KPI cards and diagnosis; the ref is the
+ * chart box. A panel too short for all of it with the chart at its smallest turns compact: a
+ * header of two rows and dense cards, three to a row.
+ */
 export const SpcResultPanel = forwardRef<HTMLDivElement, Props>(function SpcResultPanel(
-  { partName, results, onSave, saving, onPng, onPdf },
+  { partName, results, ...actions },
   chartRef,
 ) {
   const [mode, setMode] = useState<ChartMode>('distribution');
   const [title, subtitle] = titles[mode];
   const capability = results?.capability ?? null;
-  const heading = `${partName} — ${title}`;
+  const panel = useRef<HTMLElement>(null);
+  const compact = useCompactWhenShort(panel, capability !== null);
   return (
-    // A low window stacks the cards in more rows than fit under the chart: the panel scrolls then.
-    <section className="flex-1 min-w-0 flex flex-col overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-hairline">
-      <header className="flex flex-wrap items-center justify-between gap-2 mb-3">
-        <div className="min-w-0">
-          {/* A part name restored from a backup may be of any length: one line, the whole on hover. */}
-          <h2 className="text-sm font-bold text-text-primary tracking-wide truncate" title={heading}>
-            {heading}
-          </h2>
-          <p className="text-xs text-text-secondary">{subtitle}</p>
-        </div>
-        {capability && (
-          <div className="flex flex-wrap items-center gap-2">
-            <ChartModeSwitch mode={mode} onChange={setMode} />
-            <SpcResultActions capability={capability} onSave={onSave} saving={saving} onPng={onPng} onPdf={onPdf} />
-          </div>
-        )}
-      </header>
+    // Where even the compact layout needs more height, the panel scrolls.
+    <section
+      ref={panel}
+      className="flex-1 min-w-0 flex flex-col overflow-y-auto bg-bg-card rounded-2xl border border-border-card p-4 shadow-hairline"
+    >
+      <SpcResultHeader
+        heading={`${partName} — ${title}`}
+        subtitle={subtitle}
+        capability={capability}
+        mode={mode}
+        onMode={setMode}
+        compact={compact}
+        {...actions}
+      />
       <SpcChartPanel
         ref={chartRef}
         mode={mode}
@@ -60,7 +58,7 @@ export const SpcResultPanel = forwardRef<HTMLDivElement, Props>(function SpcResu
       />
       {capability && (
         <>
-          <CapabilityKpiRow capability={capability} />
+          <CapabilityKpiRow capability={capability} dense={compact} />
           <DiagnosisPanel note={capability.diagnosisNote} />
         </>
       )}
