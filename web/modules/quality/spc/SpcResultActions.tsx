@@ -1,10 +1,11 @@
 import type { CapabilityResult } from '../../../engine';
 import { DownloadIcon, FileCheckIcon } from '../../../shell/icons';
+import type { Press } from '../../../shell/ui/useOneAtATime';
 import { statusPillText } from './capabilityCards';
 
 interface Props {
   capability: CapabilityResult;
-  onSave: () => void;
+  onSave: (press: Press) => void;
   saving: boolean;
   onPng: () => void;
   onPdf: () => void;

@@ -1,4 +1,5 @@
 import { forwardRef, useState } from 'react';
+import type { Press } from '../../../shell/ui/useOneAtATime';
 import { ChartModeSwitch } from './ChartModeSwitch';
 import { CapabilityKpiRow } from './CapabilityKpiRow';
 import { SpcChartPanel, type ChartMode } from './chart/SpcChartPanel';
@@ -9,7 +10,7 @@ import type { SpcResults } from './spcAnalysis';
 interface Props {
   partName: string;
   results: SpcResults | null;
-  onSave: () => void;
+  onSave: (press: Press) => void;
   /** A save is under way: "Arşive Kaydet" waits for it. */
   saving: boolean;
   onPng: () => void;

@@ -1,11 +1,12 @@
 import { DownloadIcon, FileCheckIcon } from '../../../../shell/icons';
+import type { Press } from '../../../../shell/ui/useOneAtATime';
 
 interface Props {
   partName: string;
   batchText: string;
   /** The two actions are offered only while a result is shown. */
   hasResult: boolean;
-  onSave: () => void;
+  onSave: (press: Press) => void;
   saving: boolean;
   onPdf: () => void;
 }
