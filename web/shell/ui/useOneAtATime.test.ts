@@ -1,18 +1,13 @@
 import { act, renderHook } from '@testing-library/react';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { useOneAtATime } from './useOneAtATime';
-
-afterEach(() => vi.restoreAllMocks());
 
 /** The guard over an action that counts its runs; `pressAt` clicks at a time in ms with a click count. */
 function guardedCounter() {
-  const clock = { now: 0 };
-  vi.spyOn(performance, 'now').mockImplementation(() => clock.now);
   const action = vi.fn(async () => {});
   const { result } = renderHook(() => useOneAtATime(action));
   const pressAt = async (ms: number, detail = 1) => {
-    clock.now = ms;
-    await act(() => result.current.run({ detail }));
+    await act(() => result.current.run({ detail, timeStamp: ms }));
   };
   return { action, pressAt };
 }
@@ -35,18 +30,15 @@ describe('useOneAtATime', () => {
   });
 
   it('takes no press while the action is under way, however late, and shows that it waits', async () => {
-    const clock = { now: 0 };
-    vi.spyOn(performance, 'now').mockImplementation(() => clock.now);
     let finish = () => {};
     const action = vi.fn(() => new Promise<void>((resolve) => (finish = resolve)));
     const { result } = renderHook(() => useOneAtATime(action));
     let first: Promise<void> = Promise.resolve();
     act(() => {
-      first = result.current.run({ detail: 1 });
+      first = result.current.run({ detail: 1, timeStamp: 0 });
     });
     expect(result.current.running).toBe(true);
-    clock.now = 5000;
-    await act(() => result.current.run({ detail: 1 }));
+    await act(() => result.current.run({ detail: 1, timeStamp: 5000 }));
     await act(async () => {
       finish();
       await first;

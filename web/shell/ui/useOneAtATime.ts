@@ -6,8 +6,12 @@ import { useCallback, useRef, useState } from 'react';
  */
 export const doubleClickMs = 500;
 
-/** What the guard reads of a click: the platform's count of quick clicks (2 for a double click's second). */
-export type Press = Pick<UIEvent, 'detail'>;
+/**
+ * What the guard reads of a click: the platform's count of quick clicks (2 for a double click's
+ * second) and its time stamp (ms), the moment it was made: a busy page may handle it a good deal
+ * later, and two clicks 250 ms apart can then reach the guard 500 ms apart.
+ */
+export type Press = Pick<UIEvent, 'detail' | 'timeStamp'>;
 
 /**
  * The action, run once per deliberate press: a second click while it is under way, the second
@@ -17,17 +21,16 @@ export type Press = Pick<UIEvent, 'detail'>;
  * also holds back a click that comes before the page has drawn the disabled button.
  */
 export function useOneAtATime(action: () => Promise<void>): {
-  run: (press?: Press) => Promise<void>;
+  run: (press: Press) => Promise<void>;
   running: boolean;
 } {
   const underWay = useRef(false);
   const lastPressAt = useRef(Number.NEGATIVE_INFINITY);
   const [running, setRunning] = useState(false);
   const run = useCallback(
-    async (press?: Press) => {
-      const now = performance.now();
-      const repeated = (press?.detail ?? 0) > 1 || now - lastPressAt.current < doubleClickMs;
-      lastPressAt.current = now;
+    async (press: Press) => {
+      const repeated = press.detail > 1 || press.timeStamp - lastPressAt.current < doubleClickMs;
+      lastPressAt.current = press.timeStamp;
       if (underWay.current || repeated) return;
       underWay.current = true;
       setRunning(true);
