@@ -62,9 +62,9 @@ async function pointerClicks(buttonTitle, { count = 1, gapMs = 0 } = {}) {
 }
 
 /**
- * A double click with `gapMs` between its clicks, then one click at least `laterMs` after it, each after a
- * mark typed into the field; waits for the `done` toast of each. Resolves with the field's text
- * at each of the two saves.
+ * A double click with `gapMs` between its clicks, then one click at least `laterMs` after it, each
+ * after a mark typed into the field; waits for the `done` toast of each. Resolves with the field's
+ * text at each of the two saves.
  */
 async function doubleClickThenSaveAgain({ button, field, done }, gapMs) {
   await recordToasts(driven.session);
