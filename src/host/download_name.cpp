@@ -9,55 +9,59 @@ constexpr std::string_view fallbackName = "indirme";
 // An extension longer than this is treated as part of the name when shortening.
 constexpr std::size_t maxExtensionBytes = 32;
 
-bool isUnsafeByte(unsigned char c) { return c == '/' || c == '\\' || c < 0x20 || c == 0x7F; }
-
-// U+0080 to U+009F, the C1 control characters, are "\xC2\x80" to "\xC2\x9F" in UTF-8.
-bool isC1Control(std::string_view text, std::size_t at) {
-  return static_cast<unsigned char>(text[at]) == 0xC2 && at + 1 < text.size() &&
-         static_cast<unsigned char>(text[at + 1]) >= 0x80 && static_cast<unsigned char>(text[at + 1]) <= 0x9F;
-}
-
-// Three-byte UTF-8 characters a name must not carry, by their lead bytes and the range of their
-// last byte: they are invisible or break the line, or reorder the text around them on screen
-// ("\u202Efdp.exe" shows as "exe.pdf").
-struct HiddenCharacters {
-  unsigned char first;
-  unsigned char second;
-  unsigned char lastFrom;
-  unsigned char lastTo;
+// Characters a name must not carry, as ranges of code points in order: the control characters
+// (C0, DEL, C1), the line and paragraph separators, every format character (general category Cf:
+// zero-width characters, direction marks and bidi controls, the soft hyphen, tags...) and the other
+// characters Unicode marks as default-ignorable (fillers, variation selectors). Each is invisible
+// or changes the text around it, so two names that look alike could differ, or "\u202Efdp.exe"
+// show as "exe.pdf"; a line break makes the web view drop the download.
+struct CodePointRange {
+  char32_t first;
+  char32_t last;
 };
-constexpr HiddenCharacters hiddenCharacters[] = {
-    {0xE2, 0x80, 0x8B, 0x8F},  // U+200B to U+200F: zero-width characters and direction marks
-    {0xE2, 0x80, 0xA8, 0xAE},  // U+2028 and U+2029 line and paragraph separators, U+202A to U+202E bidi controls
-    {0xE2, 0x81, 0xA6, 0xA9},  // U+2066 to U+2069: bidi isolates
-    {0xEF, 0xBB, 0xBF, 0xBF},  // U+FEFF: zero-width no-break space (byte order mark)
+constexpr CodePointRange hiddenCharacters[] = {
+    {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},
+    {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},
+    {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2028, 0x202E},
+    {0x2060, 0x206F},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 };
 
-bool isHiddenCharacter(std::string_view text, std::size_t at) {
-  if (at + 2 >= text.size()) return false;
-  const auto first = static_cast<unsigned char>(text[at]);
-  const auto second = static_cast<unsigned char>(text[at + 1]);
-  const auto last = static_cast<unsigned char>(text[at + 2]);
-  for (const HiddenCharacters& range : hiddenCharacters) {
-    if (first == range.first && second == range.second && last >= range.lastFrom && last <= range.lastTo) return true;
+bool isHidden(char32_t character) {
+  for (const CodePointRange& range : hiddenCharacters) {
+    if (character < range.first) return false;
+    if (character <= range.last) return true;
   }
   return false;
 }
 
-// Every separator, control character (C0, DEL, C1) and hidden character becomes one "_".
-std::string withoutUnsafeCharacters(std::string_view suggested) {
+struct Decoded {
+  char32_t character;
+  std::size_t length;
+};
+
+// The character at `at` of text that is valid UTF-8.
+Decoded decodeAt(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) character = (character << 6) | (text[at + i] & 0x3F);
+  return {character, length};
+}
+
+// Every separator and hidden character of valid UTF-8 becomes one "_".
+std::string withoutUnsafeCharacters(std::string_view text) {
   std::string name;
-  name.reserve(suggested.size());
-  for (std::size_t at = 0; at < suggested.size(); ++at) {
-    if (isC1Control(suggested, at)) {
+  name.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const Decoded decoded = decodeAt(text, at);
+    const bool unsafe = decoded.character == '/' || decoded.character == '\\' || isHidden(decoded.character);
+    if (unsafe)
       name.push_back('_');
-      ++at;
-    } else if (isHiddenCharacter(suggested, at)) {
-      name.push_back('_');
-      at += 2;
-    } else {
-      name.push_back(isUnsafeByte(static_cast<unsigned char>(suggested[at])) ? '_' : suggested[at]);
-    }
+    else
+      name.append(text.substr(at, decoded.length));
+    at += decoded.length;
   }
   return name;
 }
@@ -85,7 +89,7 @@ std::string composeName(const NameParts& parts, std::string_view suffix) {
 }  // namespace
 
 std::string safeDownloadName(std::string_view suggested) {
-  std::string name = repairUtf8(withoutUnsafeCharacters(suggested));
+  std::string name = withoutUnsafeCharacters(repairUtf8(suggested));
   name.erase(0, name.find_first_not_of('.'));
   if (name.find_first_not_of(' ') == std::string::npos) return std::string(fallbackName);
   return composeName(splitExtension(name), "");

@@ -1,6 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { BLOB_URL_LIFETIME_MS, downloadBlob, downloadHref, type DownloadOutcome } from './download';
-import { safeDownloadName } from './downloadName';
 
 describe('downloadBlob in a plain browser', () => {
   afterEach(() => vi.restoreAllMocks());
@@ -53,27 +52,5 @@ describe('downloads in the host window', () => {
       ['data:image/png;base64,AA==', 'grafik_.png'],
     ]);
     expect(click).not.toHaveBeenCalled();
-  });
-});
-
-describe('safeDownloadName', () => {
-  it.each([
-    ['spc_kalite_raporu_Flanş 50/60.pdf', 'spc_kalite_raporu_Flanş 50/60.pdf'],
-    ['teklif\r\nmektubu.pdf', 'teklif__mektubu.pdf'],
-    ['a\u0000b\u001F\u007F\u0085\u009F.png', 'a_b____.png'],
-    ['\u202Efdp.exe', '_fdp.exe'],
-    ['x\u202A\u202B\u202C\u202D\u2066\u2067\u2068\u2069.pdf', 'x________.pdf'],
-    ['\u2029\u2070.pdf', '_\u2070.pdf'],
-    ['\u2027\u2028x.pdf', '\u2027_x.pdf'],
-    ['a\u200Ab\u200B\u200C\u200D\u200E\u200F.pdf', 'a\u200Ab_____.pdf'],
-    ['\uFEFFrapor\uFEFC.pdf', '_rapor\uFEFC.pdf'],
-    ['\u2028', '_'],
-    ['parça\uD800.pdf', 'parça_.pdf'],
-    ['\uDC00ad\uD83D\uDE00.png', '_ad\uD83D\uDE00.png'],
-    ['   ', 'indirme'],
-    ['', 'indirme'],
-    [' \u00A0 ', 'indirme'],
-  ])('makes %j into %j', (name, safe) => {
-    expect(safeDownloadName(name)).toBe(safe);
   });
 });

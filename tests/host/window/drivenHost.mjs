@@ -99,7 +99,8 @@ export async function openSession(
     /** A pointer click through the element endpoint: a user gesture, as window.open needs. */
     click: async (selector, using = 'css selector') =>
       call('POST', `${path}/element/${await find(selector, using)}/click`, {}),
-    /** Types through the element endpoint, as keys; '\uE007' is Enter, '\uE003' Backspace. */
+    /** Types through the element endpoint, as keys, after the text the field holds; '\uE007' is Enter,
+     * '\uE003' Backspace. */
     typeInto: async (selector, text, using = 'css selector') =>
       call('POST', `${path}/element/${await find(selector, using)}/value`, { text }),
     // Waits until the page has started: its module script has rendered into #root.

@@ -75,6 +75,17 @@ describe('report header', () => {
     ]);
   });
 
+  it('stores the header and prints the protocol once for a double click', async () => {
+    render(<ReportsFaiView />);
+    await userEvent.dblClick(screen.getByRole('button', { name: /Kaydet & FAI Raporu İndir/ }));
+    await waitFor(() => expect(toast.success).toHaveBeenCalledTimes(2));
+    expect(pdfMock).toHaveBeenCalledTimes(1);
+    expect(vi.mocked(toast.success).mock.calls.map(([text]) => text)).toEqual([
+      'Kurumsal rapor üst bilgileri başarıyla kaydedildi!',
+      'Bilgiler kaydedildi ve FAI Raporu PDF olarak indirildi!',
+    ]);
+  });
+
   it.each([
     {
       refusal: 'the quota',

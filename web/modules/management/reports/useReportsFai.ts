@@ -5,6 +5,7 @@ import type { DownloadOutcome } from '../../../shell/download';
 import { reasonSentence } from '../../../shell/persistence/storageRefusal';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
+import { useOneAtATime } from '../../../shell/ui/useOneAtATime';
 import { defaultFaiChecklist, type FaiChecklistItem } from './faiChecklist';
 import { headerFromMetadata, type ReportHeader } from './reportHeader';
 
@@ -58,11 +59,21 @@ export function useReportsFai() {
     // Say "saved" only of a header that was.
     if (outcome) announceDownload(outcome, headerStored ? savedAndDownloadedMessage : downloadedMessage);
   }, [exportProtocol, saveReportHeader]);
+  const saveAndDownloadOnce = useOneAtATime(saveAndDownload);
 
   const downloadOnly = useCallback(async () => {
     const outcome = await exportProtocol();
     if (outcome) announceDownload(outcome, downloadedMessage);
   }, [exportProtocol]);
 
-  return { header, updateHeader, checklist, toggleFaiItem, setAllDone, saveAndDownload, downloadOnly };
+  return {
+    header,
+    updateHeader,
+    checklist,
+    toggleFaiItem,
+    setAllDone,
+    saveAndDownload: saveAndDownloadOnce.run,
+    saving: saveAndDownloadOnce.running,
+    downloadOnly,
+  };
 }

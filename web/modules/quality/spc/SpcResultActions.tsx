@@ -1,8 +1,9 @@
 import type { ReactNode } from 'react';
 import { DownloadIcon, FileCheckIcon, FolderIcon } from '../../../shell/icons';
+import type { Press } from '../../../shell/ui/useOneAtATime';
 
 export interface SpcActionHandlers {
-  onSave: () => void;
+  onSave: (press: Press) => void;
   /** A save is under way: "Arşive Kaydet" waits for it. */
   saving: boolean;
   onPng: () => void;
@@ -27,7 +28,7 @@ interface ActionProps {
   /** Padding around icon and text. */
   padding: string;
   iconOnly: boolean;
-  onClick: () => void;
+  onClick: (press: Press) => void;
   busy?: boolean;
 }
 

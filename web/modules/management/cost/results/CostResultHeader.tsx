@@ -1,5 +1,6 @@
 import { DownloadIcon, FileCheckIcon } from '../../../../shell/icons';
 import { staleClassName } from '../../../../shell/ui/StaleFigures';
+import type { Press } from '../../../../shell/ui/useOneAtATime';
 
 interface Props {
   partName: string;
@@ -7,7 +8,7 @@ interface Props {
   pricedBatch: string | null;
   /** Why the form gives no figures of its own: the pill belongs to those on show, dimmed with them. */
   refusal: string | null;
-  onSave: () => void;
+  onSave: (press: Press) => void;
   saving: boolean;
   onPdf: () => void;
 }

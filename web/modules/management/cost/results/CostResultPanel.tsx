@@ -1,3 +1,4 @@
+import type { Press } from '../../../../shell/ui/useOneAtATime';
 import { KpiCard } from '../../../../shell/ui/KpiCard';
 import { StaleFigures } from '../../../../shell/ui/StaleFigures';
 import { TileGrid } from '../../../../shell/ui/TileGrid';
@@ -15,7 +16,7 @@ interface Props {
   quotation: CostQuotation | null;
   /** Why the form as it stands gives no result; the last result stays on show, dimmed. */
   refusal: string | null;
-  onSave: () => void;
+  onSave: (press: Press) => void;
   /** A save is under way: "Arşive Kaydet" waits for it. */
   saving: boolean;
   onPdf: () => void;

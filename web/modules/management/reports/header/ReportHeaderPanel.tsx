@@ -1,17 +1,20 @@
 import { LabelledField } from '../../../../shell/forms';
 import { BarChartIcon, DownloadIcon, FileCheckIcon } from '../../../../shell/icons';
 import { FormPanel } from '../../../../shell/ui/FormPanel';
+import type { Press } from '../../../../shell/ui/useOneAtATime';
 import { reportHeaderFields, type ReportHeader } from '../reportHeader';
 
 interface Props {
   header: ReportHeader;
   onChange: (changes: Partial<ReportHeader>) => void;
-  onSaveAndDownload: () => void;
+  onSaveAndDownload: (press: Press) => void;
+  /** The header is being saved and its protocol made: the button takes no click meanwhile. */
+  saving: boolean;
   onBackToSpc: () => void;
 }
 
 /** "Rapor & FAI Üst Bilgileri": the header every document carries, stored only by the first button. */
-export function ReportHeaderPanel({ header, onChange, onSaveAndDownload, onBackToSpc }: Props) {
+export function ReportHeaderPanel({ header, onChange, onSaveAndDownload, saving, onBackToSpc }: Props) {
   return (
     <FormPanel
       icon={FileCheckIcon}
@@ -23,7 +26,9 @@ export function ReportHeaderPanel({ header, onChange, onSaveAndDownload, onBackT
             type="button"
             title="Bilgileri Kaydet ve FAI Protokolünü PDF Olarak İndir"
             onClick={onSaveAndDownload}
-            className="w-full flex items-center justify-center gap-2 py-2.5 rounded-xl bg-accent hover:bg-accent-hover text-white text-xs font-bold shadow-md active:scale-95 transition"
+            disabled={saving}
+            aria-busy={saving}
+            className="w-full flex items-center justify-center gap-2 py-2.5 rounded-xl bg-accent hover:bg-accent-hover text-white text-xs font-bold shadow-md active:scale-95 transition disabled:cursor-wait disabled:opacity-60"
           >
             <DownloadIcon className="w-3.5 h-3.5 text-white" />
             Kaydet &amp; FAI Raporu İndir
