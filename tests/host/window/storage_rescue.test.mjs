@@ -125,5 +125,12 @@ test('a kill between checkpoints is healthy; a truncated database is copied asid
     assert.match((await host.exited).stderr, /no rescue copy could be made \(.*\), its files were kept as /);
     assert.deepEqual(readFileSync(kept), overwritten, 'the engine left the kept file alone');
   });
-  assert.equal(readdirSync(`${profile.downloadDir}.önceki`).length, 1, 'one copy, of the truncated database');
+  // One rescue set, of the truncated database: its -wal and -shm come along when the engine left them.
+  const names = readdirSync(`${profile.downloadDir}.önceki`);
+  const copies = names.filter((name) => name.endsWith('.sqlite3'));
+  assert.equal(copies.length, 1, `one copy, of the truncated database: ${names.join(', ')}`);
+  assert.ok(
+    names.every((name) => name === copies[0] || name === `${copies[0]}-wal` || name === `${copies[0]}-shm`),
+    names.join(', '),
+  );
 });

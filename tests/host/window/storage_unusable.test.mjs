@@ -8,7 +8,7 @@ import { chmodSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { clickWhenShown, startDrivenHost } from './drivenHost.mjs';
-import { waitFor } from './harness.mjs';
+import { sleep, waitFor } from './harness.mjs';
 import { recordToasts, shownToasts, toastAfterClicking } from './toastRecorder.mjs';
 
 // Permissions do not stop root: there the host runs without the capability that overrides them.
@@ -102,6 +102,8 @@ test('a full disk: the save that no longer fits says so, the one before it went 
       // dd ends with "No space left on device": the file system is full.
     }
     await recordToasts(session);
+    // A second click within the double-click time (500 ms) is not a second save.
+    await sleep(600);
     await toastAfterClicking(session, 'Arşive Kaydet', 'Arşive kaydedilemedi: diskte yer kalmadı.');
     const shown = await shownToasts(session);
     assert.ok(!shown.some((text) => text.includes('başarıyla')), shown.join(' | '));
