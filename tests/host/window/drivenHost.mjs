@@ -110,11 +110,13 @@ export async function openSession(
 export const enterKey = '\uE007';
 
 // Everything a WebDriver test needs: display, profile, driver; `close` tears all of it down.
-export async function startDrivenHost({ prepareProfile, launcher } = {}) {
+// `environment(profile)` may give variables the driver and the host it starts run with.
+export async function startDrivenHost({ prepareProfile, launcher, environment } = {}) {
   const xvfb = await startXvfb();
   const profile = createUserProfile();
   prepareProfile?.(profile);
-  const driver = await startWebDriver({ env: hostEnvironment({ display: xvfb.display, profile }), launcher });
+  const extra = environment?.(profile) ?? {};
+  const driver = await startWebDriver({ env: hostEnvironment({ display: xvfb.display, profile, extra }), launcher });
   return {
     xvfb,
     profile,
