@@ -94,6 +94,17 @@ describe('list, search and filter', () => {
     expect(screen.getByRole('button', { name: 'Tümü (0)' })).toBeInTheDocument();
   });
 
+  it('says that a stored archive it cannot read is unreadable, not empty, until a save replaces it', async () => {
+    localStorage.setItem(archiveStorageKey, '{bozuk');
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    render(<ArchiveView />);
+    expect(screen.getByText('Kayıtlı Arşiv Okunamıyor')).toBeInTheDocument();
+    expect(screen.queryByText('Arşiviniz Henüz Boş')).toBeNull();
+    await userEvent.upload(picker(), backupFile([costRecord('C1', 'Yedekten Gelen')]));
+    await waitFor(() => expect(cardTitles()).toEqual(['Yedekten Gelen']));
+    expect(screen.queryByText('Kayıtlı Arşiv Okunamıyor')).toBeNull();
+  });
+
   it('lists in storage order, and a search without a match offers to clear the search only', async () => {
     store([costRecord('C1', 'Hassas CNC Şaftı'), spcRecord('S1', 'Burç D30')]);
     render(<ArchiveView />);
