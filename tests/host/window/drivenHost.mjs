@@ -132,15 +132,16 @@ export async function startDrivenHost({ prepareProfile, launcher, environment } 
 
 /**
  * The set-up of a test file on one host window: before its tests `prepareProfile(profile)` may
- * add to the fresh profile, then the host starts (under `launcher`, see startWebDriver), a
+ * add to the fresh profile, then the host starts (under `launcher`, see startWebDriver, with the
+ * variables `environment(profile)` gives), a
  * session opens and the page renders, and
  * `open(session)` brings the view under test; after them all is torn down. The returned object
  * holds `host` and `session` once the tests run.
  */
-export function useDrivenHost({ prepareProfile, launcher, open } = {}) {
+export function useDrivenHost({ prepareProfile, launcher, environment, open } = {}) {
   const driven = { host: undefined, session: undefined };
   before(async () => {
-    driven.host = await startDrivenHost({ prepareProfile, launcher });
+    driven.host = await startDrivenHost({ prepareProfile, launcher, environment });
     driven.session = await driven.host.openSession();
     await driven.session.waitForPage();
     if (open) await open(driven.session);
