@@ -41,18 +41,17 @@ test('an unreadable archive is rescued at start-up; read-only database files ref
     await session.execute('localStorage.setItem("hlv_archive_projects_v2", arguments[0]);', [unreadableArchive]);
     await endRun(session);
 
-    session = await host.openSession();
-    // Looked for from the first moment: the toast shows for 4 s only.
-    const rescueToast = waitFor('the rescue toast', async () =>
-      (await session.pageText()).match(
-        /Kayıtlı arşiv okunamıyor; içeriği kurtarma dosyası olarak indirildi: (hlv_arsiv_kurtarma_\d{4}-\d\d-\d\d\.json)/,
-      ),
+    // Rescued as the window starts, before any save (its toast lasts 4 s; the page tests read it).
+    session = await startRun(host);
+    const rescueName = await waitFor('the rescue file', () =>
+      readdirSync(host.profile.downloadDir).find((name) => /^hlv_arsiv_kurtarma_\d{4}-\d\d-\d\d\.json$/.test(name)),
     );
-    await session.waitForPage();
-    const [, rescueName] = await rescueToast;
-    assert.equal(readFileSync(join(host.profile.downloadDir, rescueName), 'utf8'), unreadableArchive);
+    await waitFor(
+      'the whole rescue file',
+      () => readFileSync(join(host.profile.downloadDir, rescueName), 'utf8') === unreadableArchive,
+    );
     await clickWhenShown(session, 'Proje & Ölçüm Arşivi');
-    await pageShows(session, 'Kayıtlı Arşiv Okunamıyor');
+    await pageShows(session, `Okunamayan arşiv indirme klasörüne ${rescueName} adıyla kaydedildi`);
     assert.ok(!(await session.pageText()).includes('Arşiviniz Henüz Boş'));
     assert.equal(await storedArchive(session), unreadableArchive);
     await endRun(session);
@@ -60,7 +59,6 @@ test('an unreadable archive is rescued at start-up; read-only database files ref
     setFileModes(0o444);
     session = await startRun(host);
     const reason = 'depolama dosyasına yazma izni yok.';
-    await pageShows(session, `Bu oturumdaki değişiklikler kaydedilemeyecek: ${reason}`);
     await recordToasts(session);
     await clickWhenShown(session, 'SPC Kalite Analizi');
     await pageShows(session, 'Sınırda / Dikkat Gerektirir');

@@ -301,6 +301,7 @@ describe('an unreadable stored archive', () => {
       `Kayıtlı arşiv okunamıyor; içeriği kurtarma dosyası olarak indirildi: ${saved.fileName}`,
     );
     expect(stored()).toBe(text);
+    expect(loadShownArchive()).toEqual({ records: [], unreadable: true, rescueFile: saved.fileName });
     await addArchiveRecord(spcRecord());
     expect(downloadMock).toHaveBeenCalledTimes(1);
     expect(loadShownArchive()).toMatchObject({ records: [{ title: 'Flanş Ø50' }], unreadable: false });

@@ -37,10 +37,17 @@ export function readStoredArchive(): StoredArchive {
   return Array.isArray(parsed) ? { elements: parsed } : { elements: [], unreadableText: text };
 }
 
-/** The archive as the archive view shows it, and whether the stored text could not be read at all. */
+// The unreadable text whose rescue file has landed during this page: not downloaded again.
+let rescued: { text: string; fileName: string } | undefined;
+
+/**
+ * The archive as the archive view shows it, whether the stored text could not be read at all, and
+ * the rescue file that holds that text once it landed during this page.
+ */
 export interface ShownArchive {
   records: ArchiveRecord[];
   unreadable: boolean;
+  rescueFile?: string;
 }
 
 /**
@@ -49,10 +56,9 @@ export interface ShownArchive {
  */
 export function loadShownArchive(): ShownArchive {
   const { elements, unreadableText } = readStoredArchive();
-  return {
-    records: elements.filter(isPlainObject) as unknown as ArchiveRecord[],
-    unreadable: unreadableText !== undefined,
-  };
+  const records = elements.filter(isPlainObject) as unknown as ArchiveRecord[];
+  if (unreadableText === undefined) return { records, unreadable: false };
+  return { records, unreadable: true, rescueFile: unreadableText === rescued?.text ? rescued.fileName : undefined };
 }
 
 export const loadArchive = (): ArchiveRecord[] => loadShownArchive().records;
@@ -64,9 +70,6 @@ export interface ArchiveChange<T> {
   elements?: unknown[];
   result: T;
 }
-
-// The unreadable text whose rescue file has landed during this page: not downloaded again.
-let rescuedText: string | undefined;
 
 // Changes run one after another: a change waiting for its rescue copy must not let another one
 // read the same unreadable text and write over the first.
@@ -95,7 +98,7 @@ export function changeStoredArchive<T>(change: (stored: StoredArchive) => Archiv
     await assureStorageKeeps(text.length);
     if (stored.unreadableText !== undefined) await rescueUnreadableArchive(stored.unreadableText);
     await writeAndReadBack(archiveStorageKey, text);
-    rescuedText = undefined;
+    rescued = undefined;
     return changed.result;
   });
 }
@@ -103,13 +106,13 @@ export function changeStoredArchive<T>(change: (stored: StoredArchive) => Archiv
 // The rescue file holds the stored text as it was, which is not a backup "Yedek Yükle" takes: it
 // has a name of its own, and its toast says what it is. Resolves with why it did not land, if so.
 async function saveRescueFile(text: string, toastText: (fileName: string) => string): Promise<string | undefined> {
-  if (text === rescuedText) return undefined;
+  if (text === rescued?.text) return undefined;
   const outcome = await downloadBlob(new Blob([text], { type: 'application/json' }), archiveRescueFileName(new Date()));
   if (!outcome.saved) {
     console.error('Okunamayan arşivin kurtarma dosyası kaydedilemedi:', outcome.reason);
     return outcome.reason;
   }
-  rescuedText = text;
+  rescued = { text, fileName: outcome.fileName };
   console.warn('Okunamayan arşiv metni kurtarma dosyası olarak kaydedildi:', outcome.fileName);
   toast.info(toastText(outcome.fileName));
   return undefined;

@@ -15,8 +15,8 @@ interface HostStorage {
 
 const hostStorage = () => (window as { meridexStorage?: HostStorage }).meridexStorage;
 
-export const uncheckedStorageReason = 'depolama klasörü denetlenemedi';
-export const notKeptReason = 'yerel depolama yazılanı tutmadı';
+const uncheckedStorageReason = 'depolama klasörü denetlenemedi';
+const notKeptReason = 'yerel depolama yazılanı tutmadı';
 
 function verdictOf(answer: unknown): StorageVerdict {
   const { keeps, reason } = (answer ?? {}) as { keeps?: unknown; reason?: unknown };

@@ -17,10 +17,11 @@ export function keptWhenSame<T>(previous: readonly T[], next: readonly T[]): rea
 
 /**
  * The archive as stored, read on creation and after the view's own delete and import, the shown
- * part of it, and whether the stored text could not be read (then no record is shown).
+ * part of it, and whether the stored text could not be read (then no record is shown) with the
+ * rescue file that holds it.
  */
 export function useArchiveRecords() {
-  const [{ records, unreadable }, setArchive] = useState<ShownArchive>(loadShownArchive);
+  const [{ records, unreadable, rescueFile }, setArchive] = useState<ShownArchive>(loadShownArchive);
   const [search, setSearch] = useState('');
   const [filter, setFilter] = useState<ArchiveTypeFilter>('ALL');
   const reloadArchive = useCallback(() => setArchive(loadShownArchive()), []);
@@ -38,5 +39,5 @@ export function useArchiveRecords() {
     return lastShown.current;
   }, [searchable, search, filter]);
 
-  return { records, unreadable, shown, search, setSearch, filter, setFilter, reloadArchive };
+  return { records, unreadable, rescueFile, shown, search, setSearch, filter, setFilter, reloadArchive };
 }

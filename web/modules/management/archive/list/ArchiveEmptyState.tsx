@@ -4,10 +4,14 @@ interface ArchiveEmptyStateProps {
   searching: boolean;
   /** The stored archive could not be read: it is not empty, only not shown. */
   unreadable: boolean;
+  /** The rescue file that holds the unreadable archive, once it landed. */
+  rescueFile?: string;
   onClearSearch: () => void;
 }
 
-function emptyText({ searching, unreadable }: Pick<ArchiveEmptyStateProps, 'searching' | 'unreadable'>) {
+const newArchiveText = 'yeni bir kayıt ya da yedek yükleme onun yerine yeni bir arşiv başlatır.';
+
+function emptyText({ searching, unreadable, rescueFile }: Omit<ArchiveEmptyStateProps, 'onClearSearch'>) {
   if (searching) {
     return {
       title: 'Aramaya Uygun Kayıt Bulunamadı',
@@ -17,7 +21,10 @@ function emptyText({ searching, unreadable }: Pick<ArchiveEmptyStateProps, 'sear
   if (unreadable) {
     return {
       title: 'Kayıtlı Arşiv Okunamıyor',
-      text: 'Yerel depolamadaki arşiv okunamadığı için kayıtları gösterilemiyor. Okunamayan arşiv, indirme klasörüne kurtarma dosyası (hlv_arsiv_kurtarma_….json) olarak kaydedilir; yeni bir kayıt ya da yedek yükleme onun yerine yeni bir arşiv başlatır.',
+      text:
+        rescueFile === undefined
+          ? `Yerel depolamadaki arşiv okunamadığı için kayıtları gösterilemiyor. Okunamayan arşiv, üzerine yazılmadan önce indirme klasörüne kurtarma dosyası (hlv_arsiv_kurtarma_….json) olarak kaydedilir; ${newArchiveText}`
+          : `Yerel depolamadaki arşiv okunamadığı için kayıtları gösterilemiyor. Okunamayan arşiv indirme klasörüne ${rescueFile} adıyla kaydedildi; ${newArchiveText}`,
     };
   }
   return {
@@ -27,8 +34,8 @@ function emptyText({ searching, unreadable }: Pick<ArchiveEmptyStateProps, 'sear
 }
 
 /** What the list says when no record is shown: a search without a match, an unreadable archive, or none yet. */
-export function ArchiveEmptyState({ searching, unreadable, onClearSearch }: ArchiveEmptyStateProps) {
-  const { title, text } = emptyText({ searching, unreadable });
+export function ArchiveEmptyState({ searching, unreadable, rescueFile, onClearSearch }: ArchiveEmptyStateProps) {
+  const { title, text } = emptyText({ searching, unreadable, rescueFile });
   return (
     <div className="h-full flex flex-col items-center justify-center text-center p-8 rounded-2xl bg-bg-card border border-border-card">
       <span className="w-16 h-16 mb-3 rounded-2xl bg-bg-entry border border-border-card shadow-inner flex items-center justify-center">
