@@ -25,8 +25,12 @@ const session = () => driven.session;
 const pageShows = (text) => waitFor(`"${text}" on the page`, async () => (await session().pageText()).includes(text));
 
 test('locks that fail: the start-up notice, "Arşive Kaydet" and the theme say why, nothing is kept', async () => {
-  await pageShows(`Bu oturumdaki değişiklikler kaydedilemeyecek: ${reason}`);
+  // The start-up check waits for the slow disk too: its notice comes seconds after the page.
   await recordToasts(session());
+  const notice = `Bu oturumdaki değişiklikler kaydedilemeyecek: ${reason}`;
+  await waitFor('the start-up notice', async () =>
+    (await shownToasts(session())).some((text) => text.includes(notice)),
+  );
   await clickWhenShown(session(), 'SPC Kalite Analizi');
   await pageShows('Sınırda / Dikkat Gerektirir');
   await toastAfterClicking(session(), 'Arşive Kaydet', `Arşive kaydedilemedi: ${reason}`);
