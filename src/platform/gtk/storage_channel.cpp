@@ -1,7 +1,9 @@
 #include "platform/gtk/storage_channel.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "host/page_scripts.hpp"
 #include "platform/gtk/gobject_ref.hpp"
