@@ -50,8 +50,15 @@ test('an unreadable archive is rescued at start-up; read-only database files ref
       'the whole rescue file',
       () => readFileSync(join(host.profile.downloadDir, rescueName), 'utf8') === unreadableArchive,
     );
-    await clickWhenShown(session, 'Proje & Ölçüm Arşivi');
-    await pageShows(session, `Okunamayan arşiv indirme klasörüne ${rescueName} adıyla kaydedildi`);
+    // The file is on disk a moment before the page has the host's answer; the view reads what the
+    // page knows when it opens, so it is opened again until it names the file.
+    const named = `Okunamayan arşiv indirme klasörüne ${rescueName} adıyla kaydedildi`;
+    await waitFor('the archive view naming the rescue file', async () => {
+      await clickWhenShown(session, 'Ana Sayfa');
+      await clickWhenShown(session, 'Proje & Ölçüm Arşivi');
+      await pageShows(session, 'Kayıtlı Arşiv Okunamıyor');
+      return (await session.pageText()).includes(named);
+    });
     assert.ok(!(await session.pageText()).includes('Arşiviniz Henüz Boş'));
     assert.equal(await storedArchive(session), unreadableArchive);
     await endRun(session);
