@@ -122,7 +122,8 @@ describe('theme choice', () => {
     app = await openApp();
     expect(await app.page.evaluate(() => getComputedStyle(document.body).transitionDuration)).toBe('0.25s, 0.25s');
     await chooseTheme(app, 'Açık');
-    expect(await htmlClass(app)).toBe('theme-light');
+    // Applied once stored and read back, a moment after the click.
+    await expect.poll(() => htmlClass(app!)).toBe('theme-light');
     expect(await app.page.evaluate(() => localStorage.getItem('hlv_theme'))).toBe('theme-light');
     expect(await storageKeys(app.page)).toEqual(['hlv_theme']);
     await expect.poll(() => bodyBackground(app!)).toBe('rgb(248, 250, 252)');
@@ -147,6 +148,7 @@ describe('theme choice', () => {
   it('comes back after a reload, with its option highlighted', async () => {
     app = await openApp();
     await chooseTheme(app, 'Siyah');
+    await expect.poll(() => htmlClass(app!)).toBe('theme-black');
     await app.page.mouse.move(700, 500);
     await app.page.reload();
     await waitForFrame(app.page);

@@ -1,7 +1,9 @@
 #include "platform/gtk/storage_channel.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "host/page_scripts.hpp"
 #include "platform/gtk/gobject_ref.hpp"
@@ -21,13 +23,11 @@ std::uint64_t charactersOf(JSCValue* request) {
   return static_cast<std::uint64_t>(characters);
 }
 
-std::optional<platform_linux::StorageFolderFault> checkFolder(const std::string& folder, std::uint64_t characters) {
-  auto fault = platform_linux::storageFolderFault(folder, platform_linux::storageBytesForChange(characters));
+void sayFault(const std::string& folder, const std::optional<platform_linux::StorageFolderFault>& fault) {
   if (fault) {
     g_printerr("zorv-meridex: local storage in %s cannot keep changes: %s (%s)\n", folder.c_str(),
                fault->reason.c_str(), fault->detail.c_str());
   }
-  return fault;
 }
 
 JSCValue* verdictValue(JSCContext* context, const std::optional<platform_linux::StorageFolderFault>& fault) {
@@ -39,6 +39,38 @@ JSCValue* verdictValue(JSCContext* context, const std::optional<platform_linux::
   set("keeps", jsc_value_new_boolean(context, !fault));
   if (fault) set("reason", jsc_value_new_string(context, fault->reason.c_str()));
   return verdict;
+}
+
+// One check on its way: the disk may take seconds to sync the probe, so it runs on a worker thread
+// and the page is answered from the main loop once it is done.
+struct PendingCheck {
+  std::string folder;
+  std::uint64_t characters;
+  JSCContext* context;              // referenced: the answer is made in it
+  WebKitScriptMessageReply* reply;  // referenced until answered
+  std::optional<platform_linux::StorageFolderFault> fault;
+};
+
+void releaseCheck(gpointer data) {
+  auto* check = static_cast<PendingCheck*>(data);
+  g_object_unref(check->context);
+  webkit_script_message_reply_unref(check->reply);
+  delete check;
+}
+
+void runCheck(GTask* task, gpointer, gpointer data, GCancellable*) {
+  auto* check = static_cast<PendingCheck*>(data);
+  check->fault =
+      platform_linux::storageFolderFault(check->folder, platform_linux::storageBytesForChange(check->characters));
+  g_task_return_boolean(task, TRUE);
+}
+
+void answerCheck(GObject*, GAsyncResult* result, gpointer) {
+  const auto& check = *static_cast<PendingCheck*>(g_task_get_task_data(G_TASK(result)));
+  sayFault(check.folder, check.fault);
+  JSCValue* verdict = verdictValue(check.context, check.fault);
+  webkit_script_message_reply_return_value(check.reply, verdict);
+  g_object_unref(verdict);
 }
 
 }  // namespace
@@ -68,9 +100,14 @@ StorageChannel::~StorageChannel() {
 gboolean StorageChannel::onCheckRequested(WebKitUserContentManager*, JSCValue* request, WebKitScriptMessageReply* reply,
                                           gpointer self) {
   const auto& channel = *static_cast<StorageChannel*>(self);
-  JSCValue* verdict = verdictValue(jsc_value_get_context(request), checkFolder(channel.folder_, charactersOf(request)));
-  webkit_script_message_reply_return_value(reply, verdict);
-  g_object_unref(verdict);
+  auto* check = new PendingCheck{channel.folder_, charactersOf(request),
+                                 JSC_CONTEXT(g_object_ref(jsc_value_get_context(request))),
+                                 webkit_script_message_reply_ref(reply), std::nullopt};
+  // The task holds nothing of the channel: a window closed meanwhile leaves the answer unheard.
+  GTask* task = g_task_new(nullptr, nullptr, answerCheck, nullptr);
+  g_task_set_task_data(task, check, releaseCheck);
+  g_task_run_in_thread(task, runCheck);
+  g_object_unref(task);
   return TRUE;
 }
 

@@ -7,7 +7,8 @@ namespace meridex::gtk {
 
 // The page's question before it says that a change is saved: the storage page script posts
 // { characters } (the length of the text it writes) and gets { keeps: true }, or { keeps: false,
-// reason } with the Turkish reason, once the host has tried the local storage folder itself. The
+// reason } with the Turkish reason, once the host has tried the local storage folder and its files
+// itself, on a worker thread (a disk may take seconds to sync, and the window must not freeze). The
 // web engine writes that folder later in its network process and drops a failed write silently.
 class StorageChannel {
  public:

@@ -21,8 +21,17 @@ inline constexpr std::uint64_t storageHeadroomBytes = 1024 * 1024;
 // value in UTF-16 and its journal holds the new pages once more before they replace the old.
 std::uint64_t storageBytesForChange(std::uint64_t characters);
 
-// Creates the folder when it is missing, then writes, syncs and removes a small file in it and
-// checks that `bytesToKeep` are free on its file system. Nothing when all of that succeeded.
-std::optional<StorageFolderFault> storageFolderFault(const std::filesystem::path& folder, std::uint64_t bytesToKeep);
+// Tries a write lock on an open file the way SQLite locks its files; 0, or the errno.
+using LockAttempt = int (*)(int fd);
+int posixLockError(int fd);
+
+// Why a lock could not be taken, in the user's words.
+StorageFolderFault storageLockFault(int error);
+
+// Creates the folder when it is missing, writes, syncs, locks and removes a small file in it, tries
+// the web engine's database files in it (storage_database_check.hpp) and checks that `bytesToKeep`
+// are free on its file system. Nothing when all of that succeeded.
+std::optional<StorageFolderFault> storageFolderFault(const std::filesystem::path& folder, std::uint64_t bytesToKeep,
+                                                     LockAttempt lock = posixLockError);
 
 }  // namespace meridex::platform_linux

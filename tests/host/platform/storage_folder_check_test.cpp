@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/linux/storage_folder_check.hpp"
@@ -31,6 +34,27 @@ TEST_F(StorageFolderCheck, CreatesAMissingFolderAndLeavesNothingBehindInIt) {
   EXPECT_FALSE(storageFolderFault(folder, storageBytesForChange(1000)).has_value());
   ASSERT_TRUE(fs::is_directory(folder));
   EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// A network home without its lock service: a fresh folder has no database file yet, and still
+// the engine's first write would fail on its lock.
+TEST_F(StorageFolderCheck, NamesLocksThatFailBeforeTheEngineHasWrittenAFile) {
+  const auto fault = storageFolderFault(root_ / "localstorage", storageBytesForChange(10), [](int) { return ENOLCK; });
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->reason, "depolama dosyası kilitlenemiyor (dosya sistemi kilit vermiyor)");
+  EXPECT_TRUE(fs::is_empty(root_ / "localstorage"));
+}
+
+// Checks run on worker threads, so two saves close together check the same folder at once.
+TEST_F(StorageFolderCheck, ChecksAtOnceWithoutTrippingOverEachOther) {
+  std::vector<std::optional<StorageFolderFault>> faults(8);
+  std::vector<std::thread> checks;
+  for (auto& fault : faults) {
+    checks.emplace_back([&] { fault = storageFolderFault(root_, storageBytesForChange(10)); });
+  }
+  for (auto& check : checks) check.join();
+  for (const auto& fault : faults) EXPECT_FALSE(fault.has_value()) << fault->reason;
+  EXPECT_TRUE(fs::is_empty(root_));
 }
 
 TEST_F(StorageFolderCheck, NamesWhatStopsAChangeInTurkish) {

@@ -116,11 +116,13 @@ export async function openSession(
 export const enterKey = '\uE007';
 
 // Everything a WebDriver test needs: display, profile, driver; `close` tears all of it down.
-export async function startDrivenHost({ prepareProfile, launcher } = {}) {
+// `environment(profile)` may give variables the driver and the host it starts run with.
+export async function startDrivenHost({ prepareProfile, launcher, environment } = {}) {
   const xvfb = await startXvfb();
   const profile = createUserProfile();
   prepareProfile?.(profile);
-  const driver = await startWebDriver({ env: hostEnvironment({ display: xvfb.display, profile }), launcher });
+  const extra = environment?.(profile) ?? {};
+  const driver = await startWebDriver({ env: hostEnvironment({ display: xvfb.display, profile, extra }), launcher });
   return {
     xvfb,
     profile,
@@ -136,15 +138,16 @@ export async function startDrivenHost({ prepareProfile, launcher } = {}) {
 
 /**
  * The set-up of a test file on one host window: before its tests `prepareProfile(profile)` may
- * add to the fresh profile, then the host starts (under `launcher`, see startWebDriver), a
+ * add to the fresh profile, then the host starts (under `launcher`, see startWebDriver, with the
+ * variables `environment(profile)` gives), a
  * session opens and the page renders, and
  * `open(session)` brings the view under test; after them all is torn down. The returned object
  * holds `host` and `session` once the tests run.
  */
-export function useDrivenHost({ prepareProfile, launcher, open } = {}) {
+export function useDrivenHost({ prepareProfile, launcher, environment, open } = {}) {
   const driven = { host: undefined, session: undefined };
   before(async () => {
-    driven.host = await startDrivenHost({ prepareProfile, launcher });
+    driven.host = await startDrivenHost({ prepareProfile, launcher, environment });
     driven.session = await driven.host.openSession();
     await driven.session.waitForPage();
     if (open) await open(driven.session);

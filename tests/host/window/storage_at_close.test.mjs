@@ -54,7 +54,8 @@ test('a theme chosen right before the close button is kept when the host exits',
 
       await waitFor('the theme menu', () => session.clickButton('Tema'));
       await waitFor(`the "${label}" theme`, () => session.clickButton(label));
-      assert.equal(await storedTheme(session), theme);
+      // Stored once the host has checked this change and the value read back.
+      await waitFor(`the "${label}" theme stored`, async () => (await storedTheme(session)) === theme);
 
       await x11(host.xvfb.display, closeHelper, await findWindowByTitle(host.xvfb.display, windowTitle));
       await waitFor('the host and what it left behind to end', () => existsSync(exitFile), { timeoutMs: 30_000 });

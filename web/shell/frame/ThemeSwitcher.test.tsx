@@ -1,7 +1,7 @@
 import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { hostStorageAnswering } from '../../testing/hostStorage';
+import { engineTakingBackWrites, hostStorageAnswering } from '../../testing/hostStorage';
 import { useAppStore } from '../store';
 import { FrameWithStandInView, resetFrameState } from './frameTestSupport';
 
@@ -46,7 +46,7 @@ describe('theme switcher', () => {
     const button = screen.getByRole('button', { name: 'Tema' });
     await user.hover(button);
     await user.click(screen.getByRole('button', { name: 'Siyah' }));
-    expect(document.documentElement.className).toBe('theme-black');
+    await waitFor(() => expect(document.documentElement.className).toBe('theme-black'));
     expect(localStorage.getItem('hlv_theme')).toBe('theme-black');
     await waitFor(() => expect(popOver()).toBeNull());
     await user.unhover(button);
@@ -72,8 +72,34 @@ describe('theme switcher', () => {
     });
     render(<FrameWithStandInView />);
     await chooseLight(user);
-    expectThemeUnchanged();
     expect(await screen.findByText('Tema kaydedilemedi: yerel depolama alanı dolu.')).toBeInTheDocument();
+    expectThemeUnchanged();
+  });
+
+  it('keeps the theme when the engine takes the write back, though the host said yes', async () => {
+    const user = userEvent.setup();
+    hostStorageAnswering({ keeps: true });
+    engineTakingBackWrites();
+    render(<FrameWithStandInView />);
+    await chooseLight(user);
+    expect(await screen.findByText('Tema kaydedilemedi: yerel depolama yazılanı tutmadı.')).toBeInTheDocument();
+    expectThemeUnchanged();
+  });
+
+  it('asks about each choice: refused once storage went bad after start, taken once it recovered', async () => {
+    const user = userEvent.setup();
+    const check = hostStorageAnswering({ keeps: true });
+    render(<FrameWithStandInView />);
+    await waitFor(() => expect(check).toHaveBeenCalledTimes(1));
+    check.mockResolvedValue({ keeps: false, reason: 'depolama dosyasına yazma izni yok' } as never);
+    await chooseLight(user);
+    expect(await screen.findByText('Tema kaydedilemedi: depolama dosyasına yazma izni yok.')).toBeInTheDocument();
+    expectThemeUnchanged();
+    check.mockResolvedValue({ keeps: true } as never);
+    await user.click(screen.getByRole('button', { name: 'Açık' }));
+    await waitFor(() => expect(document.documentElement.className).toBe('theme-light'));
+    expect(localStorage.getItem('hlv_theme')).toBe('theme-light');
+    expect(screen.getAllByText(/^Tema kaydedilemedi/)).toHaveLength(1);
   });
 
   it('says once at start-up that changes cannot be kept, then refuses the theme with the same reason', async () => {
@@ -83,10 +109,9 @@ describe('theme switcher', () => {
     const notice = 'Bu oturumdaki değişiklikler kaydedilemeyecek: depolama klasörü salt okunur.';
     expect(await screen.findByText(notice)).toBeInTheDocument();
     await chooseLight(user);
-    expectThemeUnchanged();
     expect(await screen.findByText('Tema kaydedilemedi: depolama klasörü salt okunur.')).toBeInTheDocument();
+    expectThemeUnchanged();
     expect(screen.getAllByText(notice)).toHaveLength(1);
-    // The refusal asked again, so a folder that became usable takes the next choice.
     expect(check).toHaveBeenCalledTimes(2);
   });
 });

@@ -38,13 +38,11 @@ export function ThemeSwitcher() {
   };
 
   const choose = (id: ThemeId) => {
-    try {
-      setTheme(id);
-      setOpen(false);
-    } catch (error) {
+    setTheme(id).then(
+      () => setOpen(false),
       // The theme stays as it was and the pop-over open, so the user can see nothing changed.
-      toast.error(`Tema kaydedilemedi: ${refusalOf(error).message}`);
-    }
+      (error: unknown) => toast.error(`Tema kaydedilemedi: ${refusalOf(error).message}`),
+    );
   };
 
   return (

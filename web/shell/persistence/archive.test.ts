@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { hostStorageAnswering } from '../../testing/hostStorage';
+import { engineTakingBackWrites, hostStorageAnswering } from '../../testing/hostStorage';
 import { downloadBlob } from '../download';
 import { toast } from '../toast';
 import {
@@ -9,6 +9,8 @@ import {
   exportArchiveBackup,
   importArchiveBackup,
   loadArchive,
+  loadShownArchive,
+  rescueUnreadableArchiveAtStart,
   type NewArchiveRecord,
 } from './archive';
 import { unreadableArchiveNotRescuedMessage } from './archiveStorage';
@@ -124,6 +126,25 @@ describe('addArchiveRecord', () => {
     const saved = await addArchiveRecord(spcRecord());
     expect(check.mock.calls[0][0]).toBe(JSON.stringify([saved]).length);
     expect(loadArchive()).toEqual([saved]);
+  });
+});
+
+describe('a write the web engine takes back', () => {
+  it.each([
+    ['save', () => addArchiveRecord(spcRecord()), 'yerel depolama yazılanı tutmadı.'],
+    ['delete', () => deleteArchiveRecord({ id: 'A' }), 'yerel depolama yazılanı tutmadı.'],
+    [
+      'import',
+      () => importArchiveBackup(JSON.stringify([backupRecord('F1')])),
+      'Arşiv yükleme başarısız: yerel depolama yazılanı tutmadı.',
+    ],
+  ])('fails the %s with the Turkish reason, though the host said yes', async (_action, write, message) => {
+    const before = JSON.stringify([backupRecord('A')]);
+    store(before);
+    hostStorageAnswering({ keeps: true });
+    engineTakingBackWrites();
+    await expect(write()).rejects.toThrow(message);
+    expect(stored()).toBe(before);
   });
 });
 
@@ -266,6 +287,43 @@ describe('an unreadable stored archive', () => {
     await Promise.all([addArchiveRecord(spcRecord('A')), addArchiveRecord(spcRecord('B'))]);
     expect(downloadMock).toHaveBeenCalledTimes(1);
     expect(loadArchive().map((r) => r.title)).toEqual(['B', 'A']);
+  });
+
+  it('is rescued at start-up and said so, stays stored, and is not downloaded again by the first save', async () => {
+    const text = '{bozuk başlangıçta';
+    store(text);
+    expect(loadShownArchive()).toEqual({ records: [], unreadable: true });
+    await rescueUnreadableArchiveAtStart();
+    expect(downloadMock).toHaveBeenCalledTimes(1);
+    expect(await downloadedFile()).toMatchObject({ text });
+    expect((await downloadedFile()).name).toMatch(/^hlv_arsiv_kurtarma_\d{4}-\d\d-\d\d\.json$/);
+    expect(toast.info).toHaveBeenCalledWith(
+      `Kayıtlı arşiv okunamıyor; içeriği kurtarma dosyası olarak indirildi: ${saved.fileName}`,
+    );
+    expect(stored()).toBe(text);
+    expect(loadShownArchive()).toEqual({ records: [], unreadable: true, rescueFile: saved.fileName });
+    await addArchiveRecord(spcRecord());
+    expect(downloadMock).toHaveBeenCalledTimes(1);
+    expect(loadShownArchive()).toMatchObject({ records: [{ title: 'Flanş Ø50' }], unreadable: false });
+  });
+
+  it('says at start-up when the rescue file does not land, and the first save still wants one', async () => {
+    const text = '{bozuk ve kurtarılamadı';
+    store(text);
+    downloadMock.mockResolvedValue({ saved: false, reason: 'indirme klasörü salt okunur' });
+    await rescueUnreadableArchiveAtStart();
+    expect(toast.error).toHaveBeenCalledWith(
+      'Kayıtlı arşiv okunamıyor ve kurtarma dosyası kaydedilemedi: indirme klasörü salt okunur',
+    );
+    await expect(addArchiveRecord(spcRecord())).rejects.toThrow(unreadableArchiveNotRescuedMessage);
+    expect(downloadMock).toHaveBeenCalledTimes(2);
+    expect(stored()).toBe(text);
+  });
+
+  it('downloads nothing at start-up for an archive that reads', async () => {
+    store(JSON.stringify([backupRecord('A')]));
+    await rescueUnreadableArchiveAtStart();
+    expect(downloadMock).not.toHaveBeenCalled();
   });
 
   it('is exported as the stored text unchanged', async () => {

@@ -1,6 +1,5 @@
 import { defaultReportMetadata, reportMetadataFields, type ReportMetadata } from '../store/reportMetadata';
-import { checkStorage, writeStoredText, type StorageVerdict } from './storageHealth';
-import { refusalOf } from './storageRefusal';
+import { keepStoredText, type StorageVerdict } from './storageHealth';
 
 export const reportMetadataStorageKey = 'hlv_operator_meta';
 
@@ -41,15 +40,9 @@ export function loadReportMetadata(): ReportMetadata {
 }
 
 /**
- * Stores the metadata as compact JSON at once and resolves with whether it will be kept: refused
- * by storage, or refused by the host's check of its folder after the write.
+ * Stores the metadata as compact JSON at once and resolves with whether it is kept: refused by
+ * storage, by the host's check of this change, or not read back once the engine answered.
  */
 export function writeReportMetadata(metadata: ReportMetadata): Promise<StorageVerdict> {
-  const text = JSON.stringify(metadata);
-  try {
-    writeStoredText(reportMetadataStorageKey, text);
-  } catch (error) {
-    return Promise.resolve({ keeps: false, reason: refusalOf(error).reason });
-  }
-  return checkStorage(text.length);
+  return keepStoredText(reportMetadataStorageKey, JSON.stringify(metadata));
 }

@@ -1,7 +1,9 @@
-// Whether local storage can keep a change. In the desktop host the web engine writes storage a
-// moment later in another process and drops a failed write without a word (a read-only or full
-// folder), so the page asks the host, which tries the folder itself, before it says a change is
-// saved. In a plain browser there is no one to ask and the engine's own refusal is all there is.
+// Whether local storage keeps a change. In the desktop host the web engine writes storage a moment
+// later in another process and drops a failed write without a word (a read-only or full folder, a
+// database file it may not write or lock), and the page's own copy shows the new value until the
+// engine's refusal comes back. So the page asks the host, which tries the folder and the files
+// itself, and reads the value back once the engine has answered, before it says a change is saved.
+// In a plain browser there is no host to ask and the engine's own refusal is all there is.
 import { refusalOf, StorageRefusal } from './storageRefusal';
 
 export type StorageVerdict = { keeps: true } | { keeps: false; reason: string };
@@ -13,26 +15,20 @@ interface HostStorage {
 
 const hostStorage = () => (window as { meridexStorage?: HostStorage }).meridexStorage;
 
-// The host's last word when it was "no", for the writes that cannot wait for an answer (the theme).
-const lastProblems = new WeakMap<HostStorage, string>();
+const uncheckedStorageReason = 'depolama klasörü denetlenemedi';
+const notKeptReason = 'yerel depolama yazılanı tutmadı';
 
 function verdictOf(answer: unknown): StorageVerdict {
   const { keeps, reason } = (answer ?? {}) as { keeps?: unknown; reason?: unknown };
   if (keeps === true) return { keeps: true };
-  return {
-    keeps: false,
-    reason: typeof reason === 'string' && reason !== '' ? reason : 'depolama klasörü denetlenemedi',
-  };
+  return { keeps: false, reason: typeof reason === 'string' && reason !== '' ? reason : uncheckedStorageReason };
 }
 
 /** Asks the host whether a text of this many characters written now will be kept on disk. */
 export async function checkStorage(characters: number): Promise<StorageVerdict> {
   const host = hostStorage();
   if (!host) return { keeps: true };
-  const verdict = verdictOf(await host.check(characters).catch(() => undefined));
-  if (verdict.keeps) lastProblems.delete(host);
-  else lastProblems.set(host, verdict.reason);
-  return verdict;
+  return verdictOf(await host.check(characters).catch(() => undefined));
 }
 
 /** Resolves when the host says the write can be kept; otherwise rejects with its reason. */
@@ -41,21 +37,54 @@ export async function assureStorageKeeps(characters: number): Promise<void> {
   if (!verdict.keeps) throw new StorageRefusal(verdict.reason);
 }
 
-/**
- * Writes at once, or throws a StorageRefusal: while the host's last word was that storage cannot
- * keep a change, or when the engine refuses (the quota). A refusal of the first kind asks the host
- * again, so the next write sees a folder that became usable.
- */
+/** Writes at once, or throws a StorageRefusal when the engine refuses (the quota). */
 export function writeStoredText(key: string, text: string): void {
-  const host = hostStorage();
-  const problem = host && lastProblems.get(host);
-  if (problem !== undefined) {
-    void checkStorage(text.length);
-    throw new StorageRefusal(problem);
-  }
   try {
     localStorage.setItem(key, text);
   } catch (error) {
     throw refusalOf(error);
   }
+}
+
+// The web engine answers the page's storage requests in order, and a refused write comes back a
+// few milliseconds after it was made (up to tens under load), taking the page's copy back. Once the
+// engine has listed the page's databases it has answered every write made before.
+async function engineAnswered(): Promise<void> {
+  try {
+    await indexedDB.databases();
+  } catch {
+    // A browser without the list (or without IndexedDB): a task later is the most there is.
+    await new Promise((resolve) => setTimeout(resolve, 0));
+  }
+}
+
+/** Whether the value written under `key` is still there once the engine has answered the write. */
+export async function readsBack(key: string, text: string): Promise<boolean> {
+  await engineAnswered();
+  try {
+    return localStorage.getItem(key) === text;
+  } catch {
+    return false;
+  }
+}
+
+/**
+ * Writes the text and resolves with whether it is kept: the host's check of this change and the
+ * value read back must both say yes. Never throws; the engine's own refusal is a "no" too.
+ */
+export async function keepStoredText(key: string, text: string): Promise<StorageVerdict> {
+  try {
+    writeStoredText(key, text);
+  } catch (error) {
+    return { keeps: false, reason: refusalOf(error).reason };
+  }
+  const [verdict, readBack] = await Promise.all([checkStorage(text.length), readsBack(key, text)]);
+  if (!verdict.keeps) return verdict;
+  return readBack ? verdict : { keeps: false, reason: notKeptReason };
+}
+
+/** Writes, then reads the value back; rejects with a StorageRefusal when it was not kept. */
+export async function writeAndReadBack(key: string, text: string): Promise<void> {
+  writeStoredText(key, text);
+  if (!(await readsBack(key, text))) throw new StorageRefusal(notKeptReason);
 }

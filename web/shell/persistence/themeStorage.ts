@@ -1,5 +1,5 @@
 import { defaultThemeId, isThemeId, type ThemeId } from '../theme/themeId';
-import { writeStoredText } from './storageHealth';
+import { assureStorageKeeps, writeAndReadBack } from './storageHealth';
 
 export const themeStorageKey = 'hlv_theme';
 
@@ -13,7 +13,11 @@ export function loadTheme(): ThemeId {
   }
 }
 
-/** Stores the id as bare text (not JSON). Throws a StorageRefusal when it cannot be kept. */
-export function writeTheme(theme: ThemeId): void {
-  writeStoredText(themeStorageKey, theme);
+/**
+ * Stores the id as bare text (not JSON) once the host says this change can be kept, and reads it
+ * back. Rejects with a StorageRefusal, having written nothing the engine keeps, when it cannot.
+ */
+export async function writeTheme(theme: ThemeId): Promise<void> {
+  await assureStorageKeeps(theme.length);
+  await writeAndReadBack(themeStorageKey, theme);
 }

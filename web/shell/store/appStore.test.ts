@@ -75,18 +75,26 @@ describe('setTheme', () => {
   it('writes the bare id, replaces the html class list and sets the theme', async () => {
     const store = await createStore();
     document.documentElement.className = 'theme-navy stray';
-    store.getState().setTheme('theme-light');
+    await store.getState().setTheme('theme-light');
     expect(localStorage.getItem('hlv_theme')).toBe('theme-light');
     expect(document.documentElement.className).toBe('theme-light');
     expect(store.getState().theme).toBe('theme-light');
   });
 
-  it('changes nothing and throws when the write fails', async () => {
+  it('changes nothing and rejects when the write fails', async () => {
     const store = await createStore();
     failWrites();
-    expect(() => store.getState().setTheme('theme-black')).toThrow();
+    await expect(store.getState().setTheme('theme-black')).rejects.toThrow('yerel depolama alanı dolu.');
     expect(document.documentElement.className).toBe('theme-navy');
     expect(store.getState().theme).toBe('theme-navy');
+  });
+
+  it('shows and stores the last of two quick choices', async () => {
+    const store = await createStore();
+    await Promise.all([store.getState().setTheme('theme-black'), store.getState().setTheme('theme-light')]);
+    expect(store.getState().theme).toBe('theme-light');
+    expect(localStorage.getItem('hlv_theme')).toBe('theme-light');
+    expect(document.documentElement.className).toBe('theme-light');
   });
 });
 

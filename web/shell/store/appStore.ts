@@ -6,6 +6,8 @@ import type { AppStore } from './appStoreState';
 import { createSetMachiningParameters } from './setMachiningParameters';
 import { createSetReportMetadata } from './setReportMetadata';
 
+let themeChanges: Promise<void> = Promise.resolve();
+
 /** The one global store; components read it through selectors (the lint requires one), so each re-renders only for what it reads. */
 export const useAppStore = create<AppStore>()((set, get) => ({
   activeTab: 'HOME',
@@ -22,10 +24,15 @@ export const useAppStore = create<AppStore>()((set, get) => ({
 
   setActiveTab: (activeTab) => set({ activeTab }),
   setTheme: (theme) => {
-    // Write first: if storage refuses, the StorageRefusal leaves the class and the state untouched.
-    writeTheme(theme);
-    applyThemeClass(theme);
-    set({ theme });
+    // Stored first: if storage refuses, the StorageRefusal leaves the class and the state untouched.
+    // Changes follow one another, so the last choice is the one shown and stored.
+    const change = themeChanges.then(async () => {
+      await writeTheme(theme);
+      applyThemeClass(theme);
+      set({ theme });
+    });
+    themeChanges = change.catch(() => undefined);
+    return change;
   },
   toggleSidebar: () => set({ sidebarExpanded: !get().sidebarExpanded }),
   setSpcLimitsPayload: (spcLimitsPayload) => set({ spcLimitsPayload }),

@@ -22,8 +22,8 @@ export interface AppStore {
   reportMetadata: ReportMetadata;
 
   setActiveTab: (tab: ModuleKey) => void;
-  /** Throws, changing nothing, when the theme cannot be stored. */
-  setTheme: (theme: ThemeId) => void;
+  /** Resolves once the theme is stored and shown; rejects, changing nothing, when it cannot be kept. */
+  setTheme: (theme: ThemeId) => Promise<void>;
   toggleSidebar: () => void;
   setSpcLimitsPayload: (payload: SpcLimitsPayload | null) => void;
   setSpcRestorePayload: (payload: SpcRestorePayload | null) => void;

@@ -3,7 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { renderHtmlToPdf } from '../../../documents/pdfPipeline';
 import { downloadBlob } from '../../../shell/download';
-import { archiveStorageKey } from '../../../shell/persistence/archive';
+import { archiveStorageKey, rescueUnreadableArchiveAtStart } from '../../../shell/persistence/archive';
 import { useAppStore } from '../../../shell/store';
 import { toast } from '../../../shell/toast';
 import { hostStorageAnswering } from '../../../testing/hostStorage';
@@ -92,6 +92,20 @@ describe('list, search and filter', () => {
     expect(screen.getByText('Arşiviniz Henüz Boş')).toBeInTheDocument();
     expect(screen.getByText('Yerel depolama veri tabanı — 0 kayıtlı çalışma')).toBeInTheDocument();
     expect(screen.getByRole('button', { name: 'Tümü (0)' })).toBeInTheDocument();
+  });
+
+  it('says that a stored archive it cannot read is unreadable, not empty, until a save replaces it', async () => {
+    localStorage.setItem(archiveStorageKey, '{bozuk');
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    vi.spyOn(console, 'warn').mockImplementation(() => {});
+    await rescueUnreadableArchiveAtStart();
+    render(<ArchiveView />);
+    expect(screen.getByText('Kayıtlı Arşiv Okunamıyor')).toBeInTheDocument();
+    expect(screen.getByText(/Okunamayan arşiv indirme klasörüne yedek\.json adıyla kaydedildi;/)).toBeInTheDocument();
+    expect(screen.queryByText('Arşiviniz Henüz Boş')).toBeNull();
+    await userEvent.upload(picker(), backupFile([costRecord('C1', 'Yedekten Gelen')]));
+    await waitFor(() => expect(cardTitles()).toEqual(['Yedekten Gelen']));
+    expect(screen.queryByText('Kayıtlı Arşiv Okunamıyor')).toBeNull();
   });
 
   it('lists in storage order, and a search without a match offers to clear the search only', async () => {

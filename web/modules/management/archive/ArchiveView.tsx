@@ -6,7 +6,8 @@ import { useArchiveRecords } from './useArchiveRecords';
 
 /** The local archive: search, type filter, reopen, re-print, delete, backup export and import. */
 export function ArchiveView() {
-  const { records, shown, search, setSearch, filter, setFilter, reloadArchive } = useArchiveRecords();
+  const { records, unreadable, rescueFile, shown, search, setSearch, filter, setFilter, reloadArchive } =
+    useArchiveRecords();
   const { restoreArchiveRecord, reprint, confirmDeleteArchiveRecord, importBackupFromFile, exportBackup } =
     useArchiveActions(records, reloadArchive);
   return (
@@ -22,7 +23,12 @@ export function ArchiveView() {
       />
       {shown.length === 0 ? (
         <div className="flex-1 min-h-0">
-          <ArchiveEmptyState searching={search !== ''} onClearSearch={() => setSearch('')} />
+          <ArchiveEmptyState
+            searching={search !== ''}
+            unreadable={unreadable}
+            rescueFile={rescueFile}
+            onClearSearch={() => setSearch('')}
+          />
         </div>
       ) : (
         <ArchiveCardGrid

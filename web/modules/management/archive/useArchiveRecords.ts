@@ -1,5 +1,5 @@
 import { useCallback, useMemo, useRef, useState } from 'react';
-import { loadArchive, type ArchiveRecord } from '../../../shell/persistence/archive';
+import { loadShownArchive, type ArchiveRecord, type ShownArchive } from '../../../shell/persistence/archive';
 import {
   recordsOfType,
   searchableRecord,
@@ -15,12 +15,16 @@ export function keptWhenSame<T>(previous: readonly T[], next: readonly T[]): rea
   return previous;
 }
 
-/** The archive as stored, read on creation and after the view's own delete and import, and the shown part of it. */
+/**
+ * The archive as stored, read on creation and after the view's own delete and import, the shown
+ * part of it, and whether the stored text could not be read (then no record is shown) with the
+ * rescue file that holds it.
+ */
 export function useArchiveRecords() {
-  const [records, setRecords] = useState<readonly ArchiveRecord[]>(loadArchive);
+  const [{ records, unreadable, rescueFile }, setArchive] = useState<ShownArchive>(loadShownArchive);
   const [search, setSearch] = useState('');
   const [filter, setFilter] = useState<ArchiveTypeFilter>('ALL');
-  const reloadArchive = useCallback(() => setRecords(loadArchive()), []);
+  const reloadArchive = useCallback(() => setArchive(loadShownArchive()), []);
 
   const searchable = useMemo(() => records.map(searchableRecord), [records]);
   // A key that extends the search looks only among the previous matches (20,000 records are
@@ -35,5 +39,5 @@ export function useArchiveRecords() {
     return lastShown.current;
   }, [searchable, search, filter]);
 
-  return { records, shown, search, setSearch, filter, setFilter, reloadArchive };
+  return { records, unreadable, rescueFile, shown, search, setSearch, filter, setFilter, reloadArchive };
 }
