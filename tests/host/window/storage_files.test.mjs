@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { chmodSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { clickWhenShown, startDrivenHost } from './drivenHost.mjs';
-import { waitFor } from './harness.mjs';
+import { sleep, waitFor } from './harness.mjs';
 import { recordToasts, shownToasts, toastAfterClicking } from './toastRecorder.mjs';
 
 // Permissions do not stop root: there the host runs without the capability that overrides them.
@@ -42,23 +42,22 @@ test('an unreadable archive is rescued at start-up; read-only database files ref
     await endRun(session);
 
     // Rescued as the window starts, before any save (its toast lasts 4 s; the page tests read it).
+    // The view names the copy once the page has the host's answer, so it is opened again until it
+    // does. A first start may have rescued the text already if it was stored while that page was
+    // still starting: the copy that counts is the one this page names.
     session = await startRun(host);
-    const rescueName = await waitFor('the rescue file', () =>
-      readdirSync(host.profile.downloadDir).find((name) => /^hlv_arsiv_kurtarma_\d{4}-\d\d-\d\d\.json$/.test(name)),
-    );
+    const namedCopy =
+      /Okunamayan arşiv indirme klasörüne (hlv_arsiv_kurtarma_\d{4}-\d\d-\d\d(?: \(\d+\))?\.json) adıyla kaydedildi/;
+    const rescueName = await waitFor('the archive view naming the rescue file', async () => {
+      await clickWhenShown(session, 'Ana Sayfa');
+      await clickWhenShown(session, 'Proje & Ölçüm Arşivi');
+      await pageShows(session, 'Kayıtlı Arşiv Okunamıyor');
+      return namedCopy.exec(await session.pageText())?.[1];
+    });
     await waitFor(
       'the whole rescue file',
       () => readFileSync(join(host.profile.downloadDir, rescueName), 'utf8') === unreadableArchive,
     );
-    // The file is on disk a moment before the page has the host's answer; the view reads what the
-    // page knows when it opens, so it is opened again until it names the file.
-    const named = `Okunamayan arşiv indirme klasörüne ${rescueName} adıyla kaydedildi`;
-    await waitFor('the archive view naming the rescue file', async () => {
-      await clickWhenShown(session, 'Ana Sayfa');
-      await clickWhenShown(session, 'Proje & Ölçüm Arşivi');
-      await pageShows(session, 'Kayıtlı Arşiv Okunamıyor');
-      return (await session.pageText()).includes(named);
-    });
     assert.ok(!(await session.pageText()).includes('Arşiviniz Henüz Boş'));
     assert.equal(await storedArchive(session), unreadableArchive);
     await endRun(session);
@@ -81,6 +80,8 @@ test('an unreadable archive is rescued at start-up; read-only database files ref
     // Writable again, but the engine keeps the files it opened read-only: only the value read back
     // tells that this save is not kept either.
     setFileModes(0o644);
+    // A second click within the double-click time (500 ms) is not a second save.
+    await sleep(600);
     await toastAfterClicking(session, 'Arşive Kaydet', 'Arşive kaydedilemedi: yerel depolama yazılanı tutmadı.');
     const shown = await shownToasts(session);
     assert.ok(!shown.some((text) => text.includes('başarıyla')), shown.join(' | '));
