@@ -4,8 +4,8 @@
 // the cost view names the batch and cycle time it priced.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { clickWhenShown, useDrivenHost } from './drivenHost.mjs';
-import { findWindowByTitle, sleep, waitFor, windowTitle, x11 } from './harness.mjs';
+import { clickWhenShown, resizeHostWindow, useDrivenHost } from './drivenHost.mjs';
+import { sleep, waitFor } from './harness.mjs';
 import { recordToasts, shownToasts } from './toastRecorder.mjs';
 import { findCutTexts } from '../../support/cutTexts.mjs';
 import { animationsSettled, windowSizes } from '../../support/layoutWalk.mjs';
@@ -44,15 +44,6 @@ const settled = () =>
   waitFor('the animations to settle', () => driven.session.execute(pageFunction(animationsSettled)));
 const cutTexts = () => driven.session.execute(pageFunction(findCutTexts), ['main']);
 
-async function showSize({ width, height }) {
-  const { host, session } = driven;
-  const id = await findWindowByTitle(host.xvfb.display, windowTitle);
-  await x11(host.xvfb.display, 'xdotool', 'windowsize', id, String(width), String(height));
-  await waitFor(`a ${width} × ${height} page`, () =>
-    session.execute(`return innerWidth === ${width} && innerHeight === ${height};`),
-  );
-}
-
 async function openView(entry, shown) {
   await clickWhenShown(driven.session, entry);
   await shownLayout(shown);
@@ -71,7 +62,7 @@ for (const size of windowSizes) {
   const at = `at ${size.width} × ${size.height}`;
 
   test(`${at} the cutting panels show their summaries whole under short titles`, async () => {
-    await showSize(size);
+    await resizeHostWindow(driven, size);
     await openView('CNC Kesme & Güç', 'Hesaplanan Kinematik & Tezgâh Yükü');
     const panels = [
       ['Taylor Kesici Takım Ömrü Modeli (Vc · Tⁿ = C)', 'Ekonomik Vc (60 dk): 120.8 m/dak | 1 Kenarla: 19 parça'],
@@ -88,7 +79,7 @@ for (const size of windowSizes) {
   });
 
   test(`${at} a tapping speed keeps its sign, and one too large to show dims its feed and hands nothing on`, async () => {
-    await showSize(size);
+    await resizeHostWindow(driven, size);
     await openView('Diş & Kılavuz Tablosu', 'N=400 dev/dak için');
     await typeField('Kılavuz Çekme Devri (N, dev/dak)', '-400');
     await shownLayout('N=-400 dev/dak için');
@@ -114,7 +105,7 @@ for (const size of windowSizes) {
   });
 
   test(`${at} the cost view keeps units on one line and names the batch and time it priced`, async () => {
-    await showSize(size);
+    await resizeHostWindow(driven, size);
     await openView('Parça Maliyeti & Teklif', 'Parti: 50 Adet');
     for (const unitText of ['670.15 TL / adet', '0.596 kg CO₂e / parça', 'Parti Toplamı: 29.8 kg CO₂e', '282.99 TL']) {
       assert.equal((await shownLayout(unitText)).lines, 1, `"${unitText}" is broken over lines`);

@@ -3,7 +3,17 @@
 import { after, before } from 'node:test';
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
-import { applicationName, createUserProfile, hostBinary, hostEnvironment, startXvfb, waitFor } from './harness.mjs';
+import {
+  applicationName,
+  createUserProfile,
+  findWindowByTitle,
+  hostBinary,
+  hostEnvironment,
+  startXvfb,
+  waitFor,
+  windowTitle,
+  x11,
+} from './harness.mjs';
 
 export async function freePort() {
   const server = createServer();
@@ -161,3 +171,12 @@ export function useDrivenHost({ prepareProfile, launcher, environment, open } = 
 
 /** Clicks the button (a sidebar entry, a sample link, ...) once it is on the page. */
 export const clickWhenShown = (session, label) => waitFor(`the "${label}" button`, () => session.clickButton(label));
+
+/** Resizes the driven host's window through the X server, as a user does, and waits for the page. */
+export async function resizeHostWindow({ host, session }, { width, height }) {
+  const id = await findWindowByTitle(host.xvfb.display, windowTitle);
+  await x11(host.xvfb.display, 'xdotool', 'windowsize', id, String(width), String(height));
+  await waitFor(`a ${width} × ${height} page`, () =>
+    session.execute(`return innerWidth === ${width} && innerHeight === ${height};`),
+  );
+}

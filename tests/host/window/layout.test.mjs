@@ -3,8 +3,8 @@
 // squeezed or wrapped away, and the sidebar's active entry shows whole.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { useDrivenHost } from './drivenHost.mjs';
-import { findWindowByTitle, waitFor, windowTitle, x11 } from './harness.mjs';
+import { resizeHostWindow, useDrivenHost } from './drivenHost.mjs';
+import { sleep, waitFor } from './harness.mjs';
 import { findCutTexts } from '../../support/cutTexts.mjs';
 import {
   animationsSettled,
@@ -39,22 +39,18 @@ async function open(session, visit) {
     await waitFor(`the "${press}" button`, () => session.execute(clickPress, [press]));
   }
   if (visit.then) await waitFor(`"${visit.then}"`, () => session.execute(mainShows, [visit.then]));
-  await waitFor('the animations to settle', () => session.execute(pageFunction(animationsSettled)));
-}
-
-async function resizeWindow({ width, height }) {
-  const { host, session } = driven;
-  const id = await findWindowByTitle(host.xvfb.display, windowTitle);
-  await x11(host.xvfb.display, 'xdotool', 'windowsize', id, String(width), String(height));
-  await waitFor(`a ${width} × ${height} page`, () =>
-    session.execute(`return innerWidth === ${width} && innerHeight === ${height};`),
-  );
+  // Figures may follow the text waited for by a frame or two and fade in then: settled means
+  // settled still a moment later.
+  const settled = () => waitFor('the animations to settle', () => session.execute(pageFunction(animationsSettled)));
+  await settled();
+  await sleep(150);
+  await settled();
 }
 
 for (const size of windowSizes) {
   test(`at the ${size.name} window size (${size.width} × ${size.height}) every view shows its figures whole`, async () => {
     const { session } = driven;
-    await resizeWindow(size);
+    await resizeHostWindow(driven, size);
     const faults = {};
     const hiddenEntries = [];
     for (const view of layoutViews) {

@@ -6,8 +6,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { clickWhenShown, useDrivenHost } from './drivenHost.mjs';
-import { findWindowByTitle, waitFor, windowTitle, x11 } from './harness.mjs';
+import { clickWhenShown, resizeHostWindow, useDrivenHost } from './drivenHost.mjs';
+import { waitFor } from './harness.mjs';
 import { findCutTexts } from '../../support/cutTexts.mjs';
 import { animationsSettled, windowSizes } from '../../support/layoutWalk.mjs';
 
@@ -80,15 +80,6 @@ async function showMode(label) {
   await driven.session.execute(
     `[...document.querySelectorAll('main button')].find((b) => b.textContent.trim() === arguments[0]).click();`,
     [label],
-  );
-}
-
-async function resizeWindow({ width, height }) {
-  const { host, session } = driven;
-  const id = await findWindowByTitle(host.xvfb.display, windowTitle);
-  await x11(host.xvfb.display, 'xdotool', 'windowsize', id, String(width), String(height));
-  await waitFor(`a ${width} × ${height} page`, () =>
-    session.execute(`return innerWidth === ${width} && innerHeight === ${height};`),
   );
 }
 
@@ -191,7 +182,7 @@ async function downloadPng() {
 
 for (const size of windowSizes) {
   test(`at ${size.width} × ${size.height} the trend box holds its whole footer, in the PNG too`, async () => {
-    await resizeWindow(size);
+    await resizeHostWindow(driven, size);
     await analyse(wearing);
     await showMode('X̄-R & Aşınma');
     const facts = await waitFor('the footer', () => driven.session.execute(footerFacts));
@@ -205,7 +196,7 @@ for (const size of windowSizes) {
   });
 
   test(`at ${size.width} × ${size.height} each trend axis label stands at the height it names`, async () => {
-    await resizeWindow(size);
+    await resizeHostWindow(driven, size);
     await analyse(g6Shaft);
     await showMode('X̄-R & Aşınma');
     const { ticks, lines } = await waitFor('the axis', async () => {
@@ -227,7 +218,7 @@ for (const size of windowSizes) {
   });
 
   test(`at ${size.width} × ${size.height} the labels of an h7 shaft's lines stay apart`, async () => {
-    await resizeWindow(size);
+    await resizeHostWindow(driven, size);
     await analyse(h7Shaft);
     for (const [mode, labels] of [
       ['Gauss & Dağılım', 4],
@@ -248,7 +239,7 @@ for (const size of windowSizes) {
     ['a wearing tool', wearing, ['1.83', '1.38', '30.0055', '0.0037', '17']],
   ]) {
     test(`at ${size.width} × ${size.height} the five cards and the diagnosis line of ${name} show without scrolling`, async () => {
-      await resizeWindow(size);
+      await resizeHostWindow(driven, size);
       await analyse(data);
       for (const mode of ['Gauss & Dağılım', 'X̄-R & Aşınma']) {
         await showMode(mode);
