@@ -104,7 +104,7 @@ const footerFacts = `
       .map((piece) => piece.textContent),
   };`;
 
-/** Runs in the page: the measurement axis's labels with their heights, and the height of each spec line. */
+/** Runs in the page: the measurement axis's labels with their heights, and the height of each limit line. */
 const axisFacts = `
   const box = ${chartBox};
   const centre = (element) => { const r = element.getBoundingClientRect(); return (r.top + r.bottom) / 2; };
@@ -208,7 +208,7 @@ for (const size of windowSizes) {
     const mantissa = Number((step / 10 ** Math.floor(Math.log10(step) + 1e-9)).toPrecision(6));
     assert.ok([1, 2, 5].includes(mantissa), `step ${step} of ${values.join(' ')}`);
     values.forEach((value, k) => assert.ok(Math.abs(value - values[0] - k * step) < 1e-9, values.join(' ')));
-    // The labels' own scale puts each spec line where the line is drawn.
+    // The labels' own scale puts each limit line where the line is drawn.
     const [first, last] = [ticks[0], ticks[ticks.length - 1]];
     const heightOf = (value) =>
       first.y + ((value - Number(first.text)) / (Number(last.text) - Number(first.text))) * (last.y - first.y);
