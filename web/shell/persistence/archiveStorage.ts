@@ -1,5 +1,6 @@
 // Reading and writing the stored archive text. Every helper reads afresh and writes the whole list.
 import { downloadBlob } from '../download';
+import { oneAfterAnother } from '../oneAfterAnother';
 import { toast } from '../toast';
 import { archiveRescueFileName } from './archiveBackupFileName';
 import type { ArchiveRecord } from './archiveTypes';
@@ -73,13 +74,7 @@ export interface ArchiveChange<T> {
 
 // Changes run one after another: a change waiting for its rescue copy must not let another one
 // read the same unreadable text and write over the first.
-let changesInOrder: Promise<unknown> = Promise.resolve();
-
-function afterEarlierChanges<T>(step: () => Promise<T>): Promise<T> {
-  const run = changesInOrder.then(step);
-  changesInOrder = run.catch(() => undefined);
-  return run;
-}
+const afterEarlierChanges = oneAfterAnother();
 
 /**
  * Reads the stored list, lets `change` build the new one and writes it once the host says it can

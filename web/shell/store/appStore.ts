@@ -1,4 +1,5 @@
 import { create } from 'zustand';
+import { oneAfterAnother } from '../oneAfterAnother';
 import { loadReportMetadata } from '../persistence/reportMetadataStorage';
 import { loadTheme, writeTheme } from '../persistence/themeStorage';
 import { applyThemeClass } from '../theme/applyThemeClass';
@@ -6,7 +7,8 @@ import type { AppStore } from './appStoreState';
 import { createSetMachiningParameters } from './setMachiningParameters';
 import { createSetReportMetadata } from './setReportMetadata';
 
-let themeChanges: Promise<void> = Promise.resolve();
+// Theme changes follow one another, so the last choice is the one shown and stored.
+const themeChangesInOrder = oneAfterAnother();
 
 /** The one global store; components read it through selectors (the lint requires one), so each re-renders only for what it reads. */
 export const useAppStore = create<AppStore>()((set, get) => ({
@@ -25,14 +27,11 @@ export const useAppStore = create<AppStore>()((set, get) => ({
   setActiveTab: (activeTab) => set({ activeTab }),
   setTheme: (theme) => {
     // Stored first: if storage refuses, the StorageRefusal leaves the class and the state untouched.
-    // Changes follow one another, so the last choice is the one shown and stored.
-    const change = themeChanges.then(async () => {
+    return themeChangesInOrder(async () => {
       await writeTheme(theme);
       applyThemeClass(theme);
       set({ theme });
     });
-    themeChanges = change.catch(() => undefined);
-    return change;
   },
   toggleSidebar: () => set({ sidebarExpanded: !get().sidebarExpanded }),
   setSpcLimitsPayload: (spcLimitsPayload) => set({ spcLimitsPayload }),
